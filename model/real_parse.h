@@ -1,0 +1,17 @@
+// Decimal text to an 80-bit real.
+#pragma once
+
+#include <string_view>
+
+#include "model/extended.h"
+
+namespace model {
+
+// Blanks, sign, digits, the current decimal separator, digits, exponent, blanks.
+// With the separator ".": " -1.5 " -> -1.5, "." -> 0, "1E" -> 1, "1E-4999" -> 0.
+// Throws EConvertError::NotReal(text) for "", "1E5000", "1E4933" (beyond the 80-bit range)
+// and any other text outside the grammar. Never raises a floating-point error; the caller
+// rounds the result into a 64-bit real with RoundToReal.
+[[nodiscard]] Extended ParseReal(std::string_view text);
+
+}  // namespace model

@@ -1,0 +1,105 @@
+// The triangle table, its counters and the rule that clears records when the count grows.
+#include "model/triangle_store.h"
+
+#include <string>
+
+#include "model/errors.h"
+
+namespace model {
+
+TTriangleTable Triangles;
+std::int32_t TriangleCount = 0;
+std::int32_t CurrentTriangle = 0;
+
+namespace {
+
+constexpr TTriangle kZeroTriangle{};
+
+void CheckTriangleNumber(int number) {
+  if (number < 1 || number > MaxTriangles) {
+    throw ERangeError("Нет треугольника с номером " + std::to_string(number) +
+                      ": номера треугольников от 1 до " + std::to_string(MaxTriangles));
+  }
+}
+
+void CheckVertexNumber(int number) {
+  if (number < 1 || number > VerticesPerTriangle) {
+    throw ERangeError("Нет вершины с номером " + std::to_string(number) +
+                      ": номера вершин от 1 до " + std::to_string(VerticesPerTriangle));
+  }
+}
+
+}  // namespace
+
+double TVertex::operator[](TCoordinate c) const {
+  switch (c) {
+    case TCoordinate::X:
+      return X;
+    case TCoordinate::Y:
+      return Y;
+    case TCoordinate::H:
+      break;
+  }
+  return H;
+}
+
+double& TVertex::operator[](TCoordinate c) {
+  switch (c) {
+    case TCoordinate::X:
+      return X;
+    case TCoordinate::Y:
+      return Y;
+    case TCoordinate::H:
+      break;
+  }
+  return H;
+}
+
+const TVertex& TTriangle::Vertex(int number) const {
+  CheckVertexNumber(number);
+  return Vertices[static_cast<std::size_t>(number - 1)];
+}
+
+TVertex& TTriangle::Vertex(int number) {
+  CheckVertexNumber(number);
+  return Vertices[static_cast<std::size_t>(number - 1)];
+}
+
+const TTriangle& TTriangleTable::operator[](int number) const {
+  CheckTriangleNumber(number);
+  return records_[static_cast<std::size_t>(number - 1)];
+}
+
+TTriangle& TTriangleTable::operator[](int number) {
+  CheckTriangleNumber(number);
+  return records_[static_cast<std::size_t>(number - 1)];
+}
+
+void SetTriangleCount(std::int32_t newCount) {
+  if (newCount < 0 || newCount > MaxTriangles) {
+    throw ERangeError("Количество треугольников должно быть от 0 до " +
+                      std::to_string(MaxTriangles));
+  }
+  for (std::int32_t number = TriangleCount + 1; number <= newCount; ++number) {
+    Triangles[number] = kZeroTriangle;
+  }
+  TriangleCount = newCount;
+}
+
+double GetCoordinate(int triangle, int vertex, TCoordinate coordinate) {
+  return Triangles[triangle].Vertex(vertex)[coordinate];
+}
+
+void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value) {
+  Triangles[triangle].Vertex(vertex)[coordinate] = value;
+}
+
+void ClearStore() {
+  for (int number = 1; number <= MaxTriangles; ++number) {
+    Triangles[number] = kZeroTriangle;
+  }
+  TriangleCount = 0;
+  CurrentTriangle = 0;
+}
+
+}  // namespace model

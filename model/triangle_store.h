@@ -1,0 +1,59 @@
+// The store of triangles: a fixed table numbered from 1, the count in use and the one shown.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace model {
+
+inline constexpr int MaxTriangles = 1000;
+inline constexpr int VerticesPerTriangle = 3;
+
+enum class TCoordinate { X, Y, H };
+inline constexpr std::array<TCoordinate, 3> AllCoordinates = {TCoordinate::X, TCoordinate::Y,
+                                                              TCoordinate::H};
+
+struct TVertex {
+  double X = 0.0;
+  double Y = 0.0;
+  double H = 0.0;
+
+  [[nodiscard]] double operator[](TCoordinate c) const;
+  [[nodiscard]] double& operator[](TCoordinate c);
+};
+
+struct TTriangle {
+  std::array<TVertex, VerticesPerTriangle> Vertices;
+
+  // Vertices are numbered 1..3.
+  [[nodiscard]] const TVertex& Vertex(int number) const;
+  [[nodiscard]] TVertex& Vertex(int number);
+};
+
+// Triangles 1..MaxTriangles. Any other number throws ERangeError, so nothing
+// outside the table is ever read or written.
+class TTriangleTable {
+ public:
+  [[nodiscard]] const TTriangle& operator[](int number) const;
+  [[nodiscard]] TTriangle& operator[](int number);
+
+ private:
+  std::array<TTriangle, MaxTriangles> records_{};
+};
+
+extern TTriangleTable Triangles;
+extern std::int32_t TriangleCount;    // triangles 1..TriangleCount are in use
+extern std::int32_t CurrentTriangle;  // the triangle the grid shows; 0 when none
+
+// Zeroes the records from TriangleCount + 1 up to newCount, in ascending order, when the
+// count grows; a smaller or equal count touches no record. A count outside
+// 0..MaxTriangles throws ERangeError and changes nothing.
+void SetTriangleCount(std::int32_t newCount);
+
+[[nodiscard]] double GetCoordinate(int triangle, int vertex, TCoordinate coordinate);
+void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value);
+
+// Returns the store to its state at program start: every record zero, both counters 0.
+void ClearStore();
+
+}  // namespace model

@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Sets up the build and starts the window.
+set -euo pipefail
+cd "$(dirname "$0")"
+source scripts/setup.sh
+configure_and_build build -DTRIANGLE_BUILD_TESTS=OFF -DTRIANGLE_BUILD_BENCH=OFF
+
+if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
+  echo "No display: DISPLAY is not set, so the window cannot be shown." >&2
+  echo "Run it from a desktop session, or in a virtual one: xvfb-run ./run.sh" >&2
+  exit 1
+fi
+exec build/app/triangle-area
