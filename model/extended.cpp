@@ -1,9 +1,9 @@
 // Rounding of 80-bit values into 64-bit reals, and the floating-point mode of the run.
 #include "model/extended.h"
 
+#include <fpu_control.h>
 #include <cfenv>
 #include <cmath>
-#include <fpu_control.h>
 
 #include "model/errors.h"
 

@@ -1,2 +1,121 @@
-// placeholder
+// The triangle store: the clearing rule of SetTriangleCount and the guarded table.
 #include <gtest/gtest.h>
+
+#include <cstdint>
+#include <limits>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/triangle_store.h"
+
+namespace {
+
+using model::CurrentTriangle;
+using model::TCoordinate;
+using model::TriangleCount;
+using model::Triangles;
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void SetUp() override { model::ClearStore(); }
+  void TearDown() override { model::ClearStore(); }
+
+  // Marks every coordinate of triangles 1..last with a value unique to the triangle.
+  static void Mark(int last) {
+    for (int n = 1; n <= last; ++n) {
+      for (int v = 1; v <= 3; ++v) {
+        for (TCoordinate c : model::AllCoordinates) model::SetCoordinate(n, v, c, n);
+      }
+    }
+  }
+
+  static bool IsZero(int n) {
+    for (const auto& vertex : Triangles[n].Vertices) {
+      if (vertex.X != 0.0 || vertex.Y != 0.0 || vertex.H != 0.0) return false;
+    }
+    return true;
+  }
+
+  static bool IsMarked(int n) {
+    for (const auto& vertex : Triangles[n].Vertices) {
+      if (vertex.X != n || vertex.Y != n || vertex.H != n) return false;
+    }
+    return true;
+  }
+};
+
+struct CountCase {
+  const char* name;
+  std::int32_t start;                // the count in force when triangles 1..5 hold marks
+  std::vector<std::int32_t> counts;  // entered one after another
+  std::vector<int> zeroed;           // triangles expected all zeros afterwards
+  std::vector<int> kept;             // triangles expected to keep their marks
+};
+
+class CountRuleTest : public StoreTest, public ::testing::WithParamInterface<CountCase> {};
+
+TEST_P(CountRuleTest, ClearsOnlyTheNewlyAddedRecords) {
+  model::SetTriangleCount(5);
+  Mark(5);
+  model::SetTriangleCount(GetParam().start);
+  for (std::int32_t count : GetParam().counts) model::SetTriangleCount(count);
+
+  EXPECT_EQ(TriangleCount, GetParam().counts.back());
+  for (int n : GetParam().zeroed) EXPECT_TRUE(IsZero(n)) << "triangle " << n;
+  for (int n : GetParam().kept) EXPECT_TRUE(IsMarked(n)) << "triangle " << n;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, CountRuleTest,
+    ::testing::Values(CountCase{"ThreeThenFive", 3, {5}, {4, 5}, {1, 2, 3}},
+                      CountCase{"FiveThenTwoKeepsTheRest", 5, {2}, {}, {1, 2, 3, 4, 5}},
+                      CountCase{"FiveTwoFourClearsThreeAndFour", 5, {2, 4}, {3, 4}, {1, 2, 5}},
+                      CountCase{"SameCountAgainClearsNothing", 5, {5}, {}, {1, 2, 3, 4, 5}},
+                      CountCase{"ZeroKeepsEverything", 5, {0}, {}, {1, 2, 3, 4, 5}},
+                      CountCase{"UpToTheLastRecord", 2, {1000}, {3, 4, 5, 1000}, {1, 2}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, UntouchedRecordsStartAtZero) {
+  for (int n : {1, 500, model::MaxTriangles}) EXPECT_TRUE(IsZero(n)) << "triangle " << n;
+  EXPECT_EQ(TriangleCount, 0);
+  EXPECT_EQ(CurrentTriangle, 0);
+}
+
+TEST_F(StoreTest, RefusedCountsChangeNothing) {
+  model::SetTriangleCount(3);
+  Mark(model::MaxTriangles);
+  for (std::int32_t count : {-1, model::MaxTriangles + 1, std::numeric_limits<std::int32_t>::max(),
+                             std::numeric_limits<std::int32_t>::min()}) {
+    try {
+      model::SetTriangleCount(count);
+      ADD_FAILURE() << "count " << count << " was accepted";
+    } catch (const model::ERangeError& error) {
+      EXPECT_EQ(error.Message(), "Количество треугольников должно быть от 0 до 1000");
+    }
+    EXPECT_EQ(TriangleCount, 3);
+  }
+  for (int n : {4, model::MaxTriangles}) EXPECT_TRUE(IsMarked(n)) << "triangle " << n;
+}
+
+TEST_F(StoreTest, NumbersOutsideTheTableAreRefused) {
+  for (int triangle : {0, -1, model::MaxTriangles + 1}) {
+    EXPECT_THROW((void)model::GetCoordinate(triangle, 1, TCoordinate::X), model::ERangeError);
+    EXPECT_THROW(model::SetCoordinate(triangle, 1, TCoordinate::X, 1.0), model::ERangeError);
+  }
+  for (int vertex : {0, 4}) {
+    EXPECT_THROW(model::SetCoordinate(1, vertex, TCoordinate::H, 1.0), model::ERangeError);
+  }
+}
+
+TEST_F(StoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {
+  model::SetCoordinate(7, 2, TCoordinate::H, 2.5);
+  model::SetCoordinate(7, 3, TCoordinate::X, -1.0);
+  EXPECT_EQ(Triangles[7].Vertex(2).H, 2.5);
+  EXPECT_EQ(Triangles[7].Vertex(3).X, -1.0);
+  EXPECT_EQ(model::GetCoordinate(7, 2, TCoordinate::H), 2.5);
+  EXPECT_EQ(model::GetCoordinate(7, 2, TCoordinate::X), 0.0);
+  EXPECT_TRUE(IsZero(6));
+  EXPECT_TRUE(IsZero(8));
+}
+
+}  // namespace
