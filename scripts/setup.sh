@@ -8,7 +8,7 @@ readonly TRIANGLE_PACKAGES=(
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xauth xdotool xclip x11-utils
+  xvfb xauth xdotool xclip x11-utils openbox
   fonts-dejavu-core
 )
 

@@ -1,0 +1,44 @@
+#!/usr/bin/env bash
+# The whole job with real X events: a count, one triangle typed into the grid, the button,
+# and the report read back from the memo through the clipboard.
+set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
+program=$1
+
+# Client coordinates of the controls the test uses (the window's fixed layout).
+readonly COUNT_FIELD=(60 34)
+readonly BUTTON=(165 220)
+readonly MEMO=(500 130)
+readonly COLUMN_X=(105 169 233)  # centres of the X, Y and H columns
+readonly ROW_Y=(92 116 140)      # centres of the rows of vertices 1, 2 and 3
+
+type_into_cell() {
+  click_at "${COLUMN_X[$1]}" "${ROW_Y[$2]}"
+  xdotool key --clearmodifiers F2 ctrl+a
+  xdotool type --delay 20 "$3"
+}
+
+start_x_session
+start_program "$program"
+
+click_at "${COUNT_FIELD[@]}"
+xdotool type --delay 20 '1'
+xdotool key Return
+sleep 0.2
+
+# Vertices (0, 0, 0), (3, 0, 0), (0, 4, 0): only the non-zero cells need typing.
+type_into_cell 0 1 3
+type_into_cell 1 2 4
+click_at "${BUTTON[@]}"
+sleep 0.3
+
+click_at "${MEMO[@]}"
+xdotool key --clearmodifiers ctrl+a ctrl+c
+sleep 0.2
+report=$(xclip -o -selection clipboard | tr -d '\r')
+expected=$'1. 6\n\nИтого: 6'
+[ "$report" = "$expected" ] ||
+  fail "the memo holds: $(printf '%q' "$report")"
+
+xdotool key --clearmodifiers alt+F4
+expect_clean_exit

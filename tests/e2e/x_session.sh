@@ -1,0 +1,72 @@
+# A private X server with a window manager for driving the real program; sourced by the e2e tests.
+# Usage: start_x_session; start_program BINARY; ... ; the EXIT trap tears everything down.
+
+readonly WINDOW_TITLE='Определение фактической площади'
+X_PIDS=()
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+stop_x_session() {
+  local pid
+  for pid in "${X_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  rm -rf "${X_TMP:-}"
+}
+
+# Starts Xvfb on a free display (it picks one and reports it) and openbox on it, so that
+# Alt+F4 and focus behave as on a desktop.
+start_x_session() {
+  X_TMP=$(mktemp -d)
+  trap stop_x_session EXIT
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
+  X_PIDS+=($!)
+  local tries
+  for tries in $(seq 100); do
+    [ -s "$X_TMP/display" ] && break
+    sleep 0.1
+  done
+  [ -s "$X_TMP/display" ] || fail "Xvfb did not start: $(cat "$X_TMP/xvfb.log")"
+  export DISPLAY=":$(head -n1 "$X_TMP/display")"
+  unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
+  X_PIDS+=($!)
+  sleep 0.5
+}
+
+# Starts the program in the background; PROGRAM_PID and WINDOW_ID are set once its window shows.
+start_program() {
+  "$1" >"$X_TMP/program.out" 2>"$X_TMP/program.err" &
+  PROGRAM_PID=$!
+  WINDOW_ID=''
+  local tries
+  for tries in $(seq 150); do
+    WINDOW_ID=$(xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null | head -n1) || true
+    [ -n "$WINDOW_ID" ] && break
+    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its window showed: $(cat "$X_TMP/program.err")"
+    sleep 0.1
+  done
+  [ -n "$WINDOW_ID" ] || fail "no window titled '$WINDOW_TITLE' appeared"
+  xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || xdotool windowfocus --sync "$WINDOW_ID"
+}
+
+# Waits up to 10 s for the program to end and fails unless its exit code is 0.
+expect_clean_exit() {
+  local tries
+  for tries in $(seq 100); do
+    kill -0 "$PROGRAM_PID" 2>/dev/null || break
+    sleep 0.1
+  done
+  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end"
+  local code=0
+  wait "$PROGRAM_PID" || code=$?
+  [ "$code" = 0 ] || fail "exit code $code: $(cat "$X_TMP/program.err")"
+}
+
+# Clicks at a point given in the window's client coordinates.
+click_at() {
+  xdotool mousemove --window "$WINDOW_ID" "$1" "$2" click 1
+  sleep 0.1
+}
