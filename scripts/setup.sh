@@ -9,6 +9,7 @@ readonly TRIANGLE_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xauth xdotool xclip x11-utils openbox
+  dpkg-dev desktop-file-utils appstream
   fonts-dejavu-core
 )
 
