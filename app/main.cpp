@@ -1,11 +1,64 @@
-// Program entry: the application and its one window.
+// Program entry: the floating-point mode, the application and its one window, and the exit
+// codes (0 after the window closes, 1 when start-up fails).
 #include <QApplication>
+#include <QMessageBox>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 
+#include "model/extended.h"
+#include "ui/error_box.h"
+#include "ui/form_layout.h"
+#include "ui/main_icon.h"
+#include "ui/regional_settings.h"
 #include "ui/unMain.h"
 
+namespace {
+
+constexpr int kStartupFailed = 1;
+constexpr char kProgramName[] = "triangle-area";
+
+// Qt's fatal messages (no display, no platform plugin) end the program with a clear message
+// instead of an abort.
+void ReportQtMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type == QtFatalMsg) {
+    std::fprintf(stderr, "%s: cannot start: %s\n", kProgramName, qPrintable(message));
+    std::fflush(stderr);
+    std::_Exit(kStartupFailed);
+  }
+  std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+}
+
+int ReportStartupFailure(const char* reason) {
+  std::fprintf(stderr, "%s: cannot start: %s\n", kProgramName, reason);
+  ui::ShowErrorBox(nullptr, QString::fromUtf8(ui::kApplicationTitle), ui::ErrorBoxText(reason));
+  return kStartupFailed;
+}
+
+int RunMainWindow() {
+  try {
+    TForm1 Form1;
+    Form1.show();
+    return QApplication::exec();
+  } catch (const std::exception& error) {
+    return ReportStartupFailure(error.what());
+  }
+}
+
+}  // namespace
+
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
-  TForm1 form;
-  form.show();
-  return QApplication::exec();
+  qInstallMessageHandler(ReportQtMessage);
+  model::EnterExtendedMode();
+
+  // The program takes no arguments: only its own name reaches Qt, so no command-line switch
+  // can change its behaviour.
+  char* programPath = argc > 0 && argv[0] != nullptr ? argv[0] : const_cast<char*>(kProgramName);
+  char* qtArgv[] = {programPath, nullptr};
+  int qtArgc = 1;
+  QApplication application(qtArgc, qtArgv);
+  QApplication::setApplicationDisplayName(QString::fromUtf8(ui::kApplicationTitle));
+  QApplication::setWindowIcon(ui::MainIcon());
+  ui::ReadDecimalSeparator();
+  return RunMainWindow();
 }

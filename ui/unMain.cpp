@@ -1,4 +1,329 @@
-// The main window TForm1.
+// The main window TForm1: its controls from the form description, FormCreate, the handlers,
+// Refresh and Inter, and the one place where a handler's error is caught and shown.
 #include "ui/unMain.h"
 
-TForm1::TForm1(QWidget* parent) : QWidget(parent) {}
+#include <QEvent>
+#include <QFrame>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <limits>
+#include <string>
+#include <string_view>
+
+#include "model/area.h"
+#include "model/errors.h"
+#include "model/number_text.h"
+#include "model/triangle_store.h"
+#include "ui/form_layout.h"
+#include "ui/main_icon.h"
+#include "ui/regional_settings.h"
+#include "ui/triangle_grid.h"
+#include "ui/triangle_selector.h"
+
+namespace {
+
+using ui::kFormLayout;
+
+constexpr char16_t kNoCharacter = 0;
+constexpr char16_t kBackspace = 8;
+constexpr char16_t kEnter = 13;
+constexpr char16_t kEscape = 27;
+constexpr char kUnknownErrorMessage[] = "Неизвестная ошибка";
+
+void Place(QWidget* widget, const ui::TRect& rect) {
+  widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
+}
+
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+model::TCoordinate CoordinateOfColumn(int column) {
+  return model::AllCoordinates.at(static_cast<std::size_t>(column - 1));
+}
+
+// The character that a key press types into a text field, or kNoCharacter for keys that
+// type none (Delete, arrows, Home/End, Shift+Insert, Tab, function keys). Ctrl with a letter
+// types that letter's control character, as Ctrl+V types 22.
+char16_t TypedCharacter(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Backspace:
+      return kBackspace;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      return kEnter;
+    case Qt::Key_Escape:
+      return kEscape;
+    default:
+      break;
+  }
+  const Qt::KeyboardModifiers modifiers = event->modifiers();
+  if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)) {
+    const int key = event->key();
+    return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char16_t>(key - Qt::Key_A + 1)
+                                                : kNoCharacter;
+  }
+  if ((modifiers & (Qt::AltModifier | Qt::MetaModifier)) != 0) return kNoCharacter;
+  const QString text = event->text();
+  return !text.isEmpty() && text.front().isPrint() ? text.front().unicode() : kNoCharacter;
+}
+
+bool IsCountCharacter(QChar key) {
+  return (key >= u'0' && key <= u'9') || key == kBackspace || key == kEnter;
+}
+
+}  // namespace
+
+TForm1::TForm1(QWidget* parent)
+    : QWidget(parent), presenter_([this](const QString& caption, const QString& text) {
+        ui::ShowErrorBox(this, caption, text);
+      }) {
+  setObjectName("Form1");
+  setWindowTitle(QString::fromUtf8(ui::kApplicationTitle));
+  setWindowIcon(ui::MainIcon());
+  CreatePanel();
+  CreateMemo();
+  LayOutPanelAndMemo();
+  SetTabOrder();
+  ConnectHandlers();
+  move(kFormLayout.window.left, kFormLayout.window.top);
+  resize(kFormLayout.window.width, kFormLayout.window.height);
+  FormCreate();
+}
+
+void TForm1::CreatePanel() {
+  Panel1 = new QFrame(this);
+  Panel1->setObjectName("Panel1");
+  Panel1->setFrameStyle(QFrame::Panel | QFrame::Raised);
+  Panel1->setLineWidth(1);
+  CreatePanelControls();
+}
+
+void TForm1::CreateMemo() {
+  memoOutput = new QPlainTextEdit(this);
+  memoOutput->setObjectName("memoOutput");
+  memoOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+  memoOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memoOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  memoOutput->setTabChangesFocus(true);
+  memoOutput->setAccessibleName(QString::fromUtf8(ui::kMemoCaption));
+}
+
+// The panel keeps its width and the memo takes the rest, as both keep the full height.
+void TForm1::LayOutPanelAndMemo() {
+  Panel1->setFixedWidth(kFormLayout.panel.width);
+  auto* layout = new QHBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  layout->addWidget(Panel1);
+  layout->addWidget(memoOutput, 1);
+}
+
+void TForm1::CreatePanelControls() {
+  grdTriangle =
+      new ui::TTriangleGrid(kFormLayout.gridColumnWidth, kFormLayout.gridRowHeight, Panel1);
+  grdTriangle->setObjectName("grdTriangle");
+  Place(grdTriangle, kFormLayout.grid);
+  grdTriangle->setAccessibleName(QString::fromUtf8(ui::kGridCaption));
+
+  CreateCountField();
+
+  cbxTriangles = new ui::TTriangleSelector(Panel1);
+  cbxTriangles->setObjectName("cbxTriangles");
+  Place(cbxTriangles, kFormLayout.selector);
+  cbxTriangles->setAccessibleName(QString::fromUtf8(ui::kSelectorCaption));
+
+  btnCalculate = new QPushButton(QString::fromUtf8(ui::kCalculateCaption), Panel1);
+  btnCalculate->setObjectName("btnCalculate");
+  Place(btnCalculate, kFormLayout.button);
+  btnCalculate->setAutoDefault(false);
+  btnCalculate->setDefault(false);
+  btnCalculate->setAccessibleName(QString::fromUtf8(ui::kCalculateCaption));
+}
+
+void TForm1::CreateCountField() {
+  edtCount = new QLineEdit(Panel1);
+  edtCount->setObjectName("edtCount");
+  Place(edtCount, kFormLayout.countField);
+  edtCount->setMaxLength(std::numeric_limits<int>::max());
+  edtCount->setAccessibleName(QString::fromUtf8(ui::kCountCaption));
+
+  // The label keeps its place above the field and takes the width its text needs.
+  lblCount = new QLabel(QString::fromUtf8(ui::kCountCaption), Panel1);
+  lblCount->setObjectName("lblCount");
+  lblCount->setBuddy(edtCount);
+  const QSize labelSize = lblCount->sizeHint();
+  lblCount->setGeometry(
+      kFormLayout.countField.left,
+      kFormLayout.countField.top - kFormLayout.countLabelSpacing - labelSize.height(),
+      labelSize.width(), labelSize.height());
+}
+
+void TForm1::SetTabOrder() {
+  setTabOrder(grdTriangle, edtCount);
+  setTabOrder(edtCount, cbxTriangles);
+  setTabOrder(cbxTriangles, btnCalculate);
+  setTabOrder(btnCalculate, memoOutput);
+}
+
+void TForm1::ConnectHandlers() {
+  edtCount->installEventFilter(this);
+  connect(cbxTriangles, &ui::TTriangleSelector::changed, this,
+          [this] { RunGuarded([this] { cbxTrianglesChange(); }); });
+  connect(btnCalculate, &QPushButton::clicked, this,
+          [this] { RunGuarded([this] { btnCalculateClick(); }); });
+}
+
+void TForm1::SetErrorPresenter(ui::TErrorPresenter presenter) { presenter_ = std::move(presenter); }
+
+void TForm1::RunGuarded(const std::function<void()>& handler) {
+  QString message;
+  try {
+    handler();
+    return;
+  } catch (const model::Exception& error) {
+    message = FromUtf8(error.Message());
+  } catch (const std::exception& error) {
+    message = QString::fromLocal8Bit(error.what());
+  } catch (...) {
+    message = QString::fromUtf8(kUnknownErrorMessage);
+  }
+  presenter_(QString::fromUtf8(ui::kApplicationTitle), ui::ErrorBoxText(message));
+}
+
+void TForm1::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::LocaleChange) ui::ReadDecimalSeparator();
+  QWidget::changeEvent(event);
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == edtCount && event->type() == QEvent::KeyPress) {
+    return FilterCountKey(static_cast<const QKeyEvent*>(event));
+  }
+  return QWidget::eventFilter(watched, event);
+}
+
+// True when the key must not reach the field: discarded by the handler, or its handler failed.
+bool TForm1::FilterCountKey(const QKeyEvent* event) {
+  QChar key(TypedCharacter(event));
+  if (key.isNull()) return false;
+  bool completed = false;
+  RunGuarded([&] {
+    edtCountKeyPress(key);
+    completed = true;
+  });
+  return !completed || key.isNull();
+}
+
+void TForm1::FormCreate() {
+  model::TriangleCount = 0;
+  model::CurrentTriangle = 0;
+  grdTriangle->setHorizontalHeaderLabels({"X", "Y", "H"});
+  grdTriangle->setVerticalHeaderLabels({"1", "2", "3"});
+}
+
+void TForm1::edtCountKeyPress(QChar& key) {
+  if (!IsCountCharacter(key)) {
+    key = QChar(kNoCharacter);
+    return;
+  }
+  if (key == kEnter) ApplyCount();
+}
+
+// Typed coordinates are stored before the count changes, so none is lost.
+void TForm1::ApplyCount() {
+  Refresh();
+  model::SetTriangleCount(model::ParseInteger(edtCount->text().toStdString()));
+  QStringList items;
+  items.reserve(model::TriangleCount);
+  for (int number = 1; number <= model::TriangleCount; ++number) {
+    items.append(FromUtf8(model::FormatInteger(number)));
+  }
+  cbxTriangles->ReplaceItems(items);
+  Inter();
+}
+
+void TForm1::cbxTrianglesChange() {
+  try {
+    Refresh();
+  } catch (...) {
+    // The switch did not happen; the selector must not claim that it did.
+    ShowCurrentTriangleInSelector();
+    throw;
+  }
+  Inter();
+}
+
+void TForm1::ShowCurrentTriangleInSelector() {
+  cbxTriangles->SelectQuietly(model::CurrentTriangle - 1);
+}
+
+void TForm1::btnCalculateClick() {
+  if (model::TriangleCount == 0) return;
+  Refresh();
+  memoOutput->clear();
+  // Each line goes in with its line break, but the memo takes the text once, when the report
+  // ends or fails: one layout instead of one per line.
+  QString text;
+  const auto showText = [&] {
+    if (!text.isEmpty()) memoOutput->setPlainText(text);
+  };
+  try {
+    model::BuildReport([&text](std::string_view line) {
+      text += FromUtf8(line);
+      text += u'\n';
+    });
+  } catch (...) {
+    showText();
+    throw;
+  }
+  showText();
+}
+
+void TForm1::Refresh() {
+  if (model::CurrentTriangle == 0) return;
+  for (int row = 1; row <= ui::TTriangleGrid::kVertices; ++row) {
+    for (int column = 1; column <= ui::TTriangleGrid::kCoordinates; ++column) {
+      StoreCell(column, row);
+    }
+  }
+}
+
+void TForm1::StoreCell(int column, int row) {
+  const model::Extended value = model::ParseReal(grdTriangle->CellText(column, row).toStdString());
+  model::SetCoordinate(model::CurrentTriangle, row, CoordinateOfColumn(column),
+                       model::RoundToReal(value));
+}
+
+void TForm1::Inter() {
+  model::CurrentTriangle = cbxTriangles->currentIndex() + 1;
+  if (model::CurrentTriangle == 0) {
+    ShowNoTriangle();
+  } else {
+    ShowTriangle(model::CurrentTriangle);
+  }
+}
+
+void TForm1::ShowTriangle(int triangle) {
+  for (int row = 1; row <= ui::TTriangleGrid::kVertices; ++row) {
+    for (int column = 1; column <= ui::TTriangleGrid::kCoordinates; ++column) {
+      const double value = model::GetCoordinate(triangle, row, CoordinateOfColumn(column));
+      grdTriangle->SetCellText(column, row, FromUtf8(model::FormatReal(value)));
+    }
+  }
+  grdTriangle->SetCellsEditable(true);
+}
+
+// With no current triangle there is nowhere to store edits, so the cells stay empty and shut.
+void TForm1::ShowNoTriangle() {
+  grdTriangle->SetCellsEditable(false);
+  for (int row = 1; row <= ui::TTriangleGrid::kVertices; ++row) {
+    for (int column = 1; column <= ui::TTriangleGrid::kCoordinates; ++column) {
+      grdTriangle->SetCellText(column, row, QString());
+    }
+  }
+}

@@ -1,0 +1,171 @@
+// The form driver: real events on the real window, recorded error boxes, readable state.
+#include "form_driver.h"
+
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QWheelEvent>
+
+#include "model/decimal_separator.h"
+#include "model/number_text.h"
+#include "model/triangle_store.h"
+#include "ui/triangle_grid.h"
+#include "ui/triangle_selector.h"
+
+namespace ui_test {
+
+namespace {
+
+constexpr int kWheelNotch = 120;  // QWheelEvent's angle delta of one notch
+
+}  // namespace
+
+TFormDriver::TFormDriver() {
+  model::ClearStore();
+  model::SetDecimalSeparator(".");
+  form_ = std::make_unique<TForm1>();
+  form_->SetErrorPresenter([this](const QString& caption, const QString& text) {
+    errors_.push_back({caption, text});
+  });
+  form_->show();
+  QApplication::setActiveWindow(form_.get());
+  if (!QTest::qWaitForWindowActive(form_.get())) qWarning("the form did not become active");
+}
+
+TFormDriver::~TFormDriver() {
+  form_.reset();
+  model::ClearStore();
+}
+
+QStringList TFormDriver::ErrorTexts() const {
+  QStringList texts;
+  for (const TShownError& error : errors_) texts.append(error.text);
+  return texts;
+}
+
+void TFormDriver::TypeCount(const QString& keys) {
+  QLineEdit* field = form_->edtCount;
+  QTest::keyClick(field, Qt::Key_Home);
+  QTest::keyClick(field, Qt::Key_End, Qt::ShiftModifier);
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, keys);
+}
+
+void TFormDriver::EnterCount(const QString& keys) {
+  TypeCount(keys);
+  QTest::keyClick(form_->edtCount, Qt::Key_Return);
+}
+
+void TFormDriver::PasteIntoCount(const QString& text) {
+  QGuiApplication::clipboard()->setText(text);
+  QTest::keyClick(form_->edtCount, Qt::Key_Insert, Qt::ShiftModifier);
+}
+
+void TFormDriver::ClickCell(int column, int row) {
+  ui::TTriangleGrid* grid = form_->grdTriangle;
+  const QRect cell = grid->visualItemRect(grid->item(row - 1, column - 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}
+
+void TFormDriver::TypeIntoCell(int column, int row, const QString& text) {
+  if (text.isEmpty()) {
+    EmptyCell(column, row);
+    return;
+  }
+  ClickCell(column, row);
+  ui::TTriangleGrid* grid = form_->grdTriangle;
+  for (const QChar character : text) {
+    QWidget* editor = grid->indexWidget(grid->currentIndex());
+    QTest::keyClicks(editor != nullptr ? editor : grid, QString(character));
+  }
+}
+
+void TFormDriver::EmptyCell(int column, int row) {
+  ClickCell(column, row);
+  ui::TTriangleGrid* grid = form_->grdTriangle;
+  QTest::keyClick(grid, Qt::Key_F2);
+  QWidget* editor = grid->indexWidget(grid->currentIndex());
+  if (editor == nullptr) return;
+  QTest::keyClick(editor, Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClick(editor, Qt::Key_Delete);
+}
+
+void TFormDriver::TypeTriangle(const TCellTexts& texts) {
+  for (int index = 0; index < static_cast<int>(texts.size()); ++index) {
+    TypeIntoCell(index % 3 + 1, index / 3 + 1, texts.at(static_cast<std::size_t>(index)));
+  }
+}
+
+void TFormDriver::SelectorKey(int key, Qt::KeyboardModifiers modifiers) {
+  QTest::keyClick(form_->cbxTriangles, static_cast<Qt::Key>(key), modifiers);
+}
+
+void TFormDriver::SelectorKeys(const QString& keys) { QTest::keyClicks(form_->cbxTriangles, keys); }
+
+void TFormDriver::HighlightSelectorText() {
+  SelectorKey(Qt::Key_End);
+  SelectorKey(Qt::Key_Home, Qt::ShiftModifier);
+}
+
+void TFormDriver::TurnSelectorWheel(int notches) {
+  QComboBox* selector = form_->cbxTriangles;
+  const QPointF position = selector->rect().center();
+  QWheelEvent wheel(position, selector->mapToGlobal(position), QPoint(),
+                    QPoint(0, -kWheelNotch * notches), Qt::NoButton, Qt::NoModifier,
+                    Qt::NoScrollPhase, false);
+  QApplication::sendEvent(selector, &wheel);
+}
+
+void TFormDriver::ClickCalculate() { QTest::mouseClick(form_->btnCalculate, Qt::LeftButton); }
+
+QString TFormDriver::Cell(int column, int row) const {
+  return form_->grdTriangle->CellText(column, row);
+}
+
+QStringList TFormDriver::GridTexts() const {
+  QStringList texts;
+  for (int row = 1; row <= 3; ++row) {
+    for (int column = 1; column <= 3; ++column) texts.append(Cell(column, row));
+  }
+  return texts;
+}
+
+bool TFormDriver::GridAcceptsTyping(int column, int row) {
+  const QString before = Cell(column, row);
+  TypeIntoCell(column, row, "7");
+  return Cell(column, row) != before;
+}
+
+QStringList TFormDriver::SelectorItems() const {
+  QStringList items;
+  for (int index = 0; index < form_->cbxTriangles->count(); ++index) {
+    items.append(form_->cbxTriangles->itemText(index));
+  }
+  return items;
+}
+
+QString TFormDriver::SelectorText() const { return form_->cbxTriangles->currentText(); }
+
+QStringList TFormDriver::MemoLines() const {
+  // Every report line ends with a line break, so the text's last piece is empty.
+  QStringList lines = form_->memoOutput->toPlainText().split(u'\n');
+  lines.removeLast();
+  return lines;
+}
+
+QStringList StoredTriangle(int triangle) {
+  QStringList texts;
+  for (int vertex = 1; vertex <= 3; ++vertex) {
+    for (const model::TCoordinate coordinate : model::AllCoordinates) {
+      texts.append(QString::fromStdString(
+          model::FormatReal(model::GetCoordinate(triangle, vertex, coordinate))));
+    }
+  }
+  return texts;
+}
+
+}  // namespace ui_test

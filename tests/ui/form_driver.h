@@ -1,0 +1,67 @@
+// Drives the real TForm1 with key, mouse and wheel events, and records the error boxes it shows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <memory>
+#include <vector>
+
+#include "ui/unMain.h"
+
+namespace ui_test {
+
+struct TShownError {
+  QString caption;
+  QString text;
+};
+
+// Nine cell texts in the order X, Y, H of vertex 1, then of vertex 2, then of vertex 3.
+using TCellTexts = std::array<QString, 9>;
+
+// Resets the store, pins the decimal separator to ".", and shows a fresh active window whose
+// error boxes are recorded instead of shown.
+class TFormDriver {
+ public:
+  TFormDriver();
+  ~TFormDriver();
+
+  TForm1& Form() { return *form_; }
+  [[nodiscard]] const std::vector<TShownError>& Errors() const { return errors_; }
+  [[nodiscard]] QStringList ErrorTexts() const;
+
+  // Replaces the count field's text with keys (Home, Shift+End, Delete) and types `keys`.
+  void TypeCount(const QString& keys);
+  void EnterCount(const QString& keys);      // TypeCount, then Enter
+  void PasteIntoCount(const QString& text);  // through the clipboard and Shift+Insert
+
+  // Clicks the cell and types: the first key opens the cell editor over the old text, the
+  // others go to the editor, which stays open.
+  void TypeIntoCell(int column, int row, const QString& text);
+  void EmptyCell(int column, int row);  // F2, Ctrl+A, Delete in the cell editor
+  void TypeTriangle(const TCellTexts& texts);
+
+  void SelectorKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  void SelectorKeys(const QString& keys);
+  void HighlightSelectorText();         // End, then Shift+Home
+  void TurnSelectorWheel(int notches);  // positive turns down, to the next item
+  void ClickCalculate();
+
+  [[nodiscard]] QString Cell(int column, int row) const;
+  [[nodiscard]] QStringList GridTexts() const;  // in the order of TCellTexts
+  [[nodiscard]] bool GridAcceptsTyping(int column, int row);
+  [[nodiscard]] QStringList SelectorItems() const;
+  [[nodiscard]] QString SelectorText() const;
+  [[nodiscard]] QStringList MemoLines() const;
+
+ private:
+  void ClickCell(int column, int row);
+
+  std::unique_ptr<TForm1> form_;
+  std::vector<TShownError> errors_;
+};
+
+// The nine stored coordinates of one triangle, formatted, in the order of TCellTexts.
+[[nodiscard]] QStringList StoredTriangle(int triangle);
+
+}  // namespace ui_test

@@ -1,0 +1,267 @@
+// The main window as it starts: caption, headers, empty controls, the form's geometry, the tab
+// order, accessible names, and the error box with its full-stop rule.
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+#include <memory>
+
+#include "form_driver.h"
+#include "model/decimal_separator.h"
+#include "model/triangle_store.h"
+#include "ui/error_box.h"
+#include "ui/form_layout.h"
+#include "ui/triangle_grid.h"
+#include "ui/triangle_selector.h"
+
+namespace {
+
+using ui::kFormLayout;
+
+QRect ToQRect(const ui::TRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
+
+QString Title() { return QString::fromUtf8(ui::kApplicationTitle); }
+
+}  // namespace
+
+class TFormTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { driver_ = std::make_unique<ui_test::TFormDriver>(); }
+  void cleanup() { driver_.reset(); }
+
+  void captionIsTheApplicationTitle() {
+    QCOMPARE(Form().windowTitle(), Title());
+    QVERIFY(!Form().windowIcon().pixmap(32, 32).isNull());
+  }
+
+  void formCreateEmptiesTheCounters() {
+    model::TriangleCount = 3;
+    model::CurrentTriangle = 2;
+    const TForm1 form;
+    QCOMPARE(model::TriangleCount, 0);
+    QCOMPARE(model::CurrentTriangle, 0);
+  }
+
+  void gridStartsWithHeadersAndEmptyCells() {
+    const ui::TTriangleGrid* grid = Form().grdTriangle;
+    const QStringList columns = {"X", "Y", "H"};
+    const QStringList rows = {"1", "2", "3"};
+    for (int index = 0; index < 3; ++index) {
+      QCOMPARE(grid->horizontalHeaderItem(index)->text(), columns.at(index));
+      QCOMPARE(grid->verticalHeaderItem(index)->text(), rows.at(index));
+    }
+    QCOMPARE(driver_->GridTexts(), QStringList(9, QString()));
+  }
+
+  void nothingCanBeTypedIntoTheGridBeforeACount() {
+    QVERIFY(!driver_->GridAcceptsTyping(2, 2));
+    QCOMPARE(driver_->GridTexts(), QStringList(9, QString()));
+  }
+
+  void selectorMemoAndCountFieldStartEmpty() {
+    QCOMPARE(Form().cbxTriangles->count(), 0);
+    QCOMPARE(Form().cbxTriangles->currentIndex(), -1);
+    QCOMPARE(Form().cbxTriangles->currentText(), QString());
+    QCOMPARE(Form().memoOutput->toPlainText(), QString());
+    QCOMPARE(Form().edtCount->text(), QString());
+  }
+
+  void windowPlacement() {
+    QCOMPARE(Form().pos(), QPoint(kFormLayout.window.left, kFormLayout.window.top));
+    QCOMPARE(Form().size(), QSize(kFormLayout.window.width, kFormLayout.window.height));
+  }
+
+  void controlGeometry_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QRect>("geometry");
+    QTest::newRow("panel") << "Panel1" << ToQRect(kFormLayout.panel);
+    QTest::newRow("grid") << "grdTriangle" << ToQRect(kFormLayout.grid);
+    QTest::newRow("count field") << "edtCount" << ToQRect(kFormLayout.countField);
+    QTest::newRow("selector") << "cbxTriangles" << ToQRect(kFormLayout.selector);
+    QTest::newRow("button") << "btnCalculate" << ToQRect(kFormLayout.button);
+    QTest::newRow("memo") << "memoOutput" << ToQRect(kFormLayout.memo);
+  }
+
+  void controlGeometry() {
+    QFETCH(QString, control);
+    QFETCH(QRect, geometry);
+    const auto* widget = Form().findChild<QWidget*>(control);
+    QVERIFY(widget != nullptr);
+    QCOMPARE(widget->geometry(), geometry);
+  }
+
+  void gridCellsAreSixtyFourByTwentyFour() {
+    const ui::TTriangleGrid* grid = Form().grdTriangle;
+    QCOMPARE(grid->verticalHeader()->width(), kFormLayout.gridColumnWidth);
+    QCOMPARE(grid->horizontalHeader()->height(), kFormLayout.gridRowHeight);
+    for (int index = 0; index < 3; ++index) {
+      QCOMPARE(grid->columnWidth(index), kFormLayout.gridColumnWidth);
+      QCOMPARE(grid->rowHeight(index), kFormLayout.gridRowHeight);
+    }
+  }
+
+  void countLabelSitsAboveTheFieldAndShowsWhole() {
+    const auto* label = Form().findChild<QLabel*>("lblCount");
+    QVERIFY(label != nullptr);
+    QCOMPARE(label->text(), QString::fromUtf8(ui::kCountCaption));
+    QCOMPARE(label->x(), kFormLayout.countField.left);
+    QCOMPARE(label->y() + label->height() + kFormLayout.countLabelSpacing,
+             kFormLayout.countField.top);
+    QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
+    QCOMPARE(label->buddy(), Form().edtCount);
+  }
+
+  void resizingChangesOnlyTheMemoWidthAndTheHeights() {
+    Form().resize(900, 400);
+    QCOMPARE(Form().Panel1->geometry(), QRect(0, 0, kFormLayout.panel.width, 400));
+    QCOMPARE(Form().memoOutput->geometry(),
+             QRect(kFormLayout.panel.width, 0, 900 - kFormLayout.panel.width, 400));
+    QCOMPARE(Form().grdTriangle->geometry(), ToQRect(kFormLayout.grid));
+    QCOMPARE(Form().btnCalculate->geometry(), ToQRect(kFormLayout.button));
+  }
+
+  void memoIsAnEditableWrappedTextWithoutScrollBars() {
+    const QPlainTextEdit* memo = Form().memoOutput;
+    QVERIFY(!memo->isReadOnly());
+    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+  }
+
+  void buttonIsNotTheDefault() {
+    QCOMPARE(Form().btnCalculate->text(), QString::fromUtf8(ui::kCalculateCaption));
+    QVERIFY(!Form().btnCalculate->isDefault());
+    QVERIFY(!Form().btnCalculate->autoDefault());
+  }
+
+  void tabWalksTheControlsInFormOrder() {
+    const QList<QWidget*> order = {Form().edtCount, Form().cbxTriangles, Form().btnCalculate,
+                                   Form().memoOutput, Form().grdTriangle};
+    Form().grdTriangle->setFocus(Qt::OtherFocusReason);
+    QCOMPARE(QApplication::focusWidget(), Form().grdTriangle);
+    for (QWidget* expected : order) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QCOMPARE(QApplication::focusWidget(), expected);
+    }
+  }
+
+  void tabLeavesTheGridFromACellEditor() {
+    driver_->EnterCount("1");
+    driver_->TypeIntoCell(1, 1, "5");
+    QVERIFY(Form().grdTriangle->isAncestorOf(QApplication::focusWidget()));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), Form().edtCount);
+    QCOMPARE(driver_->Cell(1, 1), QString("5"));
+    QVERIFY(Form().grdTriangle->indexWidget(Form().grdTriangle->currentIndex()) == nullptr);
+  }
+
+  void accessibleNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("grid") << "grdTriangle" << QString::fromUtf8(ui::kGridCaption);
+    QTest::newRow("count field") << "edtCount" << QString::fromUtf8(ui::kCountCaption);
+    QTest::newRow("selector") << "cbxTriangles" << QString::fromUtf8(ui::kSelectorCaption);
+    QTest::newRow("button") << "btnCalculate" << QString::fromUtf8(ui::kCalculateCaption);
+    QTest::newRow("memo") << "memoOutput" << QString::fromUtf8(ui::kMemoCaption);
+  }
+
+  void accessibleNames() {
+    QFETCH(QString, control);
+    QFETCH(QString, name);
+    QCOMPARE(Form().findChild<QWidget*>(control)->accessibleName(), name);
+  }
+
+  void cellsAreNamedByCoordinateAndVertex() {
+    const ui::TTriangleGrid* grid = Form().grdTriangle;
+    QCOMPARE(grid->item(0, 0)->data(Qt::AccessibleTextRole).toString(),
+             QString::fromUtf8("X вершины 1"));
+    QCOMPARE(grid->item(2, 1)->data(Qt::AccessibleTextRole).toString(),
+             QString::fromUtf8("Y вершины 3"));
+    QCOMPARE(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+             QString::fromUtf8("H вершины 2"));
+  }
+
+  void localeChangeReadsTheDecimalSeparatorAgain() {
+    model::SetDecimalSeparator("#");
+    QEvent localeChange(QEvent::LocaleChange);
+    QApplication::sendEvent(&Form(), &localeChange);
+    QCOMPARE(QString::fromStdString(model::DecimalSeparator()), QLocale::system().decimalPoint());
+  }
+
+  void errorBoxAppendsAFullStop_data() {
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<QString>("shown");
+    QTest::newRow("letter") << "abc"
+                            << "abc.";
+    QTest::newRow("full stop") << "x."
+                               << "x.";
+    QTest::newRow("exclamation") << "x!"
+                                 << "x!";
+    QTest::newRow("comma") << "x,"
+                           << "x,";
+    QTest::newRow("parenthesis") << "x)"
+                                 << "x)";
+    QTest::newRow("blank") << "x "
+                           << "x ";
+    QTest::newRow("slash, just above the full stop") << "x/"
+                                                     << "x/.";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("Cyrillic") << QString::fromUtf8("Ошибка") << QString::fromUtf8("Ошибка.");
+  }
+
+  void errorBoxAppendsAFullStop() {
+    QFETCH(QString, message);
+    QFETCH(QString, shown);
+    QCOMPARE(ui::ErrorBoxText(message), shown);
+  }
+
+  void handlerErrorReachesTheBoxWithTitleAndFullStop() {
+    driver_->EnterCount("1001");
+    QCOMPARE(driver_->Errors().size(), std::size_t{1});
+    QCOMPARE(driver_->Errors().front().caption, Title());
+    QCOMPARE(driver_->Errors().front().text,
+             QString::fromUtf8("Количество треугольников должно быть от 0 до 1000."));
+  }
+
+  // The real box, not the recorder: a modal stop box with one OK button.
+  void realErrorBoxIsAModalStopBoxWithOneButton() {
+    TForm1 form;
+    form.show();
+    QString caption;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    QMessageBox::StandardButtons buttons;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      caption = box->windowTitle();
+      text = box->text();
+      icon = box->icon();
+      buttons = box->standardButtons();
+      box->accept();
+    });
+    QTest::keyClick(form.edtCount, Qt::Key_Return);
+    QCOMPARE(caption, Title());
+    QCOMPARE(text, QString("'' is not a valid integer value."));
+    QCOMPARE(icon, QMessageBox::Critical);
+    QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+    QVERIFY(form.isVisible());
+  }
+
+ private:
+  TForm1& Form() { return driver_->Form(); }
+
+  std::unique_ptr<ui_test::TFormDriver> driver_;
+};
+
+QTEST_MAIN(TFormTest)
+#include "form_test.moc"

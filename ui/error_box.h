@@ -1,0 +1,23 @@
+// The error box: how every error a handler raises reaches the user.
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+namespace ui {
+
+// The message as the box shows it: a "." is appended when the message is not empty and its
+// last character's code lies above that of "." (0x2E).
+//   "abc" -> "abc.", "x." -> "x.", "x!" -> "x!", "x " -> "x ", "" -> "".
+[[nodiscard]] QString ErrorBoxText(const QString& message);
+
+// Shows one error: caption and the text with its full stop already applied.
+using TErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
+
+// The modal stop box with one OK button, owned by `owner`; closes an open drop-down list first
+// so that the box gets the keyboard.
+void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text);
+
+}  // namespace ui

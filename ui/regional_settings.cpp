@@ -1,0 +1,14 @@
+// Reading the decimal separator from the system locale.
+#include "ui/regional_settings.h"
+
+#include <QLocale>
+
+#include "model/decimal_separator.h"
+
+namespace ui {
+
+void ReadDecimalSeparator() {
+  model::SetDecimalSeparator(QLocale::system().decimalPoint().toStdString());
+}
+
+}  // namespace ui

@@ -1,0 +1,225 @@
+// The vertex grid: header set-up, cells that are edited in place and written on every keystroke,
+// and the clipboard keys of the grid itself.
+#include "ui/triangle_grid.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QItemSelection>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <algorithm>
+#include <array>
+
+namespace ui {
+
+namespace {
+
+constexpr Qt::ItemFlags kReadOnlyCell = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
+constexpr Qt::ItemFlags kEditableCell = kReadOnlyCell | Qt::ItemIsEditable;
+constexpr std::array<const char*, TTriangleGrid::kCoordinates> kCoordinateNames = {"X", "Y", "H"};
+
+QString CellAccessibleName(int column, int row) {
+  return QString::fromUtf8("%1 вершины %2").arg(kCoordinateNames.at(column - 1)).arg(row);
+}
+
+bool IsTabKey(const QEvent* event) {
+  if (event->type() != QEvent::KeyPress) return false;
+  const int key = static_cast<const QKeyEvent*>(event)->key();
+  return key == Qt::Key_Tab || key == Qt::Key_Backtab;
+}
+
+bool IsBacktab(const QEvent* event) {
+  const auto* keyEvent = static_cast<const QKeyEvent*>(event);
+  return keyEvent->key() == Qt::Key_Backtab || keyEvent->modifiers().testFlag(Qt::ShiftModifier);
+}
+
+// The data cells in the grid's numbering: x is the column, y the row, both from 1.
+QRect CellArea(const QModelIndex& index) { return {index.column() + 1, index.row() + 1, 1, 1}; }
+
+qsizetype LongestRow(const TCellBlock& block) {
+  qsizetype longest = 0;
+  for (const QStringList& row : block) longest = std::max(longest, row.size());
+  return longest;
+}
+
+void ConfigureHeader(QHeaderView* header, int sectionSize) {
+  header->setSectionResizeMode(QHeaderView::Fixed);
+  header->setMinimumSectionSize(1);
+  header->setDefaultSectionSize(sectionSize);
+  header->setSectionsClickable(false);
+  header->setHighlightSections(false);
+}
+
+}  // namespace
+
+QWidget* TLiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                                         const QModelIndex& index) const {
+  QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+  if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
+    lineEdit->setAccessibleName(index.data(Qt::AccessibleTextRole).toString());
+    connect(lineEdit, &QLineEdit::textChanged, this,
+            [this, lineEdit] { emit const_cast<TLiveCellDelegate*>(this)->commitData(lineEdit); });
+  }
+  return editor;
+}
+
+void TLiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index) const {
+  // The cell changes under the editor on every keystroke; writing the same text back would
+  // move the caret to the end and lose the editor's undo history.
+  const auto* lineEdit = qobject_cast<QLineEdit*>(editor);
+  if (lineEdit != nullptr && lineEdit->text() == index.data(Qt::EditRole).toString()) return;
+  QStyledItemDelegate::setEditorData(editor, index);
+}
+
+bool TLiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
+  auto* editor = qobject_cast<QWidget*>(object);
+  if (editor != nullptr && IsTabKey(event)) {
+    emit commitData(editor);
+    emit closeEditor(editor, NoHint);
+    emit focusLeaves(!IsBacktab(event));
+    return true;
+  }
+  return QStyledItemDelegate::eventFilter(object, event);
+}
+
+TTriangleGrid::TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent)
+    : QTableWidget(kVertices, kCoordinates, parent) {
+  SetUpHeaders(columnWidth, rowHeight);
+  CreateDataCells();
+  setTabKeyNavigation(false);
+  setSelectionMode(QAbstractItemView::ContiguousSelection);
+  setSelectionBehavior(QAbstractItemView::SelectItems);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                  QAbstractItemView::AnyKeyPressed);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  auto* delegate = new TLiveCellDelegate(this);
+  setItemDelegate(delegate);
+  connect(delegate, &TLiveCellDelegate::focusLeaves, this,
+          [this](bool forward) { focusNextPrevChild(forward); });
+}
+
+void TTriangleGrid::SetUpHeaders(int columnWidth, int rowHeight) {
+  ConfigureHeader(horizontalHeader(), columnWidth);
+  ConfigureHeader(verticalHeader(), rowHeight);
+  horizontalHeader()->setFixedHeight(rowHeight);
+  verticalHeader()->setFixedWidth(columnWidth);
+  setCornerButtonEnabled(false);
+}
+
+void TTriangleGrid::CreateDataCells() {
+  for (int row = 1; row <= kVertices; ++row) {
+    for (int column = 1; column <= kCoordinates; ++column) {
+      auto* item = new QTableWidgetItem();
+      item->setFlags(kReadOnlyCell);
+      item->setData(Qt::AccessibleTextRole, CellAccessibleName(column, row));
+      setItem(row - 1, column - 1, item);
+    }
+  }
+}
+
+QTableWidgetItem* TTriangleGrid::Cell(int column, int row) const {
+  return item(row - 1, column - 1);
+}
+
+QString TTriangleGrid::CellText(int column, int row) const { return Cell(column, row)->text(); }
+
+void TTriangleGrid::SetCellText(int column, int row, const QString& text) {
+  Cell(column, row)->setText(text);
+}
+
+void TTriangleGrid::SetCellsEditable(bool editable) {
+  if (!editable) CloseOpenEditor();
+  for (int row = 1; row <= kVertices; ++row) {
+    for (int column = 1; column <= kCoordinates; ++column) {
+      Cell(column, row)->setFlags(editable ? kEditableCell : kReadOnlyCell);
+    }
+  }
+}
+
+void TTriangleGrid::CloseOpenEditor() {
+  if (QWidget* editor = indexWidget(currentIndex())) {
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+  }
+}
+
+void TTriangleGrid::keyPressEvent(QKeyEvent* event) {
+  if (HandleClipboardKey(event)) {
+    event->accept();
+    return;
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+// An open cell editor takes the keys first and keeps its own copy and paste; the check guards
+// against a key that it passes on.
+bool TTriangleGrid::HandleClipboardKey(const QKeyEvent* event) {
+  if (state() == EditingState) return false;
+  if (event->matches(QKeySequence::Copy)) {
+    CopySelection();
+  } else if (event->matches(QKeySequence::Paste)) {
+    PasteClipboard();
+  } else {
+    return false;
+  }
+  return true;
+}
+
+// The selection is one rectangle in this grid's selection mode; its bounding rectangle keeps the
+// copied block rectangular should that ever change.
+QRect TTriangleGrid::SelectedCells() const {
+  QRect area;
+  for (const QModelIndex& index : selectedIndexes()) area |= CellArea(index);
+  if (area.isEmpty() && currentIndex().isValid()) area = CellArea(currentIndex());
+  return area;
+}
+
+void TTriangleGrid::CopySelection() const {
+  const QRect area = SelectedCells();
+  if (area.isEmpty()) return;
+  TCellBlock block;
+  for (int row = area.top(); row <= area.bottom(); ++row) {
+    QStringList texts;
+    for (int column = area.left(); column <= area.right(); ++column) {
+      texts.append(CellText(column, row));
+    }
+    block.append(texts);
+  }
+  QGuiApplication::clipboard()->setText(JoinCellBlock(block));
+}
+
+// All cells are editable or none is; with none there is no triangle to take the texts.
+void TTriangleGrid::PasteClipboard() {
+  const QModelIndex start = currentIndex();
+  if (!start.isValid() || !start.flags().testFlag(Qt::ItemIsEditable)) return;
+  const TCellBlock block = SplitCellBlock(QGuiApplication::clipboard()->text());
+  SelectCells(PasteBlock(block, start.column() + 1, start.row() + 1));
+}
+
+// Returns the cells written; what falls outside the grid is dropped, as the grid cannot grow.
+QRect TTriangleGrid::PasteBlock(const TCellBlock& block, int firstColumn, int firstRow) {
+  const QRect written = QRect(firstColumn, firstRow, static_cast<int>(LongestRow(block)),
+                              static_cast<int>(block.size())) &
+                        QRect(1, 1, kCoordinates, kVertices);
+  for (int row = written.top(); row <= written.bottom(); ++row) {
+    const QStringList& texts = block.at(row - firstRow);
+    const int lastColumn =
+        std::min(written.right(), firstColumn + static_cast<int>(texts.size()) - 1);
+    for (int column = written.left(); column <= lastColumn; ++column) {
+      SetCellText(column, row, texts.at(column - firstColumn));
+    }
+  }
+  return written;
+}
+
+// The pasted block stays selected, as in a spreadsheet, so that the user sees where it went.
+void TTriangleGrid::SelectCells(const QRect& area) {
+  if (area.isEmpty()) return;
+  const QModelIndex topLeft = model()->index(area.top() - 1, area.left() - 1);
+  const QModelIndex bottomRight = model()->index(area.bottom() - 1, area.right() - 1);
+  selectionModel()->select(QItemSelection(topLeft, bottomRight),
+                           QItemSelectionModel::ClearAndSelect);
+}
+
+}  // namespace ui

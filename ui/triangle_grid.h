@@ -1,0 +1,63 @@
+// The grid of one triangle's vertices: three coordinate columns, three vertex rows, live editing,
+// and copy and paste of cell blocks with spreadsheets.
+#pragma once
+
+#include <QRect>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+
+#include "ui/grid_clipboard.h"
+
+namespace ui {
+
+// Writes every keystroke of a cell editor into the cell at once, so that whoever reads the
+// cell gets what the user sees; Tab in an editor leaves the grid.
+class TLiveCellDelegate : public QStyledItemDelegate {
+  Q_OBJECT
+
+ public:
+  using QStyledItemDelegate::QStyledItemDelegate;
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
+                        const QModelIndex& index) const override;
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+ signals:
+  void focusLeaves(bool forward);
+
+ protected:
+  bool eventFilter(QObject* object, QEvent* event) override;
+};
+
+// Data cells are numbered as the form numbers them: column 1..3 for X, Y, H, row 1..3 for the
+// vertices; the header row and column are Qt's headers and can be neither selected nor edited.
+class TTriangleGrid : public QTableWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCoordinates = 3;
+  static constexpr int kVertices = 3;
+
+  TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent);
+
+  [[nodiscard]] QString CellText(int column, int row) const;
+  void SetCellText(int column, int row, const QString& text);
+  void SetCellsEditable(bool editable);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  bool HandleClipboardKey(const QKeyEvent* event);
+  void CopySelection() const;
+  void PasteClipboard();
+  QRect PasteBlock(const TCellBlock& block, int firstColumn, int firstRow);
+  void SelectCells(const QRect& area);
+  [[nodiscard]] QRect SelectedCells() const;
+  void SetUpHeaders(int columnWidth, int rowHeight);
+  void CreateDataCells();
+  void CloseOpenEditor();
+  [[nodiscard]] QTableWidgetItem* Cell(int column, int row) const;
+};
+
+}  // namespace ui

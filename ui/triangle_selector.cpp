@@ -1,0 +1,177 @@
+// The triangle selector's four kinds of change, its completion and its quiet program changes.
+#include "ui/triangle_selector.h"
+
+#include <QAbstractItemView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScopedValueRollback>
+
+namespace ui {
+
+namespace {
+
+constexpr int kVisibleItems = 8;
+constexpr Qt::KeyboardModifiers kShortcutModifiers =
+    Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+
+bool IsPrintableCharacter(const QKeyEvent* event) {
+  return !event->text().isEmpty() && event->text().front().isPrint() &&
+         !(event->modifiers() & kShortcutModifiers);
+}
+
+bool ClosesList(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Escape;
+}
+
+bool IsTab(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab;
+}
+
+bool IsPlainBackspace(const QKeyEvent* event) {
+  return event->key() == Qt::Key_Backspace && !(event->modifiers() & kShortcutModifiers);
+}
+
+}  // namespace
+
+TTriangleSelector::TTriangleSelector(QWidget* parent) : QComboBox(parent) {
+  setEditable(true);
+  setCompleter(nullptr);
+  setInsertPolicy(QComboBox::NoInsert);
+  setMaxVisibleItems(kVisibleItems);
+  DisconnectTextMatching();
+  connect(this, &QComboBox::currentIndexChanged, this, &TTriangleSelector::OnIndexChanged);
+  connect(lineEdit(), &QLineEdit::textEdited, this, &TTriangleSelector::OnTextEdited);
+  view()->installEventFilter(this);
+}
+
+void TTriangleSelector::DisconnectTextMatching() {
+  // QComboBox selects the item that matches the text when editing finishes (focus loss,
+  // Return); an edit of the text never selects an item here.
+  disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
+  disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+}
+
+void TTriangleSelector::ReplaceItems(const QStringList& items) {
+  const QScopedValueRollback quiet(quiet_, true);
+  clear();
+  clearEditText();
+  addItems(items);
+  setCurrentIndex(items.isEmpty() ? -1 : 0);
+}
+
+void TTriangleSelector::SelectQuietly(int index) {
+  const QScopedValueRollback quiet(quiet_, true);
+  setCurrentIndex(index);
+}
+
+void TTriangleSelector::keyPressEvent(QKeyEvent* event) {
+  if (ClosesList(event->key())) {
+    hidePopup();
+    event->accept();
+  } else if (IsPlainBackspace(event)) {
+    DeleteBackward();
+    event->accept();
+  } else if (IsPrintableCharacter(event) && CompleteWith(event->text())) {
+    event->accept();
+  } else {
+    QComboBox::keyPressEvent(event);
+  }
+}
+
+bool TTriangleSelector::eventFilter(QObject* watched, QEvent* event) {
+  const bool keyEvent =
+      event->type() == QEvent::KeyPress || event->type() == QEvent::ShortcutOverride;
+  if (watched == view() && keyEvent && HandleListKey(static_cast<QKeyEvent*>(event))) {
+    event->accept();
+    return true;
+  }
+  return QComboBox::eventFilter(watched, event);
+}
+
+// The open list takes its keys as shortcut overrides (Enter, Escape) and key presses.
+bool TTriangleSelector::HandleListKey(QKeyEvent* event) {
+  // In the open list the arrow keys pick at once, so Enter has nothing left to choose.
+  if (ClosesList(event->key())) {
+    hidePopup();
+    return true;
+  }
+  if (event->type() != QEvent::KeyPress) return false;
+  if (IsTab(event)) {
+    hidePopup();
+    focusNextPrevChild(event->key() == Qt::Key_Tab &&
+                       !event->modifiers().testFlag(Qt::ShiftModifier));
+    return true;
+  }
+  if (IsPlainBackspace(event) || IsPrintableCharacter(event)) {
+    // Typing goes to the text as when the list is closed; the list follows the selection.
+    keyPressEvent(event);
+    SyncListWithSelection();
+    return true;
+  }
+  if ((event->modifiers() & kShortcutModifiers) != 0) return false;
+  if (event->key() == Qt::Key_Up) {
+    PickFromList(currentIndex() - 1);
+    return true;
+  }
+  if (event->key() == Qt::Key_Down) {
+    PickFromList(currentIndex() + 1);
+    return true;
+  }
+  return false;
+}
+
+void TTriangleSelector::PickFromList(int index) {
+  if (index >= 0 && index < count()) setCurrentIndex(index);
+  SyncListWithSelection();
+}
+
+void TTriangleSelector::SyncListWithSelection() {
+  view()->setCurrentIndex(model()->index(currentIndex(), modelColumn()));
+}
+
+bool TTriangleSelector::CompleteWith(const QString& typed) {
+  QLineEdit* edit = lineEdit();
+  const QString before =
+      edit->hasSelectedText() ? edit->text().left(edit->selectionStart()) : edit->text();
+  const QString candidate = before + typed;
+  const int found = FindItemStartingWith(candidate);
+  if (found < 0) return false;
+  const int previous = currentIndex();
+  SelectQuietly(found);
+  const QString rest = itemText(found).mid(candidate.size());
+  edit->setText(candidate + rest);
+  edit->setSelection(static_cast<int>(candidate.size()), static_cast<int>(rest.size()));
+  if (found != previous) emit changed();
+  return true;
+}
+
+int TTriangleSelector::FindItemStartingWith(const QString& prefix) const {
+  for (int index = 0; index < count(); ++index) {
+    if (itemText(index).startsWith(prefix, Qt::CaseInsensitive)) return index;
+  }
+  return -1;
+}
+
+void TTriangleSelector::DeleteBackward() {
+  {
+    const QScopedValueRollback quiet(quiet_, true);
+    QLineEdit* edit = lineEdit();
+    edit->backspace();
+    const QString text = edit->text();
+    const int caret = edit->cursorPosition();
+    setCurrentIndex(-1);  // clears the text of an editable combo box
+    edit->setText(text);
+    edit->setCursorPosition(caret);
+  }
+  emit changed();
+}
+
+void TTriangleSelector::OnIndexChanged() {
+  if (!quiet_) emit changed();
+}
+
+void TTriangleSelector::OnTextEdited() {
+  if (!quiet_) emit changed();
+}
+
+}  // namespace ui

@@ -1,0 +1,46 @@
+// The triangle selector: an editable drop-down list with inline completion and one change signal.
+#pragma once
+
+#include <QComboBox>
+#include <QStringList>
+
+namespace ui {
+
+// Emits changed() exactly when the user changes the selection or the text:
+//   1. a pick from the list (mouse, arrow keys, wheel), once per change of item;
+//   2. a typed character that completes to an item other than the selected one;
+//   3. Backspace, always, leaving no item selected;
+//   4. any other edit of the text, with the index the list then reports.
+// Enter and Escape only close the list; nothing is ever inserted into the list. The program's
+// own refilling and selecting never emit it.
+class TTriangleSelector : public QComboBox {
+  Q_OBJECT
+
+ public:
+  explicit TTriangleSelector(QWidget* parent);
+
+  void ReplaceItems(const QStringList& items);  // selects item 0 when there is one
+  void SelectQuietly(int index);
+
+ signals:
+  void changed();
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+ private:
+  [[nodiscard]] bool CompleteWith(const QString& typed);
+  void DeleteBackward();
+  [[nodiscard]] int FindItemStartingWith(const QString& prefix) const;
+  [[nodiscard]] bool HandleListKey(QKeyEvent* event);
+  void PickFromList(int index);
+  void SyncListWithSelection();
+  void DisconnectTextMatching();
+  void OnIndexChanged();
+  void OnTextEdited();
+
+  bool quiet_ = false;  // the program is changing the selector itself
+};
+
+}  // namespace ui
