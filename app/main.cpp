@@ -17,6 +17,8 @@ namespace {
 
 constexpr int kStartupFailed = 1;
 constexpr char kProgramName[] = "triangle-area";
+constexpr char kDesktopEntry[] =
+    "io.github.triangle_area.TriangleArea";  // links window and menu entry
 
 // Qt's fatal messages (no display, no platform plugin) end the program with a clear message
 // instead of an abort.
@@ -59,6 +61,7 @@ int main(int argc, char* argv[]) {
   QApplication application(qtArgc, qtArgv);
   QApplication::setApplicationDisplayName(QString::fromUtf8(ui::kApplicationTitle));
   QApplication::setWindowIcon(ui::MainIcon());
+  QApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry));
   ui::ReadDecimalSeparator();
   return RunMainWindow();
 }
