@@ -1,6 +1,8 @@
 // 64-bit reals to text: general format, 15 significant digits.
 #pragma once
 
+#include <cstddef>
+#include <span>
 #include <string>
 
 namespace model {
@@ -9,6 +11,17 @@ namespace model {
 //   0.1 -> "0.1", 1.0 / 3 -> "0.333333333333333", 1e20 -> "1E20", 0.00001 -> "1E-5",
 //   1234567890123456 -> "1.23456789012346E15", 1.000000000000145 -> "1.00000000000015",
 //   -0.0 -> "0", infinity -> "INF", NaN -> "NAN".
+// Digits: the value is first rounded to 18 significant digits in 80-bit arithmetic (ties to
+// even), then cut to 15 with the 16th digit rounding half up, so a value just below a 15-digit
+// half-way point can round up. Fixed notation for 0.0001 <= |rounded value| < 10^15, otherwise
+// d.dddE<exponent>. The separator is DecimalSeparator() at the moment of the call:
+// under ",", 12.5 -> "12,5".
 [[nodiscard]] std::string FormatReal(double value);
+
+// The longest text has 22 characters; the separator may take up to 4 bytes of UTF-8.
+inline constexpr std::size_t kRealTextCapacity = 32;
+
+// The text of FormatReal written into buffer without allocating; returns its length in bytes.
+std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buffer);
 
 }  // namespace model

@@ -1,0 +1,99 @@
+// Powers of ten built once, exactly, from big powers of five.
+#include "model/powers_of_ten.h"
+
+#include <cmath>
+#include <cstddef>
+#include <vector>
+
+#include "model/big_natural.h"
+
+namespace model {
+
+namespace {
+
+constexpr int kExtendedSignificandBits = 64;
+constexpr int kWideSignificandBits = 128;
+constexpr int kHalfBits = 64;
+
+// 5^n · 2^n rounded to 64 significant bits with ties to even, read in the exact integer.
+Extended RoundToExtended(const BigNatural& power_of_five, int n) {
+  const int width = power_of_five.BitWidth();
+  if (width <= kExtendedSignificandBits) {
+    return std::ldexp(static_cast<Extended>(power_of_five.Bits(0, width)), n);
+  }
+  const int dropped = width - kExtendedSignificandBits;
+  std::uint64_t significand = power_of_five.Bits(dropped, kExtendedSignificandBits);
+  int exponent = n + dropped;
+  const bool half_or_more = power_of_five.Bits(dropped - 1, 1) != 0;
+  const bool above_half = power_of_five.AnyBitBelow(dropped - 1);
+  if (half_or_more && (above_half || (significand & 1U) != 0)) {
+    ++significand;
+    if (significand == 0) {  // carried out of 64 bits: the value is 2^64 · 2^exponent
+      significand = std::uint64_t{1} << (kExtendedSignificandBits - 1);
+      ++exponent;
+    }
+  }
+  return std::ldexp(static_cast<Extended>(significand), exponent);
+}
+
+std::vector<Extended> BuildExtendedPowers() {
+  std::vector<Extended> powers;
+  powers.reserve(kMaxExtendedPowerOfTen + 1);
+  BigNatural power_of_five(1);
+  for (int n = 0; n <= kMaxExtendedPowerOfTen; ++n) {
+    powers.push_back(RoundToExtended(power_of_five, n));
+    power_of_five.MultiplyBy(5);
+  }
+  return powers;
+}
+
+WidePowerOfTen FromTopBits(const BigNatural& significand, int binary_exponent, bool exact) {
+  return {significand.Bits(kHalfBits, kHalfBits), significand.Bits(0, kHalfBits), binary_exponent,
+          exact};
+}
+
+// 10^k = 5^k · 2^k: the top 128 bits of 5^k, cut off below.
+WidePowerOfTen PositiveWidePower(int k) {
+  BigNatural top = BigNatural::PowerOfFive(k);
+  const int surplus = top.BitWidth() - kWideSignificandBits;
+  const bool exact = !top.AnyBitBelow(surplus);
+  if (surplus > 0) {
+    top.ShiftRight(surplus);
+  } else {
+    top.ShiftLeft(-surplus);
+  }
+  return FromTopBits(top, k + surplus, exact);
+}
+
+// 10^-j = 2^-j / 5^j: the quotient floor(2^s / 5^j), with s chosen to give it exactly 128 bits
+// (5^j lies in [2^(w-1), 2^w), so 2^(w+127) / 5^j lies in (2^127, 2^128)).
+WidePowerOfTen NegativeWidePower(int j) {
+  const int shift = BigNatural::PowerOfFive(j).BitWidth() + kWideSignificandBits - 1;
+  BigNatural quotient(1);
+  quotient.ShiftLeft(shift);
+  quotient.DivideByPowerOfFive(j);
+  return FromTopBits(quotient, -shift - j, false);
+}
+
+std::vector<WidePowerOfTen> BuildWidePowers() {
+  std::vector<WidePowerOfTen> powers;
+  powers.reserve(kMaxWidePowerOfTen - kMinWidePowerOfTen + 1);
+  for (int k = kMinWidePowerOfTen; k <= kMaxWidePowerOfTen; ++k) {
+    powers.push_back(k >= 0 ? PositiveWidePower(k) : NegativeWidePower(-k));
+  }
+  return powers;
+}
+
+}  // namespace
+
+Extended ExtendedPowerOfTen(int n) {
+  static const std::vector<Extended> powers = BuildExtendedPowers();
+  return powers[static_cast<std::size_t>(n)];
+}
+
+const WidePowerOfTen& WidePower(int k) {
+  static const std::vector<WidePowerOfTen> powers = BuildWidePowers();
+  return powers[static_cast<std::size_t>(k - kMinWidePowerOfTen)];
+}
+
+}  // namespace model

@@ -1,0 +1,41 @@
+// The powers of ten against the C library's correctly rounded strtold.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <cstdlib>
+#include <string>
+
+#include "model/powers_of_ten.h"
+
+namespace {
+
+using model::Extended;
+
+Extended CorrectlyRounded(int n) {
+  const std::string text = "1e" + std::to_string(n);
+  return std::strtold(text.c_str(), nullptr);
+}
+
+TEST(PowersOfTenTest, ExtendedPowersAreCorrectlyRounded) {
+  for (int n = 0; n <= model::kMaxExtendedPowerOfTen; ++n) {
+    ASSERT_EQ(model::ExtendedPowerOfTen(n), CorrectlyRounded(n)) << n;
+  }
+}
+
+// The top 64 bits of each 128-bit truncation, rounded on the 65th bit, are the correctly
+// rounded power (none of these powers has bits 65..128 of the form 1000...0, where a
+// truncation could round differently from the exact value).
+TEST(PowersOfTenTest, WidePowersAgreeWithTheCorrectlyRoundedOnes) {
+  for (int k = model::kMinWidePowerOfTen; k <= model::kMaxWidePowerOfTen; ++k) {
+    const model::WidePowerOfTen& power = model::WidePower(k);
+    ASSERT_NE(power.high >> 63, 0U) << k;
+    const bool up = (power.low >> 63) != 0;
+    const Extended top =
+        std::ldexp(static_cast<Extended>(power.high) + (up ? 1 : 0), power.binary_exponent + 64);
+    EXPECT_EQ(top, CorrectlyRounded(k)) << k;
+    EXPECT_EQ(power.exact, k >= 0 && k <= 55) << k;
+  }
+}
+
+}  // namespace
