@@ -58,7 +58,7 @@ QWidget* TLiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
   QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
   if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
     lineEdit->setAccessibleName(index.data(Qt::AccessibleTextRole).toString());
-    connect(lineEdit, &QLineEdit::textChanged, this,
+    connect(lineEdit, &QLineEdit::textEdited, this,
             [this, lineEdit] { emit const_cast<TLiveCellDelegate*>(this)->commitData(lineEdit); });
   }
   return editor;
