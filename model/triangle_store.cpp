@@ -2,6 +2,7 @@
 #include "model/triangle_store.h"
 
 #include <string>
+#include <utility>
 
 #include "model/errors.h"
 
@@ -31,7 +32,7 @@ void CheckVertexNumber(int number) {
 
 }  // namespace
 
-double TVertex::operator[](TCoordinate c) const {
+const double& TVertex::operator[](TCoordinate c) const {
   switch (c) {
     case TCoordinate::X:
       return X;
@@ -43,17 +44,7 @@ double TVertex::operator[](TCoordinate c) const {
   return H;
 }
 
-double& TVertex::operator[](TCoordinate c) {
-  switch (c) {
-    case TCoordinate::X:
-      return X;
-    case TCoordinate::Y:
-      return Y;
-    case TCoordinate::H:
-      break;
-  }
-  return H;
-}
+double& TVertex::operator[](TCoordinate c) { return const_cast<double&>(std::as_const(*this)[c]); }
 
 const TVertex& TTriangle::Vertex(int number) const {
   CheckVertexNumber(number);
@@ -61,8 +52,7 @@ const TVertex& TTriangle::Vertex(int number) const {
 }
 
 TVertex& TTriangle::Vertex(int number) {
-  CheckVertexNumber(number);
-  return Vertices[static_cast<std::size_t>(number - 1)];
+  return const_cast<TVertex&>(std::as_const(*this).Vertex(number));
 }
 
 const TTriangle& TTriangleTable::operator[](int number) const {
@@ -71,8 +61,7 @@ const TTriangle& TTriangleTable::operator[](int number) const {
 }
 
 TTriangle& TTriangleTable::operator[](int number) {
-  CheckTriangleNumber(number);
-  return records_[static_cast<std::size_t>(number - 1)];
+  return const_cast<TTriangle&>(std::as_const(*this)[number]);
 }
 
 void SetTriangleCount(std::int32_t newCount) {

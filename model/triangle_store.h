@@ -18,7 +18,7 @@ struct TVertex {
   double Y = 0.0;
   double H = 0.0;
 
-  [[nodiscard]] double operator[](TCoordinate c) const;
+  [[nodiscard]] const double& operator[](TCoordinate c) const;
   [[nodiscard]] double& operator[](TCoordinate c);
 };
 
