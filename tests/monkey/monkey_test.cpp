@@ -26,22 +26,45 @@ struct TKey {
 // Keys a user might press anywhere in the window. Shift+F10 and the menu key are left out:
 // they open a context menu, whose nested event loop would wait for a human.
 constexpr std::array kKeys = {
-    TKey{Qt::Key_0},         TKey{Qt::Key_1},         TKey{Qt::Key_2},
-    TKey{Qt::Key_3},         TKey{Qt::Key_5},         TKey{Qt::Key_9},
-    TKey{Qt::Key_A},         TKey{Qt::Key_E},         TKey{Qt::Key_Period},
-    TKey{Qt::Key_Comma},     TKey{Qt::Key_Minus},     TKey{Qt::Key_Plus},
-    TKey{Qt::Key_Space},     TKey{Qt::Key_Backspace}, TKey{Qt::Key_Delete},
-    TKey{Qt::Key_Return},    TKey{Qt::Key_Enter},     TKey{Qt::Key_Escape},
-    TKey{Qt::Key_Tab},       TKey{Qt::Key_Backtab},   TKey{Qt::Key_Up},
-    TKey{Qt::Key_Down},      TKey{Qt::Key_Left},      TKey{Qt::Key_Right},
-    TKey{Qt::Key_Home},      TKey{Qt::Key_End},       TKey{Qt::Key_PageDown},
-    TKey{Qt::Key_F2},        TKey{Qt::Key_F4},        TKey{Qt::Key_Down, Qt::AltModifier},
-    TKey{Qt::Key_A, Qt::ControlModifier},             TKey{Qt::Key_C, Qt::ControlModifier},
-    TKey{Qt::Key_V, Qt::ControlModifier},             TKey{Qt::Key_X, Qt::ControlModifier},
-    TKey{Qt::Key_Z, Qt::ControlModifier},             TKey{Qt::Key_Insert, Qt::ShiftModifier},
+    TKey{Qt::Key_0},
+    TKey{Qt::Key_1},
+    TKey{Qt::Key_2},
+    TKey{Qt::Key_3},
+    TKey{Qt::Key_5},
+    TKey{Qt::Key_9},
+    TKey{Qt::Key_A},
+    TKey{Qt::Key_E},
+    TKey{Qt::Key_Period},
+    TKey{Qt::Key_Comma},
+    TKey{Qt::Key_Minus},
+    TKey{Qt::Key_Plus},
+    TKey{Qt::Key_Space},
+    TKey{Qt::Key_Backspace},
+    TKey{Qt::Key_Delete},
+    TKey{Qt::Key_Return},
+    TKey{Qt::Key_Enter},
+    TKey{Qt::Key_Escape},
+    TKey{Qt::Key_Tab},
+    TKey{Qt::Key_Backtab},
+    TKey{Qt::Key_Up},
+    TKey{Qt::Key_Down},
+    TKey{Qt::Key_Left},
+    TKey{Qt::Key_Right},
+    TKey{Qt::Key_Home},
+    TKey{Qt::Key_End},
+    TKey{Qt::Key_PageDown},
+    TKey{Qt::Key_F2},
+    TKey{Qt::Key_F4},
+    TKey{Qt::Key_Down, Qt::AltModifier},
+    TKey{Qt::Key_A, Qt::ControlModifier},
+    TKey{Qt::Key_C, Qt::ControlModifier},
+    TKey{Qt::Key_V, Qt::ControlModifier},
+    TKey{Qt::Key_X, Qt::ControlModifier},
+    TKey{Qt::Key_Z, Qt::ControlModifier},
+    TKey{Qt::Key_Insert, Qt::ShiftModifier},
 };
 
-constexpr int kSteps = 6000;
+constexpr int kSteps = 30000;
 constexpr auto kTimeLimit = std::chrono::seconds(90);
 constexpr std::uint64_t kSeed = 20261214;
 
@@ -57,6 +80,7 @@ class MonkeyTest : public QObject {
   void PressKey(const TKey& key);
   void ClickSomewhere(QWidget* form);
   void TurnWheel(QWidget* form);
+  void EnterCount(const TForm1& form);
   static QWidget* KeyTarget(QWidget* form);
   static void CheckInvariants(const TForm1& form, int step);
 
@@ -102,11 +126,20 @@ void MonkeyTest::TurnWheel(QWidget* form) {
   QApplication::sendEvent(target, &wheel);
 }
 
+// Random keys seldom spell a count, so the monkey also enters one on purpose now and then:
+// fewer, more or as many triangles as before, or none.
+void MonkeyTest::EnterCount(const TForm1& form) {
+  QTest::mouseClick(form.edtCount, Qt::LeftButton);
+  QTest::keyClick(form.edtCount, Qt::Key_End);
+  QTest::keyClick(form.edtCount, Qt::Key_Home, Qt::ShiftModifier);
+  QTest::keyClicks(form.edtCount, QString::number(std::uniform_int_distribution(0, 12)(random_)));
+  QTest::keyClick(form.edtCount, Qt::Key_Return);
+}
+
 void MonkeyTest::CheckInvariants(const TForm1& form, int step) {
   const auto context = QStringLiteral("step %1").arg(step).toUtf8();
   QVERIFY2(model::TriangleCount >= 0 && model::TriangleCount <= model::MaxTriangles, context);
-  QVERIFY2(model::CurrentTriangle >= 0 && model::CurrentTriangle <= model::TriangleCount,
-           context);
+  QVERIFY2(model::CurrentTriangle >= 0 && model::CurrentTriangle <= model::TriangleCount, context);
   QCOMPARE(form.cbxTriangles->count(), model::TriangleCount);
   QCOMPARE(form.cbxTriangles->currentIndex(), model::CurrentTriangle - 1);
 }
@@ -124,7 +157,7 @@ void MonkeyTest::randomUseKeepsTheWindowConsistent() {
   QTest::keyClicks(form.edtCount, "4");
   QTest::keyClick(form.edtCount, Qt::Key_Return);
 
-  std::discrete_distribution<int> action({70, 22, 8});  // key, click, wheel
+  std::discrete_distribution<int> action({70, 20, 8, 2});  // key, click, wheel, count
   std::uniform_int_distribution<std::size_t> anyKey(0, kKeys.size() - 1);
   const auto deadline = std::chrono::steady_clock::now() + kTimeLimit;
   int step = 0;
@@ -136,8 +169,11 @@ void MonkeyTest::randomUseKeepsTheWindowConsistent() {
       case 1:
         ClickSomewhere(&form);
         break;
-      default:
+      case 2:
         TurnWheel(&form);
+        break;
+      default:
+        EnterCount(form);
         break;
     }
     QCoreApplication::processEvents();
