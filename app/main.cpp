@@ -1,10 +1,13 @@
 // Program entry: the floating-point mode, the application and its one window, and the exit
 // codes (0 after the window closes, 1 when start-up fails).
+#include <langinfo.h>
 #include <QApplication>
 #include <QMessageBox>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <string_view>
 
 #include "model/extended.h"
 #include "ui/error_box.h"
@@ -37,6 +40,13 @@ int ReportStartupFailure(const char* reason) {
   return kStartupFailed;
 }
 
+// A locale the system does not have (LANG=ru_RU.UTF-8 without that locale installed) leaves the
+// C library in plain ASCII, and X would then receive the Cyrillic title garbled; keep the
+// character handling UTF-8 whatever the locale.
+void EnsureUtf8Characters() {
+  if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+}
+
 int RunMainWindow() {
   try {
     TForm1 Form1;
@@ -59,6 +69,7 @@ int main(int argc, char* argv[]) {
   char* qtArgv[] = {programPath, nullptr};
   int qtArgc = 1;
   QApplication application(qtArgc, qtArgv);
+  EnsureUtf8Characters();
   QApplication::setApplicationDisplayName(QString::fromUtf8(ui::kApplicationTitle));
   QApplication::setWindowIcon(ui::MainIcon());
   QApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry));

@@ -36,9 +36,10 @@ start_x_session() {
   sleep 0.5
 }
 
-# Starts the program in the background; PROGRAM_PID and WINDOW_ID are set once its window shows.
+# Starts the program (a command and its arguments, such as `env VAR=value program`) in the
+# background; PROGRAM_PID and WINDOW_ID are set once its window shows.
 start_program() {
-  "$1" >"$X_TMP/program.out" 2>"$X_TMP/program.err" &
+  "$@" >"$X_TMP/program.out" 2>"$X_TMP/program.err" &
   PROGRAM_PID=$!
   WINDOW_ID=''
   local tries
