@@ -64,11 +64,15 @@ TTriangle& TTriangleTable::operator[](int number) {
   return const_cast<TTriangle&>(std::as_const(*this)[number]);
 }
 
-void SetTriangleCount(std::int32_t newCount) {
-  if (newCount < 0 || newCount > MaxTriangles) {
+void CheckTriangleCount(std::int32_t count) {
+  if (count < 0 || count > MaxTriangles) {
     throw ERangeError("Количество треугольников должно быть от 0 до " +
                       std::to_string(MaxTriangles));
   }
+}
+
+void SetTriangleCount(std::int32_t newCount) {
+  CheckTriangleCount(newCount);
   for (std::int32_t number = TriangleCount + 1; number <= newCount; ++number) {
     Triangles[number] = kZeroTriangle;
   }

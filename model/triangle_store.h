@@ -45,6 +45,9 @@ extern TTriangleTable Triangles;
 extern std::int32_t TriangleCount;    // triangles 1..TriangleCount are in use
 extern std::int32_t CurrentTriangle;  // the triangle the grid shows; 0 when none
 
+// Throws ERangeError for a count outside 0..MaxTriangles.
+void CheckTriangleCount(std::int32_t count);
+
 // Zeroes the records from TriangleCount + 1 up to newCount, in ascending order, when the
 // count grows; a smaller or equal count touches no record. A count outside
 // 0..MaxTriangles throws ERangeError and changes nothing.

@@ -31,7 +31,9 @@ using ui::kFormLayout;
 constexpr char16_t kNoCharacter = 0;
 constexpr char16_t kBackspace = 8;
 constexpr char16_t kEnter = 13;
+constexpr char16_t kLineFeed = 10;
 constexpr char16_t kEscape = 27;
+constexpr char16_t kDeleteCharacter = 127;
 constexpr char kUnknownErrorMessage[] = "Неизвестная ошибка";
 
 void Place(QWidget* widget, const ui::TRect& rect) {
@@ -46,30 +48,40 @@ model::TCoordinate CoordinateOfColumn(int column) {
   return model::AllCoordinates.at(static_cast<std::size_t>(column - 1));
 }
 
-// The character that a key press types into a text field, or kNoCharacter for keys that
-// type none (Delete, arrows, Home/End, Shift+Insert, Tab, function keys). Ctrl with a letter
-// types that letter's control character, as Ctrl+V types 22.
+// Alt or Meta with a key is a menu shortcut: it types nothing into a text field.
+bool IsMenuShortcut(const QKeyEvent* event) {
+  return (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
+}
+
+// The character that a key press types into a text field, or kNoCharacter for keys that type
+// none (Delete, arrows, Home/End, Shift+Insert, Tab, function keys). Ctrl changes what a key
+// types: Ctrl with a letter types that letter's control character (Ctrl+V types 22),
+// Ctrl+Backspace types 127 and Ctrl+Enter types 10, none of which the count field accepts.
 char16_t TypedCharacter(const QKeyEvent* event) {
+  const bool control = event->modifiers().testFlag(Qt::ControlModifier);
   switch (event->key()) {
     case Qt::Key_Backspace:
-      return kBackspace;
+      return control ? kDeleteCharacter : kBackspace;
     case Qt::Key_Return:
     case Qt::Key_Enter:
-      return kEnter;
+      return control ? kLineFeed : kEnter;
     case Qt::Key_Escape:
       return kEscape;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab:
+    case Qt::Key_Delete:
+      return kNoCharacter;
     default:
       break;
   }
-  const Qt::KeyboardModifiers modifiers = event->modifiers();
-  if (modifiers.testFlag(Qt::ControlModifier) && !modifiers.testFlag(Qt::AltModifier)) {
-    const int key = event->key();
-    return key >= Qt::Key_A && key <= Qt::Key_Z ? static_cast<char16_t>(key - Qt::Key_A + 1)
-                                                : kNoCharacter;
+  const int key = event->key();
+  if (control && key >= Qt::Key_A && key <= Qt::Key_Z) {
+    return static_cast<char16_t>(key - Qt::Key_A + 1);
   }
-  if ((modifiers & (Qt::AltModifier | Qt::MetaModifier)) != 0) return kNoCharacter;
+  // Anything else that comes with text types it, printable or not (format characters, halves
+  // of a surrogate pair): the filter judges it like any other character.
   const QString text = event->text();
-  return !text.isEmpty() && text.front().isPrint() ? text.front().unicode() : kNoCharacter;
+  return text.isEmpty() ? kNoCharacter : text.front().unicode();
 }
 
 bool IsCountCharacter(QChar key) {
@@ -150,6 +162,9 @@ void TForm1::CreateCountField() {
   edtCount->setObjectName("edtCount");
   Place(edtCount, kFormLayout.countField);
   edtCount->setMaxLength(std::numeric_limits<int>::max());
+  // Text composed by an input method would arrive without key presses, past the key filter;
+  // digits need no input method.
+  edtCount->setAttribute(Qt::WA_InputMethodEnabled, false);
   edtCount->setAccessibleName(QString::fromUtf8(ui::kCountCaption));
 
   // The label keeps its place above the field and takes the width its text needs.
@@ -209,6 +224,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // True when the key must not reach the field: discarded by the handler, or its handler failed.
 bool TForm1::FilterCountKey(const QKeyEvent* event) {
+  if (IsMenuShortcut(event)) return !event->text().isEmpty();
   QChar key(TypedCharacter(event));
   if (key.isNull()) return false;
   bool completed = false;
@@ -234,10 +250,13 @@ void TForm1::edtCountKeyPress(QChar& key) {
   if (key == kEnter) ApplyCount();
 }
 
-// Typed coordinates are stored before the count changes, so none is lost.
+// Typed coordinates are stored before the count changes, so none is lost; a count that is
+// refused changes nothing at all, so it is judged first.
 void TForm1::ApplyCount() {
+  const std::int32_t count = model::ParseInteger(edtCount->text().toStdString());
+  model::CheckTriangleCount(count);
   Refresh();
-  model::SetTriangleCount(model::ParseInteger(edtCount->text().toStdString()));
+  model::SetTriangleCount(count);
   QStringList items;
   items.reserve(model::TriangleCount);
   for (int number = 1; number <= model::TriangleCount; ++number) {

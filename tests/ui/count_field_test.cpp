@@ -71,6 +71,18 @@ class TCountFieldTest : public QObject {
     arrowsAndDelete.addKeyClicks("9");
     QTest::newRow("Home, Delete, End, Left work") << "" << arrowsAndDelete << "293";
 
+    QTestEventList altShortcuts;
+    altShortcuts.addKeyClicks("3");
+    altShortcuts.addKeyClick(Qt::Key_A, Qt::AltModifier);
+    altShortcuts.addKeyClick(Qt::Key_5, Qt::AltModifier);
+    QTest::newRow("Alt shortcuts type nothing") << "" << altShortcuts << "3";
+
+    QTestEventList ctrlBackspace;
+    ctrlBackspace.addKeyClicks("12 34");
+    ctrlBackspace.addKeyClick(Qt::Key_Backspace, Qt::ControlModifier);
+    ctrlBackspace.addKeyClick(Qt::Key_Return, Qt::ControlModifier);
+    QTest::newRow("Ctrl+Backspace, Ctrl+Enter dropped") << "" << ctrlBackspace << "1234";
+
     QTestEventList shiftInsert;
     shiftInsert.addKeyClicks("1");
     shiftInsert.addKeyClick(Qt::Key_Insert, Qt::ShiftModifier);
@@ -91,6 +103,17 @@ class TCountFieldTest : public QObject {
   void cyrillicLetterIsDropped() {
     const auto zhe = static_cast<Qt::Key>(QChar(u'Ж').unicode());
     QTest::sendKeyEvent(QTest::Click, Form().edtCount, zhe, QString::fromUtf8("ж"), Qt::NoModifier);
+    QTest::keyClicks(Form().edtCount, "7");
+    QCOMPARE(Form().edtCount->text(), QString("7"));
+  }
+
+  // Characters outside the printable set still come as typed text: a joiner, and a letter
+  // beyond the basic plane that arrives as two halves of a surrogate pair.
+  void unprintableAndAstralCharactersAreDropped() {
+    for (const char32_t character : {U'\u200D', U'\U0001D7D9'}) {
+      const QString text = QString::fromUcs4(&character, 1);
+      QTest::sendKeyEvent(QTest::Click, Form().edtCount, Qt::Key_unknown, text, Qt::NoModifier);
+    }
     QTest::keyClicks(Form().edtCount, "7");
     QCOMPARE(Form().edtCount->text(), QString("7"));
   }
@@ -175,6 +198,7 @@ class TCountFieldTest : public QObject {
     driver_->SelectorKey(Qt::Key_Down);
     QCOMPARE(model::CurrentTriangle, 2);
     const QStringList storedFirst = ui_test::StoredTriangle(1);
+    driver_->TypeIntoCell(1, 1, "4");  // not stored: a refused count stores nothing either
 
     driver_->TypeCount("");
     driver_->PasteIntoCount(pasted);
@@ -185,8 +209,9 @@ class TCountFieldTest : public QObject {
     QCOMPARE(model::CurrentTriangle, 2);
     QCOMPARE(driver_->SelectorItems(), QStringList({"1", "2"}));
     QCOMPARE(driver_->SelectorText(), QString("2"));
-    QCOMPARE(driver_->GridTexts(), QStringList(9, "0"));
+    QCOMPARE(driver_->GridTexts(), QStringList({"4", "0", "0", "0", "0", "0", "0", "0", "0"}));
     QCOMPARE(ui_test::StoredTriangle(1), storedFirst);
+    QCOMPARE(ui_test::StoredTriangle(2), QStringList(9, "0"));
   }
 
   // Entering a count stores the grid first, so typed coordinates are never dropped.
