@@ -5,6 +5,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -29,6 +31,33 @@ bool IsTab(const QKeyEvent* event) {
 
 bool IsPlainBackspace(const QKeyEvent* event) {
   return event->key() == Qt::Key_Backspace && !(event->modifiers() & kShortcutModifiers);
+}
+
+// Alt or Meta with a character key is a menu shortcut: it types nothing into the text.
+bool IsMenuShortcutCharacter(const QKeyEvent* event) {
+  return (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0 &&
+         !event->text().isEmpty();
+}
+
+// The item a navigation key moves to in the open list, which may lie outside the list.
+std::optional<int> ListTarget(int key, int current, int count) {
+  constexpr int kPage = kVisibleItems - 1;
+  switch (key) {
+    case Qt::Key_Up:
+      return current - 1;
+    case Qt::Key_Down:
+      return current + 1;
+    case Qt::Key_PageUp:
+      return std::max(0, current - kPage);
+    case Qt::Key_PageDown:
+      return std::min(count - 1, current + kPage);
+    case Qt::Key_Home:
+      return 0;
+    case Qt::Key_End:
+      return count - 1;
+    default:
+      return std::nullopt;
+  }
 }
 
 }  // namespace
@@ -65,7 +94,9 @@ void TTriangleSelector::SelectQuietly(int index) {
 }
 
 void TTriangleSelector::keyPressEvent(QKeyEvent* event) {
-  if (ClosesList(event->key())) {
+  if (IsMenuShortcutCharacter(event)) {
+    event->ignore();
+  } else if (ClosesList(event->key())) {
     hidePopup();
     event->accept();
   } else if (IsPlainBackspace(event)) {
@@ -90,7 +121,7 @@ bool TTriangleSelector::eventFilter(QObject* watched, QEvent* event) {
 
 // The open list takes its keys as shortcut overrides (Enter, Escape) and key presses.
 bool TTriangleSelector::HandleListKey(QKeyEvent* event) {
-  // In the open list the arrow keys pick at once, so Enter has nothing left to choose.
+  // In the open list the navigation keys pick at once, so Enter has nothing left to choose.
   if (ClosesList(event->key())) {
     hidePopup();
     return true;
@@ -109,15 +140,9 @@ bool TTriangleSelector::HandleListKey(QKeyEvent* event) {
     return true;
   }
   if ((event->modifiers() & kShortcutModifiers) != 0) return false;
-  if (event->key() == Qt::Key_Up) {
-    PickFromList(currentIndex() - 1);
-    return true;
-  }
-  if (event->key() == Qt::Key_Down) {
-    PickFromList(currentIndex() + 1);
-    return true;
-  }
-  return false;
+  const std::optional<int> target = ListTarget(event->key(), currentIndex(), count());
+  if (target) PickFromList(*target);
+  return target.has_value();
 }
 
 void TTriangleSelector::PickFromList(int index) {

@@ -235,6 +235,39 @@ class TSelectorTest : public QObject {
     QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::Y), 5.0);
   }
 
+  // In the open list every key that moves the highlight picks that item at once.
+  void navigationKeysInTheOpenListPick_data() {
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("current");
+    QTest::newRow("Down") << int(Qt::Key_Down) << 2;
+    QTest::newRow("PageDown") << int(Qt::Key_PageDown) << 8;
+    QTest::newRow("End") << int(Qt::Key_End) << 20;
+  }
+
+  void navigationKeysInTheOpenListPick() {
+    QFETCH(int, key);
+    QFETCH(int, current);
+    driver_->EnterCount("20");
+    driver_->TypeIntoCell(1, 1, "7");
+    Form().cbxTriangles->showPopup();
+    QTest::keyClick(Form().cbxTriangles->view(), static_cast<Qt::Key>(key));
+    QCOMPARE(model::CurrentTriangle, current);
+    QCOMPARE(driver_->SelectorText(), QString::number(current));
+    QCOMPARE(Form().cbxTriangles->view()->currentIndex().row(), current - 1);
+    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::X), 7.0);
+    QTest::keyClick(Form().cbxTriangles->view(), Qt::Key_Home);
+    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(driver_->Cell(1, 1), QString("7"));
+  }
+
+  void altShortcutsTypeNothing() {
+    driver_->EnterCount("3");
+    driver_->HighlightSelectorText();
+    driver_->SelectorKey(Qt::Key_2, Qt::AltModifier);
+    QCOMPARE(driver_->SelectorText(), QString("1"));
+    QCOMPARE(model::CurrentTriangle, 1);
+  }
+
   void leavingTheSelectorSelectsNothing() {
     driver_->EnterCount("3");
     driver_->SelectorKey(Qt::Key_End);
