@@ -14,11 +14,11 @@ std::string Quoted(std::string_view text, std::string_view tail) {
 }  // namespace
 
 EConvertError EConvertError::NotInteger(std::string_view text) {
-  return EConvertError(Quoted(text, " is not a valid integer value"));
+  return EConvertError{Quoted(text, " is not a valid integer value")};
 }
 
 EConvertError EConvertError::NotReal(std::string_view text) {
-  return EConvertError(Quoted(text, " is not a valid floating point value"));
+  return EConvertError{Quoted(text, " is not a valid floating point value")};
 }
 
 }  // namespace model

@@ -140,14 +140,19 @@ TEST_F(ReportTest, TotalRoundsEachSumThroughTheExtendedFormat) {
 }
 
 // Half the length of the cross product, an independent way to the same area.
+struct TVector {
+  Extended x, y, h;
+};
+
+TVector Difference(const TVertex& to, const TVertex& from) {
+  return {Extended{to.X} - from.X, Extended{to.Y} - from.Y, Extended{to.H} - from.H};
+}
+
 Extended CrossProductArea(const TTriangle& t) {
-  const TVertex& p = t.Vertex(1);
-  const TVertex& q = t.Vertex(2);
-  const TVertex& r = t.Vertex(3);
-  const Extended ux = Extended{q.X} - p.X, uy = Extended{q.Y} - p.Y, uh = Extended{q.H} - p.H;
-  const Extended vx = Extended{r.X} - p.X, vy = Extended{r.Y} - p.Y, vh = Extended{r.H} - p.H;
-  const Extended cx = uy * vh - uh * vy, cy = uh * vx - ux * vh, ch = ux * vy - uy * vx;
-  return std::sqrt(cx * cx + cy * cy + ch * ch) / 2;
+  const TVector u = Difference(t.Vertex(2), t.Vertex(1));
+  const TVector v = Difference(t.Vertex(3), t.Vertex(1));
+  const TVector cross{u.y * v.h - u.h * v.y, u.h * v.x - u.x * v.h, u.x * v.y - u.y * v.x};
+  return std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.h * cross.h) / 2;
 }
 
 TEST(AreaPropertyTest, AgreesWithTheCrossProductAndIgnoresPositionAndVertexOrder) {

@@ -1,6 +1,7 @@
 // The triangle store: the clearing rule of SetTriangleCount and the guarded table.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <vector>
@@ -29,19 +30,13 @@ class StoreTest : public ::testing::Test {
     }
   }
 
-  static bool IsZero(int n) {
-    for (const auto& vertex : Triangles[n].Vertices) {
-      if (vertex.X != 0.0 || vertex.Y != 0.0 || vertex.H != 0.0) return false;
-    }
-    return true;
+  static bool AllCoordinatesAre(int n, double value) {
+    return std::ranges::all_of(Triangles[n].Vertices, [value](const model::TVertex& v) {
+      return v.X == value && v.Y == value && v.H == value;
+    });
   }
-
-  static bool IsMarked(int n) {
-    for (const auto& vertex : Triangles[n].Vertices) {
-      if (vertex.X != n || vertex.Y != n || vertex.H != n) return false;
-    }
-    return true;
-  }
+  static bool IsZero(int n) { return AllCoordinatesAre(n, 0.0); }
+  static bool IsMarked(int n) { return AllCoordinatesAre(n, n); }
 };
 
 struct CountCase {
