@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # The whole job with real X events: a count, one triangle typed into the grid, the button,
 # and the report read back from the memo through the clipboard.
-# Usage: calculate_test.sh PROGRAM NUMERIC_LOCALE SEPARATOR
-# The program runs with LC_NUMERIC=NUMERIC_LOCALE, whose decimal separator is SEPARATOR; the
-# tools that drive it keep the test's own locale.
+# Usage: calculate_test.sh PROGRAM NUMERIC_LOCALE LEG AREA
+# The triangle is (0, 0, 0), (3, 0, 0), (0, LEG, 0), whose area the report must show as AREA.
+# The program runs with LC_NUMERIC=NUMERIC_LOCALE; the tools that drive it keep the test's own
+# locale.
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 program=$1
 numeric_locale=$2
-separator=$3
+leg=$3
+area=$4
 
 # Client coordinates of the controls the test uses (the window's fixed layout).
 readonly COUNT_FIELD=(60 34)
@@ -31,9 +33,9 @@ xdotool type --delay 20 '1'
 xdotool key Return
 sleep 0.2
 
-# Vertices (0, 0, 0), (3, 0, 0), (0, 5, 0): only the non-zero cells need typing.
+# Only the non-zero cells need typing.
 type_into_cell 0 1 3
-type_into_cell 1 2 5
+type_into_cell 1 2 "$leg"
 click_at "${BUTTON[@]}"
 sleep 0.3
 
@@ -41,7 +43,7 @@ click_at "${MEMO[@]}"
 xdotool key --clearmodifiers ctrl+a ctrl+c
 sleep 0.2
 report=$(xclip -o -selection clipboard | tr -d '\r')
-expected="1. 7${separator}5"$'\n\n'"Итого: 7${separator}5"
+expected="1. $area"$'\n\n'"Итого: $area"
 [ "$report" = "$expected" ] ||
   fail "the memo holds: $(printf '%q' "$report")"
 
