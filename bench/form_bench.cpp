@@ -1,4 +1,5 @@
-// A press of «Расчет» with 1000 triangles, against the floor of putting the same text into the memo.
+// A press of «Расчет» with 1000 triangles, against the floor of putting the same text into the
+// memo.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -6,9 +7,9 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <random>
 
 #include "model/triangle_store.h"
+#include "random_triangles.h"
 #include "ui/unMain.h"
 
 namespace {
@@ -18,18 +19,13 @@ class TFilledForm {
  public:
   TFilledForm() {
     model::ClearStore();
-    form_.SetErrorPresenter([](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
+    form_.SetErrorPresenter(
+        [](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
     form_.show();
     form_.edtCount->setText(QString::number(model::MaxTriangles));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(form_.edtCount, &enter);
-    std::mt19937_64 random(1);
-    std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0);
-    for (int n = 2; n <= model::MaxTriangles; ++n) {
-      for (auto& vertex : model::Triangles[n].Vertices) {
-        vertex = {coordinate(random), coordinate(random), coordinate(random)};
-      }
-    }
+    bench::FillRandomTriangles(2);  // triangle 1 is the one the grid shows
   }
 
   TForm1& Form() { return form_; }
