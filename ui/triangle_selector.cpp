@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <optional>
 
+#include "ui/menu_shortcut.h"
+
 namespace ui {
 
 namespace {
@@ -31,12 +33,6 @@ bool IsTab(const QKeyEvent* event) {
 
 bool IsPlainBackspace(const QKeyEvent* event) {
   return event->key() == Qt::Key_Backspace && !(event->modifiers() & kShortcutModifiers);
-}
-
-// Alt or Meta with a character key is a menu shortcut: it types nothing into the text.
-bool IsMenuShortcutCharacter(const QKeyEvent* event) {
-  return (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0 &&
-         !event->text().isEmpty();
 }
 
 // The item a navigation key moves to in the open list, which may lie outside the list.

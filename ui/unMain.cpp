@@ -20,6 +20,7 @@
 #include "model/triangle_store.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
+#include "ui/menu_shortcut.h"
 #include "ui/regional_settings.h"
 #include "ui/triangle_grid.h"
 #include "ui/triangle_selector.h"
@@ -46,11 +47,6 @@ QString FromUtf8(std::string_view text) {
 
 model::TCoordinate CoordinateOfColumn(int column) {
   return model::AllCoordinates.at(static_cast<std::size_t>(column - 1));
-}
-
-// Alt or Meta with a key is a menu shortcut: it types nothing into a text field.
-bool IsMenuShortcut(const QKeyEvent* event) {
-  return (event->modifiers() & (Qt::AltModifier | Qt::MetaModifier)) != 0;
 }
 
 // The character that a key press types into a text field, or kNoCharacter for keys that type
@@ -224,7 +220,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 
 // True when the key must not reach the field: discarded by the handler, or its handler failed.
 bool TForm1::FilterCountKey(const QKeyEvent* event) {
-  if (IsMenuShortcut(event)) return !event->text().isEmpty();
+  if (ui::HasMenuModifier(event)) return ui::IsMenuShortcutCharacter(event);
   QChar key(TypedCharacter(event));
   if (key.isNull()) return false;
   bool completed = false;
