@@ -1,6 +1,7 @@
 // Area of one triangle and the report of all areas with their running total.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <random>
 #include <string>

@@ -32,7 +32,7 @@ TFormDriver::TFormDriver() {
     errors_.push_back({caption, text});
   });
   form_->show();
-  QApplication::setActiveWindow(form_.get());
+  form_->activateWindow();
   if (!QTest::qWaitForWindowActive(form_.get())) qWarning("the form did not become active");
 }
 
