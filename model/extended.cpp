@@ -1,13 +1,26 @@
 // Rounding of 80-bit values into 64-bit reals, and the floating-point mode of the run.
 #include "model/extended.h"
 
-#include <fpu_control.h>
 #include <cfenv>
 #include <cmath>
+#include <cstdint>
 
 #include "model/errors.h"
 
 namespace model {
+
+namespace {
+
+// The x87 control word of the run: every exception masked (bits 0-5), 64-bit significand
+// (precision control 11), round to nearest (rounding control 00). It equals glibc's _FPU_DEFAULT
+// but is written out, because MinGW-w64 has no <fpu_control.h> and Windows starts threads with a
+// 53-bit significand.
+constexpr std::uint16_t kX87ControlWord = 0x037F;
+
+// fldcw is the one way to load the word that every x86-64 GCC and Clang toolchain accepts.
+void LoadX87ControlWord(std::uint16_t word) { __asm__ __volatile__("fldcw %0" : : "m"(word)); }
+
+}  // namespace
 
 double RoundToReal(Extended value) {
   const auto rounded = static_cast<double>(value);
@@ -20,9 +33,7 @@ double RoundToReal(Extended value) {
 void StoreReal(double& destination, Extended value) { destination = RoundToReal(value); }
 
 void EnterExtendedMode() {
-  // The x87 default word: every exception masked, 64-bit significand, round to nearest.
-  fpu_control_t word = _FPU_DEFAULT;
-  _FPU_SETCW(word);
+  LoadX87ControlWord(kX87ControlWord);
   std::fesetround(FE_TONEAREST);
   std::feclearexcept(FE_ALL_EXCEPT);
 }

@@ -3,6 +3,7 @@
 
 #include <cfloat>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 
 #include "model/errors.h"
@@ -59,6 +60,17 @@ TEST(ExtendedTest, IntermediatesCarryASixtyFourBitSignificand) {
   EXPECT_NE(one + tiny, one);
   // Ties go to even: 1 + 2^-64 lies half-way between 1 and the next 80-bit value.
   EXPECT_EQ(one + tiny / 2, one);
+}
+
+TEST(ExtendedTest, EnterExtendedModeWidensTheSignificandWindowsStartsWith) {
+  // Windows starts threads with the x87 precision control at 53 bits.
+  std::uint16_t windows_start_word = 0x027F;
+  __asm__ __volatile__("fldcw %0" : : "m"(windows_start_word));
+  volatile Extended one = 1;
+  const Extended tiny = std::ldexp(Extended{1}, -63);
+  ASSERT_EQ(one + tiny, one) << "the 53-bit start word did not take effect";
+  model::EnterExtendedMode();
+  EXPECT_NE(one + tiny, one);
 }
 
 }  // namespace
