@@ -3,7 +3,9 @@
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-configure_and_build build -DTRIANGLE_BUILD_TESTS=OFF -DTRIANGLE_BUILD_BENCH=OFF
+install_packages "${TRIANGLE_BUILD_PACKAGES[@]}"
+cmake --preset program >/dev/null
+cmake --build --preset program
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: DISPLAY is not set, so the window cannot be shown." >&2

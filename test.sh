@@ -1,18 +1,31 @@
 #!/usr/bin/env bash
-# Sets up the build, then builds and runs every test headless through ctest:
-# the main build, a sanitizer build for the monkey test, and the fuzz targets when clang is present.
+# Sets up the build, then builds and runs every test headless through ctest, one CMake preset
+# (CMakePresets.json) a build: the main build, a sanitizer build for the monkey test, the fuzz
+# targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
+# TRIANGLE_SKIP_FUZZ=1 leaves out the fuzz build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-export QT_QPA_PLATFORM=offscreen
+start=$SECONDS
+install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" "${TRIANGLE_TEST_PACKAGES[@]}" \
+  "${TRIANGLE_FUZZ_PACKAGES[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
+  "${TRIANGLE_PACKAGING_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}"
+echo "== stage packages took $((SECONDS - start)) s"
 
-configure_and_build build
-ctest --test-dir build --output-on-failure
+# stage PRESET [test]: configures and builds with the preset, runs its ctest preset when asked,
+# and says how long it all took.
+stage() {
+  local preset=$1 start=$SECONDS
+  echo "== stage $preset"
+  cmake --preset "$preset" >/dev/null
+  cmake --build --preset "$preset"
+  [ "${2:-}" != test ] || ctest --preset "$preset"
+  echo "== stage $preset took $((SECONDS - start)) s"
+}
 
-configure_and_build build-asan -DTRIANGLE_SANITIZE=ON -DTRIANGLE_BUILD_BENCH=OFF
-ctest --test-dir build-asan --output-on-failure -L sanitized
-
-if command -v clang++ >/dev/null; then
-  configure_and_build build-fuzz -DTRIANGLE_FUZZ=ON -DCMAKE_CXX_COMPILER=clang++
-  ctest --test-dir build-fuzz --output-on-failure
+stage main test
+stage asan test
+if [ "${TRIANGLE_SKIP_FUZZ:-0}" != 1 ]; then
+  stage fuzz test
 fi
+stage mingw

@@ -1,29 +1,49 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build and tests need (only those missing), then configures and builds.
-# Sourced by run.sh and test.sh; the build goes to ./build.
+# The Debian packages of each purpose, the function that installs the missing ones, and the build step.
+# Sourced by run.sh and test.sh, which choose the lists they need.
+# Only names that Debian 12 and Debian 13 both have; a fresh minimal system lacks everything not listed.
 set -euo pipefail
 
-readonly TRIANGLE_PACKAGES=(
+# Building and running the program.
+readonly TRIANGLE_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+)
+# The model suites and the benchmarks.
+readonly TRIANGLE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
-  clang libclang-rt-14-dev
+)
+# The libFuzzer build; libclang-rt-dev follows the release's default clang.
+readonly TRIANGLE_FUZZ_PACKAGES=(
+  clang libclang-rt-dev
+)
+# The real program under a virtual X server with a window manager.
+readonly TRIANGLE_X_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils openbox
-  dpkg-dev desktop-file-utils appstream
   fonts-dejavu-core
 )
+# Building and checking the Debian package; dpkg-shlibdeps runs `file` on the program.
+readonly TRIANGLE_PACKAGING_PACKAGES=(
+  dpkg-dev file desktop-file-utils appstream
+)
+# The model cross-built with MinGW-w64, so that it stays free of glibc-only interfaces.
+readonly TRIANGLE_CROSS_PACKAGES=(
+  g++-mingw-w64-x86-64-posix
+)
 
+# missing_packages PACKAGE...: prints those not installed, one a line.
 missing_packages() {
   local package
-  for package in "${TRIANGLE_PACKAGES[@]}"; do
+  for package in "$@"; do
     dpkg-query -W -f='${Status}' "$package" 2>/dev/null | grep -q 'install ok installed' ||
       printf '%s\n' "$package"
   done
 }
 
-install_missing_packages() {
+# install_packages PACKAGE...: installs those that are missing (as root), or says what to install.
+install_packages() {
   local missing
-  mapfile -t missing < <(missing_packages)
+  mapfile -t missing < <(missing_packages "$@")
   [ "${#missing[@]}" -eq 0 ] && return 0
   if [ "$(id -u)" -ne 0 ]; then
     echo "Missing packages: ${missing[*]}. Run as root, or install them with apt-get." >&2
@@ -33,13 +53,3 @@ install_missing_packages() {
   apt-get update -qq
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
 }
-
-# configure_and_build BUILD_DIR [cmake options...]
-configure_and_build() {
-  local dir=$1
-  shift
-  cmake -S . -B "$dir" -G Ninja "$@" >/dev/null
-  cmake --build "$dir" -j "$(nproc)"
-}
-
-install_missing_packages
