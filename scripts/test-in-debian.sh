@@ -1,0 +1,97 @@
+#!/usr/bin/env bash
+# Runs ./test.sh on a clean copy of the committed checkout (git HEAD; uncommitted changes stay out)
+# inside a fresh minimal Debian root made with mmdebstrap, then unmounts and removes that root,
+# also when a step fails.
+# Usage, as root: scripts/test-in-debian.sh [SUITE]    SUITE: trixie (Debian 13, the default) or bookworm
+# TRIANGLE_SKIP_FUZZ=1 is passed on to test.sh; TRIANGLE_DEBIAN_MIRROR chooses the mirror.
+set -euo pipefail
+
+readonly SUITE=${1:-trixie}
+readonly MIRROR=${TRIANGLE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
+readonly CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
+readonly INNER_DIR=/root/triangle-area
+
+if [ "$(id -u)" -ne 0 ]; then
+  echo "Run as root: making the root, mounting in it and chroot need it." >&2
+  exit 1
+fi
+git -C "$CHECKOUT" rev-parse --verify -q HEAD >/dev/null ||
+  { echo "$CHECKOUT is no git checkout with a commit; it copies the commit." >&2; exit 1; }
+if ! command -v mmdebstrap >/dev/null; then
+  apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
+fi
+
+ROOT=$(mktemp -d "${TMPDIR:-/var/tmp}/triangle-$SUITE.XXXXXX")
+readonly ROOT
+MOUNTED=()  # mount points inside ROOT, in the order they were mounted
+
+# Mount points at or under ROOT, deepest first.
+mounts_in_root() {
+  findmnt -rn -o TARGET | awk -v root="$ROOT" '$0 == root || index($0, root "/") == 1' | sort -r
+}
+
+# Ends the processes whose root directory is ROOT (servers the tests left behind), by their ids.
+stop_processes_in_root() {
+  local signal link pid
+  for signal in TERM KILL; do
+    for link in /proc/[0-9]*/root; do
+      [ "$(readlink "$link" 2>/dev/null)" = "$ROOT" ] || continue
+      pid=${link#/proc/}
+      kill -s "$signal" "${pid%/root}" 2>/dev/null || true
+    done
+    sleep 1
+  done
+}
+
+# Unmounts innermost first, then removes ROOT without leaving its file system; refuses to remove
+# anything while a mount remains, since a remove through a bound /dev deletes the machine's devices.
+remove_root() {
+  local status=$? index target
+  trap - EXIT INT TERM
+  stop_processes_in_root
+  for ((index = ${#MOUNTED[@]} - 1; index >= 0; index--)); do
+    umount "${MOUNTED[index]}" || true
+  done
+  while read -r target; do
+    [ -n "$target" ] && { umount "$target" || true; }
+  done < <(mounts_in_root)
+  if [ -n "$(mounts_in_root)" ]; then
+    echo "Still mounted, so $ROOT is left in place; unmount these, then remove it:" >&2
+    mounts_in_root >&2
+    exit 1
+  fi
+  rm -rf --one-file-system "$ROOT"
+  exit "$status"
+}
+trap remove_root EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+
+# mount_in_root TARGET MOUNT-ARGUMENTS...: mounts at ROOT/TARGET, kept out of the machine's mounts.
+mount_in_root() {
+  local target=$ROOT/$1
+  shift
+  mount "$@" "$target"
+  MOUNTED+=("$target")
+  mount --make-private "$target"
+}
+
+start=$SECONDS
+mmdebstrap --variant=minbase "$SUITE" "$ROOT" "$MIRROR"
+echo "== stage root ($SUITE) took $((SECONDS - start)) s"
+
+mkdir -p "$ROOT$INNER_DIR"
+git -C "$CHECKOUT" archive --format=tar HEAD | tar -x -C "$ROOT$INNER_DIR"
+echo "== copied commit $(git -C "$CHECKOUT" rev-parse --short HEAD) to $INNER_DIR"
+cp --remove-destination -L /etc/resolv.conf "$ROOT/etc/resolv.conf"
+
+mount_in_root proc -t proc proc
+mount_in_root dev --bind /dev
+mount_in_root dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
+
+# A login's environment, nothing of this machine's.
+chroot "$ROOT" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
+  PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
+  TRIANGLE_SKIP_FUZZ="${TRIANGLE_SKIP_FUZZ:-0}" \
+  /bin/bash -c "cd $INNER_DIR && ./test.sh"
