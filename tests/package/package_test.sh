@@ -48,8 +48,8 @@ appstream_accepts() {  # appstream_accepts validate|validate-tree PATH
   local report rejected
   report=$(appstreamcli "$1" --no-net "$2" 2>&1) && return 0
   echo "$report" >&2
-  rejected=$(grep -E '^[EW]: ' <<<"$report" | grep -v ": $ACCEPTED_APPSTREAM_ISSUE\$") || true
-  [ -z "$rejected" ] && grep -qE "^W: .*: $ACCEPTED_APPSTREAM_ISSUE\$" <<<"$report"
+  rejected=$(grep -E '^ *[EW]: ' <<<"$report" | grep -v ": $ACCEPTED_APPSTREAM_ISSUE\$") || true
+  [ -z "$rejected" ] && grep -qE "^ *W: .*: $ACCEPTED_APPSTREAM_ISSUE\$" <<<"$report"
 }
 appstream_accepts validate "$metainfo" || fail "appstreamcli rejects ${metainfo#"$root"}"
 # The tree as a whole: the metainfo's launchable names a desktop file that is there.
