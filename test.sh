@@ -2,7 +2,6 @@
 # Sets up the build, then builds and runs every test headless through ctest, one CMake preset
 # (CMakePresets.json) a build: the main build, a sanitizer build for the monkey test, the fuzz
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
-# TRIANGLE_SKIP_FUZZ=1 leaves out the fuzz build.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -25,7 +24,5 @@ stage() {
 
 stage main test
 stage asan test
-if [ "${TRIANGLE_SKIP_FUZZ:-0}" != 1 ]; then
-  stage fuzz test
-fi
+stage fuzz test
 stage mingw

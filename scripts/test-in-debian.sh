@@ -3,7 +3,7 @@
 # inside a fresh minimal Debian root made with mmdebstrap, then unmounts and removes that root,
 # also when a step fails.
 # Usage, as root: scripts/test-in-debian.sh [SUITE]    SUITE: trixie (Debian 13, the default) or bookworm
-# TRIANGLE_SKIP_FUZZ=1 is passed on to test.sh; TRIANGLE_DEBIAN_MIRROR chooses the mirror.
+# TRIANGLE_DEBIAN_MIRROR chooses the mirror.
 set -euo pipefail
 
 readonly SUITE=${1:-trixie}
@@ -47,7 +47,7 @@ stop_processes_in_root() {
 # Unmounts innermost first, then removes ROOT without leaving its file system; refuses to remove
 # anything while a mount remains, since a remove through a bound /dev deletes the machine's devices.
 remove_root() {
-  local status=$? index target
+  local status=$? index target start=$SECONDS
   trap - EXIT INT TERM
   stop_processes_in_root
   for ((index = ${#MOUNTED[@]} - 1; index >= 0; index--)); do
@@ -62,6 +62,7 @@ remove_root() {
     exit 1
   fi
   rm -rf --one-file-system "$ROOT"
+  echo "== stage clean-up took $((SECONDS - start)) s"
   exit "$status"
 }
 trap remove_root EXIT
@@ -93,5 +94,4 @@ mount_in_root dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 # A login's environment, nothing of this machine's.
 chroot "$ROOT" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  TRIANGLE_SKIP_FUZZ="${TRIANGLE_SKIP_FUZZ:-0}" \
   /bin/bash -c "cd $INNER_DIR && ./test.sh"
