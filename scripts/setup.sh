@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The Debian packages of each purpose, the function that installs the missing ones, and the build step.
+# The Debian packages of each purpose, and the function that installs the missing ones.
 # Sourced by run.sh and test.sh, which choose the lists they need.
 # Only names that Debian 12 and Debian 13 both have; a fresh minimal system lacks everything not listed.
+# shellcheck disable=SC2034  # run.sh and test.sh read the lists
 set -euo pipefail
 
 # Building and running the program.

@@ -8,7 +8,8 @@ set -euo pipefail
 
 readonly SUITE=${1:-trixie}
 readonly MIRROR=${TRIANGLE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
-readonly CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
+CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
+readonly CHECKOUT
 readonly INNER_DIR=/root/triangle-area
 
 if [ "$(id -u)" -ne 0 ]; then
@@ -22,11 +23,12 @@ if ! command -v mmdebstrap >/dev/null; then
   DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
 fi
 
-ROOT=$(mktemp -d "${TMPDIR:-/var/tmp}/triangle-$SUITE.XXXXXX")
+# The canonical path, as findmnt and /proc/PID/root give it.
+ROOT=$(realpath "$(mktemp -d "${TMPDIR:-/var/tmp}/triangle-$SUITE.XXXXXX")")
 readonly ROOT
 MOUNTED=()  # mount points inside ROOT, in the order they were mounted
 
-# Mount points at or under ROOT, deepest first.
+# Mount points at or under ROOT, deepest first; fails when findmnt does.
 mounts_in_root() {
   findmnt -rn -o TARGET | awk -v root="$ROOT" '$0 == root || index($0, root "/") == 1' | sort -r
 }
@@ -47,7 +49,7 @@ stop_processes_in_root() {
 # Unmounts innermost first, then removes ROOT without leaving its file system; refuses to remove
 # anything while a mount remains, since a remove through a bound /dev deletes the machine's devices.
 remove_root() {
-  local status=$? index target start=$SECONDS
+  local status=$? index target remaining start=$SECONDS
   trap - EXIT INT TERM
   stop_processes_in_root
   for ((index = ${#MOUNTED[@]} - 1; index >= 0; index--)); do
@@ -56,9 +58,9 @@ remove_root() {
   while read -r target; do
     [ -n "$target" ] && { umount "$target" || true; }
   done < <(mounts_in_root)
-  if [ -n "$(mounts_in_root)" ]; then
-    echo "Still mounted, so $ROOT is left in place; unmount these, then remove it:" >&2
-    mounts_in_root >&2
+  if ! remaining=$(mounts_in_root) || [ -n "$remaining" ]; then
+    echo "Mounts remain or cannot be listed, so $ROOT is left in place; unmount these, then" \
+      "remove it with rm -rf --one-file-system: ${remaining:-findmnt failed}" >&2
     exit 1
   fi
   rm -rf --one-file-system "$ROOT"
