@@ -23,12 +23,11 @@
 #include "model/big_natural.h"
 #include "model/decimal_separator.h"
 #include "model/powers_of_ten.h"
+#include "model/significand.h"
 
 namespace model {
 
 namespace {
-
-__extension__ typedef unsigned __int128 UInt128;  // NOLINT(modernize-use-using)
 
 constexpr int kFirstStageDigits = 18;
 constexpr int kShownDigits = 15;
@@ -41,11 +40,9 @@ constexpr std::uint64_t kCutHalf = kCutDivisor / 2;
 constexpr int kMinFixedExponent = -3;
 constexpr int kMaxFixedExponent = 15;
 
-constexpr int kSignificandBits = 64;
 constexpr int kDoubleFractionBits = 52;
 constexpr int kDoubleExponentBias = 1075;  // a double is m · 2^(biased exponent - 1075)
 constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
-constexpr std::uint64_t kTopBit = std::uint64_t{1} << (kSignificandBits - 1);
 constexpr std::uint64_t kUndecided = 0;  // no 18-digit result is zero
 
 // floor(e · log10(2)) for |e| <= 2620 (the multiplier is log10(2) · 2^20, rounded up).
@@ -72,18 +69,14 @@ std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
   // Any point of it rounds to the same 64 bits as top unless it reaches the half-way point
   // (reaching the next significand instead still rounds to that one); that settles both stages.
   const UInt128 width = power.exact ? 1 : 2;
-  const auto high = static_cast<std::uint64_t>(top >> kSignificandBits);
-  const int dropped = kSignificandBits - std::countl_zero(high);  // top >= 2^126: 63 or 64
+  const int dropped = DroppedBits(top);  // top >= 2^126: 63 or 64
   const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
   const UInt128 half = UInt128{1} << (dropped - 1);
   if (rest <= half && half - rest <= width) return kUndecided;
-  auto significand = static_cast<std::uint64_t>(top >> dropped);
-  int exponent = e + power.binary_exponent + kSignificandBits + dropped;
-  if (rest > half && ++significand == 0) {
-    significand = kTopBit;
-    ++exponent;
-  }
-  return RoundToInteger(significand, -exponent);
+  const Significand rounded =
+      RoundHalfEven(static_cast<std::uint64_t>(top >> dropped),
+                    e + power.binary_exponent + kSignificandBits + dropped, rest <=> half);
+  return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
 // numerator / denominator rounded to 64 significant bits and then to an integer; exact.
@@ -106,15 +99,8 @@ std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
     divisor.ShiftRight(1);
   }
   numerator.ShiftLeft(1);  // twice the remainder, against the denominator
-  const auto versus_half = numerator <=> denominator;
-  if (std::is_gt(versus_half) || (std::is_eq(versus_half) && (quotient & 1U) != 0)) {
-    ++quotient;
-    if (quotient == 0) {
-      quotient = kTopBit;
-      --fraction_bits;
-    }
-  }
-  return RoundToInteger(quotient, fraction_bits);
+  const Significand rounded = RoundHalfEven(quotient, -fraction_bits, numerator <=> denominator);
+  return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
 // m · 2^e · 10^k = m · 5^k · 2^(e + k) as a quotient of natural numbers.

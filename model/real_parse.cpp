@@ -1,7 +1,6 @@
 // Decimal text to an 80-bit real: the grammar, the digit-by-digit fold and the scaling.
 #include "model/real_parse.h"
 
-#include <bit>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,16 +9,14 @@
 #include "model/decimal_separator.h"
 #include "model/errors.h"
 #include "model/powers_of_ten.h"
+#include "model/significand.h"
 
 namespace model {
 
 namespace {
 
-__extension__ typedef unsigned __int128 UInt128;  // NOLINT(modernize-use-using)
-
 // Exponent digits are taken while the exponent is below this; one more digit is invalid.
 constexpr int kExponentDigitLimit = 500;
-constexpr int kSignificandBits = 64;
 // The greatest 80-bit value is below 2^16384: a 64-bit significand times at most 2^16320.
 constexpr int kMaxAccumulatorExponent =
     std::numeric_limits<Extended>::max_exponent - kSignificandBits;
@@ -57,27 +54,10 @@ class Accumulator {
   }
 
  private:
-  // Sets the accumulator to (exact + something below its last bit when sticky) · 2^exponent,
-  // rounded to 64 significant bits, to nearest with ties to even.
   void Round(UInt128 exact, bool sticky, int exponent) {
-    const auto high = static_cast<std::uint64_t>(exact >> kSignificandBits);
-    const int dropped = kSignificandBits - std::countl_zero(high);
-    if (dropped == 0) {
-      significand_ = static_cast<std::uint64_t>(exact);
-      exponent_ = exponent;
-      return;
-    }
-    significand_ = static_cast<std::uint64_t>(exact >> dropped);
-    exponent_ = exponent + dropped;
-    const UInt128 rest = exact & ((UInt128{1} << dropped) - 1);
-    const UInt128 half = UInt128{1} << (dropped - 1);
-    if (rest > half || (rest == half && (sticky || (significand_ & 1U) != 0))) {
-      ++significand_;
-      if (significand_ == 0) {
-        significand_ = std::uint64_t{1} << (kSignificandBits - 1);
-        ++exponent_;
-      }
-    }
+    const Significand rounded = RoundToSignificand(exact, exponent, sticky);
+    significand_ = rounded.bits;
+    exponent_ = rounded.exponent;
   }
 
   std::uint64_t significand_ = 0;
