@@ -79,11 +79,19 @@ std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
+// Multiplies the fraction numerator / denominator by 2^exponent, of either sign.
+void ScaleByPowerOfTwo(BigNatural& numerator, BigNatural& denominator, int exponent) {
+  if (exponent >= 0) {
+    numerator.ShiftLeft(exponent);
+  } else {
+    denominator.ShiftLeft(-exponent);
+  }
+}
+
 // numerator / denominator rounded to 64 significant bits and then to an integer; exact.
 std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
   int fraction_bits = kSignificandBits - 1 - numerator.BitWidth() + denominator.BitWidth();
-  numerator.ShiftLeft(fraction_bits);
-  denominator.ShiftLeft(-fraction_bits);
+  ScaleByPowerOfTwo(numerator, denominator, fraction_bits);
   BigNatural divisor = denominator;
   divisor.ShiftLeft(kSignificandBits - 1);
   if (numerator < divisor) {  // the quotient would have 63 bits: take one more
@@ -112,8 +120,7 @@ std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
   } else {
     denominator.MultiplyByPowerOfFive(-k);
   }
-  numerator.ShiftLeft(e + k);
-  denominator.ShiftLeft(-(e + k));
+  ScaleByPowerOfTwo(numerator, denominator, e + k);
   return RoundTwiceExact(numerator, denominator);
 }
 
