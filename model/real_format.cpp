@@ -10,6 +10,7 @@
 // 80-bit values, and the same 80-bit value gives the same integer. Only products that close to
 // a half-way point (exact ties among them) are settled with exact big-integer arithmetic.
 #include "model/real_format.h"
+#include "model/real_format_detail.h"
 
 #include <array>
 #include <bit>
@@ -43,7 +44,6 @@ constexpr int kMaxFixedExponent = 15;
 constexpr int kDoubleFractionBits = 52;
 constexpr int kDoubleExponentBias = 1075;  // a double is m · 2^(biased exponent - 1075)
 constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
-constexpr std::uint64_t kUndecided = 0;  // no 18-digit result is zero
 
 // floor(e · log10(2)) for |e| <= 2620 (the multiplier is log10(2) · 2^20, rounded up).
 constexpr int FloorLog10Pow2(int e) { return (e * 315653) >> 20; }
@@ -55,28 +55,6 @@ std::uint64_t RoundToInteger(std::uint64_t significand, int fraction_bits) {
   const std::uint64_t half = std::uint64_t{1} << (fraction_bits - 1);
   const bool up = fraction > half || (fraction == half && (integer & 1U) != 0);
   return integer + (up ? 1 : 0);
-}
-
-// Both roundings of the product m · 2^e · 10^k from the 128-bit power: first to 64 significant
-// bits, to nearest with ties to even, then to an integer. Returns kUndecided when the interval
-// that holds the exact product reaches the half-way point of the first rounding.
-std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
-  const WidePowerOfTen& power = WidePower(k);
-  const UInt128 low_product = UInt128{m} * power.low;
-  const UInt128 top = UInt128{m} * power.high + (low_product >> kSignificandBits);
-  // The exact product / 2^64 lies in [top, top + 1) for an exact power: only the low 64 bits
-  // were cut; a truncated power adds less than m < 2^64 more, so [top, top + 2) in general.
-  // Any point of it rounds to the same 64 bits as top unless it reaches the half-way point
-  // (reaching the next significand instead still rounds to that one); that settles both stages.
-  const UInt128 width = power.exact ? 1 : 2;
-  const int dropped = DroppedBits(top);  // top >= 2^126: 63 or 64
-  const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
-  const UInt128 half = UInt128{1} << (dropped - 1);
-  if (rest <= half && half - rest <= width) return kUndecided;
-  const Significand rounded =
-      RoundHalfEven(static_cast<std::uint64_t>(top >> dropped),
-                    e + power.binary_exponent + kSignificandBits + dropped, rest <=> half);
-  return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
 // Multiplies the fraction numerator / denominator by 2^exponent, of either sign.
@@ -111,6 +89,29 @@ std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
+}  // namespace
+
+namespace detail {
+
+std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
+  const WidePowerOfTen& power = WidePower(k);
+  const UInt128 low_product = UInt128{m} * power.low;
+  const UInt128 top = UInt128{m} * power.high + (low_product >> kSignificandBits);
+  // The exact product / 2^64 lies in [top, top + 1) for an exact power: only the low 64 bits
+  // were cut; a truncated power adds less than m < 2^64 more, so [top, top + 2) in general.
+  // Any point of it rounds to the same 64 bits as top unless it reaches the half-way point
+  // (reaching the next significand instead still rounds to that one); that settles both stages.
+  const UInt128 width = power.exact ? 1 : 2;
+  const int dropped = DroppedBits(top);  // top >= 2^126: 63 or 64
+  const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
+  const UInt128 half = UInt128{1} << (dropped - 1);
+  if (rest <= half && half - rest <= width) return kUndecided;
+  const Significand rounded =
+      RoundHalfEven(static_cast<std::uint64_t>(top >> dropped),
+                    e + power.binary_exponent + kSignificandBits + dropped, rest <=> half);
+  return RoundToInteger(rounded.bits, -rounded.exponent);
+}
+
 // m · 2^e · 10^k = m · 5^k · 2^(e + k) as a quotient of natural numbers.
 std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
   BigNatural numerator(m);
@@ -123,6 +124,10 @@ std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
   ScaleByPowerOfTwo(numerator, denominator, e + k);
   return RoundTwiceExact(numerator, denominator);
 }
+
+}  // namespace detail
+
+namespace {
 
 // Rounded digits d1 d2 ... as an integer, and X with the value 0.d1d2... · 10^X.
 struct Decimal {
@@ -146,8 +151,8 @@ Decimal RoundTo18Digits(double magnitude) {
   e -= shift;
   int k = kFirstStageDigits - 1 - FloorLog10Pow2(e + kSignificandBits - 1);
   for (;;) {
-    std::uint64_t rounded = RoundedProductFast(m, e, k);
-    if (rounded == kUndecided) rounded = RoundedProductExact(m, e, k);
+    std::uint64_t rounded = detail::RoundedProductFast(m, e, k);
+    if (rounded == detail::kUndecided) rounded = detail::RoundedProductExact(m, e, k);
     if (rounded > kFirstStageHigh) {
       --k;
     } else if (rounded == kFirstStageHigh) {  // carried: one more power of ten
