@@ -14,6 +14,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -281,7 +282,9 @@ std::size_t WriteWord(std::string_view word, std::span<char, kRealTextCapacity> 
 
 }  // namespace
 
-std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buffer) {
+std::size_t FormatRealInto(double value, std::string_view separator,
+                           std::span<char, kRealTextCapacity> buffer) {
+  assert(!separator.empty() && separator.size() <= kMaxSeparatorBytes);
   if (std::isnan(value)) return WriteWord("NAN", buffer);
   if (value == 0) return WriteWord("0", buffer);
   const bool negative = std::signbit(value);
@@ -296,16 +299,22 @@ std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buff
   TextWriter text(buffer.data());
   if (negative) text.Put('-');
   if (shown.exponent >= kMinFixedExponent && shown.exponent <= kMaxFixedExponent) {
-    WriteFixed(text, digits, shown.exponent, DecimalSeparator());
+    WriteFixed(text, digits, shown.exponent, separator);
   } else {
-    WriteScientific(text, digits, shown.exponent, DecimalSeparator());
+    WriteScientific(text, digits, shown.exponent, separator);
   }
   return text.Size();
 }
 
-std::string FormatReal(double value) {
-  std::array<char, kRealTextCapacity> buffer{};
-  return {buffer.data(), FormatRealInto(value, buffer)};
+std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buffer) {
+  return FormatRealInto(value, DecimalSeparator(), buffer);
 }
+
+std::string FormatReal(double value, std::string_view separator) {
+  std::array<char, kRealTextCapacity> buffer{};
+  return {buffer.data(), FormatRealInto(value, separator, buffer)};
+}
+
+std::string FormatReal(double value) { return FormatReal(value, DecimalSeparator()); }
 
 }  // namespace model

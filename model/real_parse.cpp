@@ -1,6 +1,7 @@
 // Decimal text to an 80-bit real: the grammar, the digit-by-digit fold and the scaling.
 #include "model/real_parse.h"
 
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -124,14 +125,13 @@ struct Mantissa {
   std::int64_t fraction_digits = 0;  // F, the digits after the separator
 };
 
-// Digits, the current separator and digits. At least one digit or the separator: "." and
-// "-." read as zero, but "" and "+" are no number.
-std::optional<Mantissa> ReadMantissa(Scanner& in) {
+// Digits, the separator and digits. At least one digit or the separator: "." and "-." read
+// as zero, but "" and "+" are no number.
+std::optional<Mantissa> ReadMantissa(Scanner& in, std::string_view separator) {
   Mantissa mantissa;
   const auto whole_digits = FoldDigits(in, mantissa.digits);
   if (!whole_digits) return std::nullopt;
-  const bool separator = in.Take(std::string_view(DecimalSeparator()));
-  if (!separator) {
+  if (!in.Take(separator)) {
     if (*whole_digits == 0) return std::nullopt;
     return mantissa;
   }
@@ -173,11 +173,11 @@ std::optional<Extended> Scale(Extended value, std::int64_t power) {
   return value / ExtendedPowerOfTen(static_cast<int>(remaining));
 }
 
-std::optional<Extended> Read(std::string_view text) {
+std::optional<Extended> Read(std::string_view text, std::string_view separator) {
   Scanner in(text);
   in.SkipSpaces();
   const bool negative = TakeSign(in);
-  const auto mantissa = ReadMantissa(in);
+  const auto mantissa = ReadMantissa(in, separator);
   if (!mantissa) return std::nullopt;
   int exponent = 0;
   if ((in.Take('E') || in.Take('e')) && !ReadExponent(in, exponent)) return std::nullopt;
@@ -195,10 +195,13 @@ std::optional<Extended> Read(std::string_view text) {
 
 }  // namespace
 
-Extended ParseReal(std::string_view text) {
-  const auto value = Read(text);
+Extended ParseReal(std::string_view text, std::string_view separator) {
+  assert(!separator.empty());
+  const auto value = Read(text, separator);
   if (!value) throw EConvertError::NotReal(text);
   return *value;
 }
+
+Extended ParseReal(std::string_view text) { return ParseReal(text, DecimalSeparator()); }
 
 }  // namespace model
