@@ -17,8 +17,6 @@ double RoundToReal(Extended value) {
   return rounded;
 }
 
-void StoreReal(double& destination, Extended value) { destination = RoundToReal(value); }
-
 void EnterExtendedMode() {
   // The x87 default word: every exception masked, 64-bit significand, round to nearest.
   fpu_control_t word = _FPU_DEFAULT;

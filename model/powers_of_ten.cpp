@@ -13,8 +13,9 @@ namespace model {
 
 namespace {
 
-constexpr int kWideSignificandBits = 128;
-constexpr int kHalfBits = 64;
+// WidePowerOfTen holds its 128-bit significand as two 64-bit words, high and low.
+constexpr int kWordBits = 64;
+constexpr int kWideSignificandBits = 2 * kWordBits;
 
 // How the low `dropped` bits of number compare with half of the place above them.
 std::strong_ordering DroppedVersusHalf(const BigNatural& number, int dropped) {
@@ -47,7 +48,7 @@ std::vector<Extended> BuildExtendedPowers() {
 }
 
 WidePowerOfTen FromTopBits(const BigNatural& significand, int binary_exponent, bool exact) {
-  return {significand.Bits(kHalfBits, kHalfBits), significand.Bits(0, kHalfBits), binary_exponent,
+  return {significand.Bits(kWordBits, kWordBits), significand.Bits(0, kWordBits), binary_exponent,
           exact};
 }
 

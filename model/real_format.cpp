@@ -42,9 +42,12 @@ constexpr std::uint64_t kCutHalf = kCutDivisor / 2;
 constexpr int kMinFixedExponent = -3;
 constexpr int kMaxFixedExponent = 15;
 
-constexpr int kDoubleFractionBits = 52;
-constexpr int kDoubleExponentBias = 1075;  // a double is m · 2^(biased exponent - 1075)
+constexpr int kDoubleFractionBits = std::numeric_limits<double>::digits - 1;  // 52
 constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
+// A normal double is (2^52 + fraction) · 2^(biased exponent - 1023 - 52): the exponent bias
+// 1023 counted for the significand read as an integer rather than as 1.fraction.
+constexpr int kIntegerSignificandBias =
+    std::numeric_limits<double>::max_exponent - 1 + kDoubleFractionBits;  // 1075
 
 // floor(e · log10(2)) for |e| <= 2620 (the multiplier is log10(2) · 2^20, rounded up).
 constexpr int FloorLog10Pow2(int e) { return (e * 315653) >> 20; }
@@ -142,10 +145,10 @@ Decimal RoundTo18Digits(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>(bits >> kDoubleFractionBits);
   std::uint64_t m = bits & kDoubleFractionMask;
-  int e = 1 - kDoubleExponentBias;
+  int e = 1 - kIntegerSignificandBias;  // a denormal has the exponent of biased exponent 1
   if (biased != 0) {
     m |= kDoubleFractionMask + 1;
-    e = biased - kDoubleExponentBias;
+    e = biased - kIntegerSignificandBias;
   }
   const int shift = std::countl_zero(m);
   m <<= shift;
