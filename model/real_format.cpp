@@ -31,6 +31,8 @@ namespace model {
 
 namespace {
 
+using detail::kUndecided;
+
 constexpr int kFirstStageDigits = 18;
 constexpr int kShownDigits = 15;
 constexpr std::uint64_t kFirstStageLow = 100'000'000'000'000'000;     // 10^17
@@ -93,11 +95,9 @@ std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
-}  // namespace
-
-namespace detail {
-
-std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
+// The two paths of the first stage, as model/real_format_detail.h describes them. The fast one
+// is the hot path of every call: inline, although the tests' entry calls it too.
+inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
   const WidePowerOfTen& power = WidePower(k);
   const UInt128 low_product = UInt128{m} * power.low;
   const UInt128 top = UInt128{m} * power.high + (low_product >> kSignificandBits);
@@ -110,14 +110,15 @@ std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
   const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
   const UInt128 half = UInt128{1} << (dropped - 1);
   if (rest <= half && half - rest <= width) return kUndecided;
-  const Significand rounded =
-      RoundHalfEven(static_cast<std::uint64_t>(top >> dropped),
-                    e + power.binary_exponent + kSignificandBits + dropped, rest <=> half);
+  // No tie is left here, so the rounding goes up exactly when the rest is above the half.
+  const Significand kept{static_cast<std::uint64_t>(top >> dropped),
+                         e + power.binary_exponent + kSignificandBits + dropped};
+  const Significand rounded = rest > half ? NextUp(kept.bits, kept.exponent) : kept;
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
 // m · 2^e · 10^k = m · 5^k · 2^(e + k) as a quotient of natural numbers.
-std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
+std::uint64_t ExactRoundedProduct(std::uint64_t m, int e, int k) {
   BigNatural numerator(m);
   BigNatural denominator(1);
   if (k >= 0) {
@@ -128,10 +129,6 @@ std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
   ScaleByPowerOfTwo(numerator, denominator, e + k);
   return RoundTwiceExact(numerator, denominator);
 }
-
-}  // namespace detail
-
-namespace {
 
 // Rounded digits d1 d2 ... as an integer, and X with the value 0.d1d2... · 10^X.
 struct Decimal {
@@ -155,8 +152,8 @@ Decimal RoundTo18Digits(double magnitude) {
   e -= shift;
   int k = kFirstStageDigits - 1 - FloorLog10Pow2(e + kSignificandBits - 1);
   for (;;) {
-    std::uint64_t rounded = detail::RoundedProductFast(m, e, k);
-    if (rounded == detail::kUndecided) rounded = detail::RoundedProductExact(m, e, k);
+    std::uint64_t rounded = FastRoundedProduct(m, e, k);
+    if (rounded == kUndecided) rounded = ExactRoundedProduct(m, e, k);
     if (rounded > kFirstStageHigh) {
       --k;
     } else if (rounded == kFirstStageHigh) {  // carried: one more power of ten
@@ -285,6 +282,19 @@ std::size_t WriteWord(std::string_view word, std::span<char, kRealTextCapacity> 
 
 }  // namespace
 
+// The tests' way in; FormatRealInto calls the two paths directly, so that they can be inlined.
+namespace detail {
+
+std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
+  return FastRoundedProduct(m, e, k);
+}
+
+std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
+  return ExactRoundedProduct(m, e, k);
+}
+
+}  // namespace detail
+
 std::size_t FormatRealInto(double value, std::string_view separator,
                            std::span<char, kRealTextCapacity> buffer) {
   assert(!separator.empty() && separator.size() <= kMaxSeparatorBytes);
@@ -309,15 +319,9 @@ std::size_t FormatRealInto(double value, std::string_view separator,
   return text.Size();
 }
 
-std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buffer) {
-  return FormatRealInto(value, DecimalSeparator(), buffer);
-}
-
 std::string FormatReal(double value, std::string_view separator) {
   std::array<char, kRealTextCapacity> buffer{};
   return {buffer.data(), FormatRealInto(value, separator, buffer)};
 }
-
-std::string FormatReal(double value) { return FormatReal(value, DecimalSeparator()); }
 
 }  // namespace model

@@ -21,7 +21,9 @@ namespace model {
 [[nodiscard]] std::string FormatReal(double value, std::string_view separator);
 
 // FormatReal with the user's separator, DecimalSeparator() at the moment of the call.
-[[nodiscard]] std::string FormatReal(double value);
+[[nodiscard]] inline std::string FormatReal(double value) {
+  return FormatReal(value, DecimalSeparator());
+}
 
 // The longest text has 22 characters, one of them the separator of up to 4 bytes.
 inline constexpr std::size_t kRealTextCapacity = 32;
@@ -32,6 +34,8 @@ std::size_t FormatRealInto(double value, std::string_view separator,
                            std::span<char, kRealTextCapacity> buffer);
 
 // FormatRealInto with the user's separator, DecimalSeparator() at the moment of the call.
-std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buffer);
+inline std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buffer) {
+  return FormatRealInto(value, DecimalSeparator(), buffer);
+}
 
 }  // namespace model

@@ -202,6 +202,4 @@ Extended ParseReal(std::string_view text, std::string_view separator) {
   return *value;
 }
 
-Extended ParseReal(std::string_view text) { return ParseReal(text, DecimalSeparator()); }
-
 }  // namespace model

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "model/decimal_separator.h"
 #include "model/extended.h"
 
 namespace model {
@@ -16,6 +17,8 @@ namespace model {
 [[nodiscard]] Extended ParseReal(std::string_view text, std::string_view separator);
 
 // ParseReal with the user's separator, DecimalSeparator() at the moment of the call.
-[[nodiscard]] Extended ParseReal(std::string_view text);
+[[nodiscard]] inline Extended ParseReal(std::string_view text) {
+  return ParseReal(text, DecimalSeparator());
+}
 
 }  // namespace model

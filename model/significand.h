@@ -23,16 +23,21 @@ struct Significand {
   int exponent;
 };
 
+// kept · 2^exponent plus one unit in its last place: (5, 0) -> 6 · 2^0, and the carry out of
+// 64 bits, (2^64 - 1, 3) -> 2^63 · 2^4.
+constexpr Significand NextUp(std::uint64_t kept, int exponent) {
+  if (kept == std::numeric_limits<std::uint64_t>::max()) return {kSignificandTopBit, exponent + 1};
+  return {kept + 1, exponent};
+}
+
 // kept · 2^exponent, plus dropped bits below its last place that compare with half of that place
 // as `dropped`, rounded to nearest with ties to even:
 //   (5, 0, less) -> 5 · 2^0, (5, 0, equal) -> 6 · 2^0, (4, 0, equal) -> 4 · 2^0,
-//   (2^64 - 1, 3, greater) -> 2^63 · 2^4 (the carry out of 64 bits).
+//   (2^64 - 1, 3, greater) -> 2^63 · 2^4.
 constexpr Significand RoundHalfEven(std::uint64_t kept, int exponent,
                                     std::strong_ordering dropped) {
   const bool up = std::is_gt(dropped) || (std::is_eq(dropped) && (kept & 1U) != 0);
-  if (!up) return {kept, exponent};
-  if (kept == std::numeric_limits<std::uint64_t>::max()) return {kSignificandTopBit, exponent + 1};
-  return {kept + 1, exponent};
+  return up ? NextUp(kept, exponent) : Significand{kept, exponent};
 }
 
 // How many low bits of exact lie below its top 64 significant ones: 0 below 2^64.
