@@ -131,7 +131,8 @@ TEST(BigNaturalTest, ComparesEqualLengthNumbersFromTheTopLimbDown) {
   for (const auto& c : cases) {
     EXPECT_EQ(Make(c.left) <=> Make(c.right), c.expected)
         << c.left.value << " vs " << c.right.value;
-    EXPECT_EQ(Make(c.right) <=> Make(c.left), 0 <=> c.expected) << c.left.value;
+    EXPECT_EQ(Make(c.right) < Make(c.left), std::is_gt(c.expected)) << c.left.value;
+    EXPECT_EQ(Make(c.right) > Make(c.left), std::is_lt(c.expected)) << c.left.value;
   }
 }
 

@@ -97,7 +97,7 @@ TEST(FormatRealPathsTest, ExactAgreesWithFastOnRandomBitPatterns) {
   std::mt19937_64 random(1214);
   std::vector<double> values;
   while (values.size() < 100'000) {
-    const double value = std::bit_cast<double>(random() >> 1);  // positive
+    const auto value = std::bit_cast<double>(random() >> 1);  // positive
     if (std::isfinite(value) && value != 0) values.push_back(value);
   }
   EXPECT_EQ(CompareWhereFastDecides(values).disagreements, 0);
@@ -107,7 +107,7 @@ TEST(FormatRealPathsTest, ExactAgreesWithFastOnSinglePrecisionValues) {
   std::mt19937 random(2026);
   std::vector<double> values;
   while (values.size() < 100'000) {
-    const float value = std::bit_cast<float>(static_cast<std::uint32_t>(random() >> 1));
+    const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random() >> 1));
     if (std::isfinite(value) && value != 0) values.push_back(value);
   }
   const Agreement result = CompareWhereFastDecides(values);
