@@ -10,7 +10,6 @@
 // 80-bit values, and the same 80-bit value gives the same integer. Only products that close to
 // a half-way point (exact ties among them) are settled with exact big-integer arithmetic.
 #include "model/real_format.h"
-#include "model/real_format_detail.h"
 
 #include <array>
 #include <bit>
@@ -25,6 +24,7 @@
 #include "model/big_natural.h"
 #include "model/decimal_separator.h"
 #include "model/powers_of_ten.h"
+#include "model/real_format_detail.h"
 #include "model/significand.h"
 
 namespace model {

@@ -26,8 +26,9 @@ namespace model {
 }
 
 // The longest text has 22 characters, one of them the separator of up to 4 bytes.
+inline constexpr std::size_t kLongestRealText = 22;
 inline constexpr std::size_t kRealTextCapacity = 32;
-static_assert(22 - 1 + kMaxSeparatorBytes <= kRealTextCapacity);
+static_assert(kLongestRealText - 1 + kMaxSeparatorBytes <= kRealTextCapacity);
 
 // The text of FormatReal written into buffer without allocating; returns its length in bytes.
 std::size_t FormatRealInto(double value, std::string_view separator,
