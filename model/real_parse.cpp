@@ -22,8 +22,8 @@ constexpr int kExponentDigitLimit = 500;
 constexpr int kMaxAccumulatorExponent =
     std::numeric_limits<Extended>::max_exponent - kSignificandBits;
 // While the accumulator's exponent is at most this, significand · 10 · 2^exponent (below 2^68
-// before the shift) still fits 128 bits, so the digit can be added exactly.
-constexpr int kExactShiftLimit = 128 - 68;
+// before the shift, as 10 < 2^4) still fits 128 bits, so the digit can be added exactly.
+constexpr int kExactShiftLimit = kUInt128Bits - (kSignificandBits + 4);
 constexpr unsigned kRadix = 10;
 constexpr std::uint64_t kExactFoldLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / kRadix;
 

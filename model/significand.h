@@ -12,6 +12,7 @@ namespace model {
 
 // Products of two significands and the bits that a rounding drops.
 __extension__ typedef unsigned __int128 UInt128;  // NOLINT(modernize-use-using)
+inline constexpr int kUInt128Bits = 128;
 
 inline constexpr int kSignificandBits = std::numeric_limits<Extended>::digits;
 static_assert(kSignificandBits == std::numeric_limits<std::uint64_t>::digits);
