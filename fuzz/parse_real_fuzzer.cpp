@@ -21,36 +21,34 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckRoundTrip(model::Extended value) {
+void CheckRoundTrip(model::Extended value, std::string_view separator) {
   double stored = 0;
   try {
     stored = model::RoundToReal(value);
   } catch (const model::EOverflow&) {
     return;
   }
-  const std::string shown = model::FormatReal(stored);
-  Check(model::FormatReal(model::RoundToReal(model::ParseReal(shown))) == shown);
+  const std::string shown = model::FormatReal(stored, separator);
+  const double read_back = model::RoundToReal(model::ParseReal(shown, separator));
+  Check(model::FormatReal(read_back, separator) == shown);
 }
 
-void CheckText(std::string_view text) {
+void CheckText(std::string_view text, std::string_view separator) {
   model::Extended value = 0;
   try {
-    value = model::ParseReal(text);
+    value = model::ParseReal(text, separator);
   } catch (const model::EConvertError& error) {
     Check(error.Message() == "'" + std::string(text) + "' is not a valid floating point value");
     return;
   }
   Check(std::isfinite(value));
-  CheckRoundTrip(value);
+  CheckRoundTrip(value, separator);
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);
-  for (const std::string_view separator : kSeparators) {
-    model::SetDecimalSeparator(separator);
-    CheckText(text);
-  }
+  for (const std::string_view separator : kSeparators) CheckText(text, separator);
   return 0;
 }

@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
+#include <limits>
 
 namespace model {
 
@@ -29,6 +31,7 @@ BigNatural BigNatural::PowerOfFive(int exponent) {
 }
 
 void BigNatural::MultiplyByPowerOfFive(int exponent) {
+  assert(exponent >= 0);
   for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) MultiplyBy(kFiveToThirteen);
   for (; exponent > 0; --exponent) MultiplyBy(5);
 }
@@ -45,6 +48,7 @@ void BigNatural::MultiplyBy(std::uint32_t factor) {
 }
 
 void BigNatural::DivideBy(std::uint32_t divisor) {
+  assert(divisor != 0);
   std::uint64_t remainder = 0;
   for (std::size_t i = limbs_.size(); i-- > 0;) {
     const std::uint64_t dividend = (remainder << kLimbBits) | limbs_[i];
@@ -55,11 +59,13 @@ void BigNatural::DivideBy(std::uint32_t divisor) {
 }
 
 void BigNatural::DivideByPowerOfFive(int exponent) {
+  assert(exponent >= 0);
   for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) DivideBy(kFiveToThirteen);
   for (; exponent > 0; --exponent) DivideBy(5);
 }
 
 void BigNatural::ShiftLeft(int bits) {
+  assert(bits >= 0);
   if (limbs_.empty() || bits <= 0) return;
   const int whole = bits / kLimbBits;
   const int part = bits % kLimbBits;
@@ -76,6 +82,7 @@ void BigNatural::ShiftLeft(int bits) {
 }
 
 void BigNatural::ShiftRight(int bits) {
+  assert(bits >= 0);
   if (bits <= 0) return;
   const auto whole = static_cast<std::size_t>(bits / kLimbBits);
   const int part = bits % kLimbBits;
@@ -94,6 +101,7 @@ void BigNatural::ShiftRight(int bits) {
 }
 
 void BigNatural::Subtract(const BigNatural& smaller) {
+  assert(smaller <= *this);
   std::int64_t borrow = 0;
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
     const std::int64_t other = i < smaller.limbs_.size() ? smaller.limbs_[i] : 0;
@@ -112,12 +120,13 @@ int BigNatural::BitWidth() const {
 }
 
 std::uint64_t BigNatural::Bits(int lowest, int count) const {
+  assert(lowest >= 0 && count >= 0 && count <= std::numeric_limits<std::uint64_t>::digits);
   std::uint64_t bits = 0;
   for (int i = count - 1; i >= 0; --i) {
     const int position = lowest + i;
     const auto limb = static_cast<std::size_t>(position / kLimbBits);
     const std::uint32_t bit =
-        position >= 0 && limb < limbs_.size() ? (limbs_[limb] >> (position % kLimbBits)) & 1U : 0;
+        limb < limbs_.size() ? (limbs_[limb] >> (position % kLimbBits)) & 1U : 0;
     bits = (bits << 1) | bit;
   }
   return bits;

@@ -13,23 +13,28 @@ class BigNatural {
  public:
   explicit BigNatural(std::uint64_t value = 0);
 
-  // 5^exponent: 10^n is 5^n shifted left by n bits, so the powers of five carry all the work.
+  // 5^exponent for exponent >= 0: 10^n is 5^n shifted left by n bits, so the powers of five
+  // carry all the work.
   [[nodiscard]] static BigNatural PowerOfFive(int exponent);
 
+  // Preconditions, checked with assert: counts and exponents are never negative, a divisor is
+  // never zero, and Subtract's argument is never the larger. A negative shift is not a shift the
+  // other way; a caller that means 2^-n shifts the other operand of its fraction.
   void MultiplyBy(std::uint32_t factor);
   void MultiplyByPowerOfFive(int exponent);
-  void DivideBy(std::uint32_t divisor);  // rounds down
+  void DivideBy(std::uint32_t divisor);  // rounds down: 7 / 2 -> 3
   // Rounds down once overall: floor(floor(a / b) / c) = floor(a / (b · c)) for naturals.
   void DivideByPowerOfFive(int exponent);
-  void ShiftLeft(int bits);
-  void ShiftRight(int bits);  // rounds down
-  void Subtract(const BigNatural& smaller);
+  void ShiftLeft(int bits);                  // 3 << 31 -> 0x1'8000'0000, across a limb boundary
+  void ShiftRight(int bits);                 // rounds down: 0x1'8000'0000 >> 32 -> 1, 7 >> 1 -> 3
+  void Subtract(const BigNatural& smaller);  // 2^32 - 1 -> 0xFFFF'FFFF, borrowing a limb
 
   // Number of bits up to the highest set one: 0 -> 0, 1 -> 1, 5 -> 3.
   [[nodiscard]] int BitWidth() const;
-  // The count (at most 64) bits from bit number lowest up, as an integer.
+  // The count (0 to 64) bits from bit number lowest (>= 0) up, as an integer; bits above the
+  // highest set one read as zero: Bits of 0b1011 from 1, 3 bits -> 0b101.
   [[nodiscard]] std::uint64_t Bits(int lowest, int count) const;
-  // Whether any bit with a number below position is set.
+  // Whether any bit with a number below position is set; none is below 0 or below a negative.
   [[nodiscard]] bool AnyBitBelow(int position) const;
 
   friend std::strong_ordering operator<=>(const BigNatural& left, const BigNatural& right);

@@ -1,10 +1,14 @@
 // The decimal separator of real texts, taken from the user's regional settings.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 namespace model {
+
+// One character of UTF-8 takes at most this many bytes.
+inline constexpr std::size_t kMaxSeparatorBytes = 4;
 
 // The separator that FormatReal writes and ParseReal accepts: one Unicode character in
 // UTF-8, "." until the user's settings are read.

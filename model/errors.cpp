@@ -1,5 +1,7 @@
-// Message texts of the conversion errors.
+// Message texts of the conversion and range errors.
 #include "model/errors.h"
+
+#include <string>
 
 namespace model {
 
@@ -19,6 +21,20 @@ EConvertError EConvertError::NotInteger(std::string_view text) {
 
 EConvertError EConvertError::NotReal(std::string_view text) {
   return EConvertError{Quoted(text, " is not a valid floating point value")};
+}
+
+ERangeError ERangeError::NoTriangle(int number, int last) {
+  return ERangeError{"Нет треугольника с номером " + std::to_string(number) +
+                     ": номера треугольников от 1 до " + std::to_string(last)};
+}
+
+ERangeError ERangeError::NoVertex(int number, int last) {
+  return ERangeError{"Нет вершины с номером " + std::to_string(number) +
+                     ": номера вершин от 1 до " + std::to_string(last)};
+}
+
+ERangeError ERangeError::CountOutOfRange(int most) {
+  return ERangeError{"Количество треугольников должно быть от 0 до " + std::to_string(most)};
 }
 
 }  // namespace model

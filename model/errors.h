@@ -42,6 +42,12 @@ class EOverflow : public Exception {
 class ERangeError : public Exception {
  public:
   using Exception::Exception;
+  // (0, 1000) -> "Нет треугольника с номером 0: номера треугольников от 1 до 1000"
+  static ERangeError NoTriangle(int number, int last);
+  // (4, 3) -> "Нет вершины с номером 4: номера вершин от 1 до 3"
+  static ERangeError NoVertex(int number, int last);
+  // (1000) -> "Количество треугольников должно быть от 0 до 1000"
+  static ERangeError CountOutOfRange(int most);
 };
 
 }  // namespace model

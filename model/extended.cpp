@@ -30,8 +30,6 @@ double RoundToReal(Extended value) {
   return rounded;
 }
 
-void StoreReal(double& destination, Extended value) { destination = RoundToReal(value); }
-
 void EnterExtendedMode() {
   LoadX87ControlWord(kX87ControlWord);
   std::fesetround(FE_TONEAREST);

@@ -11,12 +11,10 @@ static_assert(std::numeric_limits<Extended>::digits == 64,
               "long double must be the x87 80-bit format (x86-64 with GCC or Clang)");
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
 
-// Rounds to the nearest 64-bit real; throws EOverflow when the result would be infinite.
-// A value too small for a 64-bit real becomes a denormal or zero without an error.
+// Rounds to the nearest 64-bit real; throws EOverflow when the result would be infinite, so
+// a store x = RoundToReal(v) that fails leaves x as it was. A value too small for a 64-bit real
+// becomes a denormal or zero without an error.
 [[nodiscard]] double RoundToReal(Extended value);
-
-// Stores the rounded value; on EOverflow the destination keeps what it held.
-void StoreReal(double& destination, Extended value);
 
 // Puts this thread's floating-point units into the mode of the whole run: extended
 // precision and rounding to nearest, with every hardware trap masked. Faults are

@@ -2,38 +2,38 @@
 #include "model/powers_of_ten.h"
 
 #include <cmath>
+#include <compare>
 #include <cstddef>
 #include <vector>
 
 #include "model/big_natural.h"
+#include "model/significand.h"
 
 namespace model {
 
 namespace {
 
-constexpr int kExtendedSignificandBits = 64;
-constexpr int kWideSignificandBits = 128;
-constexpr int kHalfBits = 64;
+// WidePowerOfTen holds its 128-bit significand as two 64-bit words, high and low.
+constexpr int kWordBits = 64;
+constexpr int kWideSignificandBits = 2 * kWordBits;
+
+// How the low `dropped` bits of number compare with half of the place above them.
+std::strong_ordering DroppedVersusHalf(const BigNatural& number, int dropped) {
+  if (number.Bits(dropped - 1, 1) == 0) return std::strong_ordering::less;
+  return number.AnyBitBelow(dropped - 1) ? std::strong_ordering::greater
+                                         : std::strong_ordering::equal;
+}
 
 // 5^n · 2^n rounded to 64 significant bits with ties to even, read in the exact integer.
 Extended RoundToExtended(const BigNatural& power_of_five, int n) {
   const int width = power_of_five.BitWidth();
-  if (width <= kExtendedSignificandBits) {
+  if (width <= kSignificandBits) {
     return std::ldexp(static_cast<Extended>(power_of_five.Bits(0, width)), n);
   }
-  const int dropped = width - kExtendedSignificandBits;
-  std::uint64_t significand = power_of_five.Bits(dropped, kExtendedSignificandBits);
-  int exponent = n + dropped;
-  const bool half_or_more = power_of_five.Bits(dropped - 1, 1) != 0;
-  const bool above_half = power_of_five.AnyBitBelow(dropped - 1);
-  if (half_or_more && (above_half || (significand & 1U) != 0)) {
-    ++significand;
-    if (significand == 0) {  // carried out of 64 bits: the value is 2^64 · 2^exponent
-      significand = std::uint64_t{1} << (kExtendedSignificandBits - 1);
-      ++exponent;
-    }
-  }
-  return std::ldexp(static_cast<Extended>(significand), exponent);
+  const int dropped = width - kSignificandBits;
+  const Significand rounded = RoundHalfEven(power_of_five.Bits(dropped, kSignificandBits),
+                                            n + dropped, DroppedVersusHalf(power_of_five, dropped));
+  return std::ldexp(static_cast<Extended>(rounded.bits), rounded.exponent);
 }
 
 std::vector<Extended> BuildExtendedPowers() {
@@ -48,7 +48,7 @@ std::vector<Extended> BuildExtendedPowers() {
 }
 
 WidePowerOfTen FromTopBits(const BigNatural& significand, int binary_exponent, bool exact) {
-  return {significand.Bits(kHalfBits, kHalfBits), significand.Bits(0, kHalfBits), binary_exponent,
+  return {significand.Bits(kWordBits, kWordBits), significand.Bits(0, kWordBits), binary_exponent,
           exact};
 }
 

@@ -13,6 +13,7 @@
 
 #include <array>
 #include <bit>
+#include <cassert>
 #include <cmath>
 #include <compare>
 #include <cstdint>
@@ -23,12 +24,14 @@
 #include "model/big_natural.h"
 #include "model/decimal_separator.h"
 #include "model/powers_of_ten.h"
+#include "model/real_format_detail.h"
+#include "model/significand.h"
 
 namespace model {
 
 namespace {
 
-__extension__ typedef unsigned __int128 UInt128;  // NOLINT(modernize-use-using)
+using detail::kUndecided;
 
 constexpr int kFirstStageDigits = 18;
 constexpr int kShownDigits = 15;
@@ -41,12 +44,12 @@ constexpr std::uint64_t kCutHalf = kCutDivisor / 2;
 constexpr int kMinFixedExponent = -3;
 constexpr int kMaxFixedExponent = 15;
 
-constexpr int kSignificandBits = 64;
-constexpr int kDoubleFractionBits = 52;
-constexpr int kDoubleExponentBias = 1075;  // a double is m · 2^(biased exponent - 1075)
+constexpr int kDoubleFractionBits = std::numeric_limits<double>::digits - 1;  // 52
 constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
-constexpr std::uint64_t kTopBit = std::uint64_t{1} << (kSignificandBits - 1);
-constexpr std::uint64_t kUndecided = 0;  // no 18-digit result is zero
+// A normal double is (2^52 + fraction) · 2^(biased exponent - 1023 - 52): the exponent bias
+// 1023 counted for the significand read as an integer rather than as 1.fraction.
+constexpr int kIntegerSignificandBias =
+    std::numeric_limits<double>::max_exponent - 1 + kDoubleFractionBits;  // 1075
 
 // floor(e · log10(2)) for |e| <= 2620 (the multiplier is log10(2) · 2^20, rounded up).
 constexpr int FloorLog10Pow2(int e) { return (e * 315653) >> 20; }
@@ -60,37 +63,19 @@ std::uint64_t RoundToInteger(std::uint64_t significand, int fraction_bits) {
   return integer + (up ? 1 : 0);
 }
 
-// Both roundings of the product m · 2^e · 10^k from the 128-bit power: first to 64 significant
-// bits, to nearest with ties to even, then to an integer. Returns kUndecided when the interval
-// that holds the exact product reaches the half-way point of the first rounding.
-std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
-  const WidePowerOfTen& power = WidePower(k);
-  const UInt128 low_product = UInt128{m} * power.low;
-  const UInt128 top = UInt128{m} * power.high + (low_product >> kSignificandBits);
-  // The exact product / 2^64 lies in [top, top + 1) for an exact power: only the low 64 bits
-  // were cut; a truncated power adds less than m < 2^64 more, so [top, top + 2) in general.
-  // Any point of it rounds to the same 64 bits as top unless it reaches the half-way point
-  // (reaching the next significand instead still rounds to that one); that settles both stages.
-  const UInt128 width = power.exact ? 1 : 2;
-  const auto high = static_cast<std::uint64_t>(top >> kSignificandBits);
-  const int dropped = kSignificandBits - std::countl_zero(high);  // top >= 2^126: 63 or 64
-  const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
-  const UInt128 half = UInt128{1} << (dropped - 1);
-  if (rest <= half && half - rest <= width) return kUndecided;
-  auto significand = static_cast<std::uint64_t>(top >> dropped);
-  int exponent = e + power.binary_exponent + kSignificandBits + dropped;
-  if (rest > half && ++significand == 0) {
-    significand = kTopBit;
-    ++exponent;
+// Multiplies the fraction numerator / denominator by 2^exponent, of either sign.
+void ScaleByPowerOfTwo(BigNatural& numerator, BigNatural& denominator, int exponent) {
+  if (exponent >= 0) {
+    numerator.ShiftLeft(exponent);
+  } else {
+    denominator.ShiftLeft(-exponent);
   }
-  return RoundToInteger(significand, -exponent);
 }
 
 // numerator / denominator rounded to 64 significant bits and then to an integer; exact.
 std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
   int fraction_bits = kSignificandBits - 1 - numerator.BitWidth() + denominator.BitWidth();
-  numerator.ShiftLeft(fraction_bits);
-  denominator.ShiftLeft(-fraction_bits);
+  ScaleByPowerOfTwo(numerator, denominator, fraction_bits);
   BigNatural divisor = denominator;
   divisor.ShiftLeft(kSignificandBits - 1);
   if (numerator < divisor) {  // the quotient would have 63 bits: take one more
@@ -106,19 +91,34 @@ std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
     divisor.ShiftRight(1);
   }
   numerator.ShiftLeft(1);  // twice the remainder, against the denominator
-  const auto versus_half = numerator <=> denominator;
-  if (std::is_gt(versus_half) || (std::is_eq(versus_half) && (quotient & 1U) != 0)) {
-    ++quotient;
-    if (quotient == 0) {
-      quotient = kTopBit;
-      --fraction_bits;
-    }
-  }
-  return RoundToInteger(quotient, fraction_bits);
+  const Significand rounded = RoundHalfEven(quotient, -fraction_bits, numerator <=> denominator);
+  return RoundToInteger(rounded.bits, -rounded.exponent);
+}
+
+// The two paths of the first stage, as model/real_format_detail.h describes them. The fast one
+// is the hot path of every call: inline, although the tests' entry calls it too.
+inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
+  const WidePowerOfTen& power = WidePower(k);
+  const UInt128 low_product = UInt128{m} * power.low;
+  const UInt128 top = UInt128{m} * power.high + (low_product >> kSignificandBits);
+  // The exact product / 2^64 lies in [top, top + 1) for an exact power: only the low 64 bits
+  // were cut; a truncated power adds less than m < 2^64 more, so [top, top + 2) in general.
+  // Any point of it rounds to the same 64 bits as top unless it reaches the half-way point
+  // (reaching the next significand instead still rounds to that one); that settles both stages.
+  const UInt128 width = power.exact ? 1 : 2;
+  const int dropped = DroppedBits(top);  // top >= 2^126: 63 or 64
+  const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
+  const UInt128 half = UInt128{1} << (dropped - 1);
+  if (rest <= half && half - rest <= width) return kUndecided;
+  // No tie is left here, so the rounding goes up exactly when the rest is above the half.
+  const Significand kept{static_cast<std::uint64_t>(top >> dropped),
+                         e + power.binary_exponent + kSignificandBits + dropped};
+  const Significand rounded = rest > half ? NextUp(kept.bits, kept.exponent) : kept;
+  return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
 // m · 2^e · 10^k = m · 5^k · 2^(e + k) as a quotient of natural numbers.
-std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
+std::uint64_t ExactRoundedProduct(std::uint64_t m, int e, int k) {
   BigNatural numerator(m);
   BigNatural denominator(1);
   if (k >= 0) {
@@ -126,8 +126,7 @@ std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
   } else {
     denominator.MultiplyByPowerOfFive(-k);
   }
-  numerator.ShiftLeft(e + k);
-  denominator.ShiftLeft(-(e + k));
+  ScaleByPowerOfTwo(numerator, denominator, e + k);
   return RoundTwiceExact(numerator, denominator);
 }
 
@@ -143,18 +142,18 @@ Decimal RoundTo18Digits(double magnitude) {
   const auto bits = std::bit_cast<std::uint64_t>(magnitude);
   const auto biased = static_cast<int>(bits >> kDoubleFractionBits);
   std::uint64_t m = bits & kDoubleFractionMask;
-  int e = 1 - kDoubleExponentBias;
+  int e = 1 - kIntegerSignificandBias;  // a denormal has the exponent of biased exponent 1
   if (biased != 0) {
     m |= kDoubleFractionMask + 1;
-    e = biased - kDoubleExponentBias;
+    e = biased - kIntegerSignificandBias;
   }
   const int shift = std::countl_zero(m);
   m <<= shift;
   e -= shift;
   int k = kFirstStageDigits - 1 - FloorLog10Pow2(e + kSignificandBits - 1);
   for (;;) {
-    std::uint64_t rounded = RoundedProductFast(m, e, k);
-    if (rounded == kUndecided) rounded = RoundedProductExact(m, e, k);
+    std::uint64_t rounded = FastRoundedProduct(m, e, k);
+    if (rounded == kUndecided) rounded = ExactRoundedProduct(m, e, k);
     if (rounded > kFirstStageHigh) {
       --k;
     } else if (rounded == kFirstStageHigh) {  // carried: one more power of ten
@@ -283,7 +282,22 @@ std::size_t WriteWord(std::string_view word, std::span<char, kRealTextCapacity> 
 
 }  // namespace
 
-std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buffer) {
+// The tests' way in; FormatRealInto calls the two paths directly, so that they can be inlined.
+namespace detail {
+
+std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
+  return FastRoundedProduct(m, e, k);
+}
+
+std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
+  return ExactRoundedProduct(m, e, k);
+}
+
+}  // namespace detail
+
+std::size_t FormatRealInto(double value, std::string_view separator,
+                           std::span<char, kRealTextCapacity> buffer) {
+  assert(!separator.empty() && separator.size() <= kMaxSeparatorBytes);
   if (std::isnan(value)) return WriteWord("NAN", buffer);
   if (value == 0) return WriteWord("0", buffer);
   const bool negative = std::signbit(value);
@@ -298,16 +312,16 @@ std::size_t FormatRealInto(double value, std::span<char, kRealTextCapacity> buff
   TextWriter text(buffer.data());
   if (negative) text.Put('-');
   if (shown.exponent >= kMinFixedExponent && shown.exponent <= kMaxFixedExponent) {
-    WriteFixed(text, digits, shown.exponent, DecimalSeparator());
+    WriteFixed(text, digits, shown.exponent, separator);
   } else {
-    WriteScientific(text, digits, shown.exponent, DecimalSeparator());
+    WriteScientific(text, digits, shown.exponent, separator);
   }
   return text.Size();
 }
 
-std::string FormatReal(double value) {
+std::string FormatReal(double value, std::string_view separator) {
   std::array<char, kRealTextCapacity> buffer{};
-  return {buffer.data(), FormatRealInto(value, buffer)};
+  return {buffer.data(), FormatRealInto(value, separator, buffer)};
 }
 
 }  // namespace model

@@ -1,7 +1,7 @@
 // Decimal text to an 80-bit real: the grammar, the digit-by-digit fold and the scaling.
 #include "model/real_parse.h"
 
-#include <bit>
+#include <cassert>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -10,22 +10,20 @@
 #include "model/decimal_separator.h"
 #include "model/errors.h"
 #include "model/powers_of_ten.h"
+#include "model/significand.h"
 
 namespace model {
 
 namespace {
 
-__extension__ typedef unsigned __int128 UInt128;  // NOLINT(modernize-use-using)
-
 // Exponent digits are taken while the exponent is below this; one more digit is invalid.
 constexpr int kExponentDigitLimit = 500;
-constexpr int kSignificandBits = 64;
 // The greatest 80-bit value is below 2^16384: a 64-bit significand times at most 2^16320.
 constexpr int kMaxAccumulatorExponent =
     std::numeric_limits<Extended>::max_exponent - kSignificandBits;
 // While the accumulator's exponent is at most this, significand · 10 · 2^exponent (below 2^68
-// before the shift) still fits 128 bits, so the digit can be added exactly.
-constexpr int kExactShiftLimit = 128 - 68;
+// before the shift, as 10 < 2^4) still fits 128 bits, so the digit can be added exactly.
+constexpr int kExactShiftLimit = kUInt128Bits - (kSignificandBits + 4);
 constexpr unsigned kRadix = 10;
 constexpr std::uint64_t kExactFoldLimit = (std::numeric_limits<std::uint64_t>::max() - 9) / kRadix;
 
@@ -57,27 +55,10 @@ class Accumulator {
   }
 
  private:
-  // Sets the accumulator to (exact + something below its last bit when sticky) · 2^exponent,
-  // rounded to 64 significant bits, to nearest with ties to even.
   void Round(UInt128 exact, bool sticky, int exponent) {
-    const auto high = static_cast<std::uint64_t>(exact >> kSignificandBits);
-    const int dropped = kSignificandBits - std::countl_zero(high);
-    if (dropped == 0) {
-      significand_ = static_cast<std::uint64_t>(exact);
-      exponent_ = exponent;
-      return;
-    }
-    significand_ = static_cast<std::uint64_t>(exact >> dropped);
-    exponent_ = exponent + dropped;
-    const UInt128 rest = exact & ((UInt128{1} << dropped) - 1);
-    const UInt128 half = UInt128{1} << (dropped - 1);
-    if (rest > half || (rest == half && (sticky || (significand_ & 1U) != 0))) {
-      ++significand_;
-      if (significand_ == 0) {
-        significand_ = std::uint64_t{1} << (kSignificandBits - 1);
-        ++exponent_;
-      }
-    }
+    const Significand rounded = RoundToSignificand(exact, exponent, sticky);
+    significand_ = rounded.bits;
+    exponent_ = rounded.exponent;
   }
 
   std::uint64_t significand_ = 0;
@@ -144,14 +125,13 @@ struct Mantissa {
   std::int64_t fraction_digits = 0;  // F, the digits after the separator
 };
 
-// Digits, the current separator and digits. At least one digit or the separator: "." and
-// "-." read as zero, but "" and "+" are no number.
-std::optional<Mantissa> ReadMantissa(Scanner& in) {
+// Digits, the separator and digits. At least one digit or the separator: "." and "-." read
+// as zero, but "" and "+" are no number.
+std::optional<Mantissa> ReadMantissa(Scanner& in, std::string_view separator) {
   Mantissa mantissa;
   const auto whole_digits = FoldDigits(in, mantissa.digits);
   if (!whole_digits) return std::nullopt;
-  const bool separator = in.Take(std::string_view(DecimalSeparator()));
-  if (!separator) {
+  if (!in.Take(separator)) {
     if (*whole_digits == 0) return std::nullopt;
     return mantissa;
   }
@@ -193,11 +173,11 @@ std::optional<Extended> Scale(Extended value, std::int64_t power) {
   return value / ExtendedPowerOfTen(static_cast<int>(remaining));
 }
 
-std::optional<Extended> Read(std::string_view text) {
+std::optional<Extended> Read(std::string_view text, std::string_view separator) {
   Scanner in(text);
   in.SkipSpaces();
   const bool negative = TakeSign(in);
-  const auto mantissa = ReadMantissa(in);
+  const auto mantissa = ReadMantissa(in, separator);
   if (!mantissa) return std::nullopt;
   int exponent = 0;
   if ((in.Take('E') || in.Take('e')) && !ReadExponent(in, exponent)) return std::nullopt;
@@ -215,8 +195,9 @@ std::optional<Extended> Read(std::string_view text) {
 
 }  // namespace
 
-Extended ParseReal(std::string_view text) {
-  const auto value = Read(text);
+Extended ParseReal(std::string_view text, std::string_view separator) {
+  assert(!separator.empty());
+  const auto value = Read(text, separator);
   if (!value) throw EConvertError::NotReal(text);
   return *value;
 }

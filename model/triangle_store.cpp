@@ -1,7 +1,6 @@
 // The triangle table, its counters and the rule that clears records when the count grows.
 #include "model/triangle_store.h"
 
-#include <string>
 #include <utility>
 
 #include "model/errors.h"
@@ -18,15 +17,13 @@ constexpr TTriangle kZeroTriangle{};
 
 void CheckTriangleNumber(int number) {
   if (number < 1 || number > MaxTriangles) {
-    throw ERangeError("Нет треугольника с номером " + std::to_string(number) +
-                      ": номера треугольников от 1 до " + std::to_string(MaxTriangles));
+    throw ERangeError::NoTriangle(number, MaxTriangles);
   }
 }
 
 void CheckVertexNumber(int number) {
   if (number < 1 || number > VerticesPerTriangle) {
-    throw ERangeError("Нет вершины с номером " + std::to_string(number) +
-                      ": номера вершин от 1 до " + std::to_string(VerticesPerTriangle));
+    throw ERangeError::NoVertex(number, VerticesPerTriangle);
   }
 }
 
@@ -66,8 +63,7 @@ TTriangle& TTriangleTable::operator[](int number) {
 
 void CheckTriangleCount(std::int32_t count) {
   if (count < 0 || count > MaxTriangles) {
-    throw ERangeError("Количество треугольников должно быть от 0 до " +
-                      std::to_string(MaxTriangles));
+    throw ERangeError::CountOutOfRange(MaxTriangles);
   }
 }
 

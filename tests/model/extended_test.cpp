@@ -26,7 +26,7 @@ TEST(ExtendedTest, ValuesBeyondTheRealRangeOverflowAndLeaveTheDestination) {
   };
   for (Extended value : beyond) {
     double destination = kGuard;
-    EXPECT_THROW(model::StoreReal(destination, value), model::EOverflow) << double(value);
+    EXPECT_THROW(destination = model::RoundToReal(value), model::EOverflow) << double(value);
     EXPECT_EQ(destination, kGuard);
   }
 }

@@ -128,7 +128,7 @@ void Compare(double value, Comparison& result) {
   const DecimalText once = PrintedDigits(magnitude, kFirstStageDigits);
   const std::string oracle = Layout(value < 0, CutTo15(FirstStage(magnitude, once)));
   if (oracle != Layout(value < 0, CutTo15(once))) ++result.differences_from_one_rounding;
-  const std::string actual = model::FormatReal(value);
+  const std::string actual = model::FormatReal(value, ".");
   if (actual != oracle && result.mismatches++ == 0) {
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.17g", value);

@@ -1,10 +1,12 @@
-// FormatReal: the documented texts, under the separators ".", "," and a multi-byte one.
+// FormatReal: the documented texts, under the separators ".", "," and a multi-byte one, and the
+// forms that take the user's separator.
 #include <gtest/gtest.h>
 
 #include <array>
 #include <cmath>
 #include <limits>
 #include <string>
+#include <string_view>
 
 #include "model/number_text.h"
 
@@ -62,16 +64,11 @@ const FormatCase kFormatCases[] = {
     {0.12345678901234, "0.12345678901234"},
 };
 
-class FormatRealTest : public ::testing::Test {
- protected:
-  void TearDown() override { model::SetDecimalSeparator("."); }
-};
-
-TEST_F(FormatRealTest, GivesTheDocumentedTexts) {
-  for (const FormatCase& c : kFormatCases) EXPECT_EQ(FormatReal(c.value), c.text) << c.text;
+TEST(FormatRealTest, GivesTheDocumentedTexts) {
+  for (const FormatCase& c : kFormatCases) EXPECT_EQ(FormatReal(c.value, "."), c.text) << c.text;
 }
 
-TEST_F(FormatRealTest, WritesTheCurrentSeparatorInEveryPlace) {
+TEST(FormatRealTest, WritesTheGivenSeparatorInEveryPlace) {
   const struct {
     const char* separator;
     double value;
@@ -85,25 +82,40 @@ TEST_F(FormatRealTest, WritesTheCurrentSeparatorInEveryPlace) {
       {"\u066B", -1.0 / 3, "-0\u066B333333333333333"},
       {"\u066B", -1.2345e-300, "-1\u066B2345E-300"},
   };
-  for (const auto& c : cases) {
-    model::SetDecimalSeparator(c.separator);
-    EXPECT_EQ(FormatReal(c.value), c.text);
-  }
+  for (const auto& c : cases) EXPECT_EQ(FormatReal(c.value, c.separator), c.text);
 }
 
-TEST_F(FormatRealTest, BufferFormMatchesTheStringForm) {
-  model::SetDecimalSeparator("\u066B");
+std::string IntoBuffer(double value, std::string_view separator) {
+  std::array<char, model::kRealTextCapacity> buffer{};
+  return {buffer.data(), model::FormatRealInto(value, separator, buffer)};
+}
+
+TEST(FormatRealTest, BufferFormMatchesTheStringForm) {
   for (const FormatCase& c : kFormatCases) {
-    std::array<char, model::kRealTextCapacity> buffer{};
-    const std::size_t size = model::FormatRealInto(c.value, buffer);
-    EXPECT_EQ(std::string(buffer.data(), size), FormatReal(c.value));
+    EXPECT_EQ(IntoBuffer(c.value, "\u066B"), FormatReal(c.value, "\u066B"));
   }
 }
 
-TEST_F(FormatRealTest, LongestTextHasTwentyTwoCharacters) {
+TEST(FormatRealTest, LongestTextHasTwentyTwoCharacters) {
   const double longest = -1.23456789012345e-300;
-  EXPECT_EQ(FormatReal(longest), "-1.23456789012345E-300");
-  EXPECT_EQ(FormatReal(longest).size(), 22U);
+  EXPECT_EQ(FormatReal(longest, "."), "-1.23456789012345E-300");
+  EXPECT_EQ(FormatReal(longest, ".").size(), 22U);
+}
+
+class FormatRealUserSeparatorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { model::SetDecimalSeparator("."); }
+};
+
+TEST_F(FormatRealUserSeparatorTest, OneArgumentFormsWriteTheSeparatorOfTheMoment) {
+  EXPECT_EQ(FormatReal(12.5), "12.5");
+  model::SetDecimalSeparator(",");
+  EXPECT_EQ(FormatReal(1234567890123456), "1,23456789012346E15");
+  model::SetDecimalSeparator("\u066B");
+  EXPECT_EQ(FormatReal(-1.0 / 3), "-0\u066B333333333333333");
+  std::array<char, model::kRealTextCapacity> buffer{};
+  const std::size_t size = model::FormatRealInto(12.5, buffer);
+  EXPECT_EQ(std::string(buffer.data(), size), "12\u066B5");
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <cstdint>
 #include <cstdlib>
 #include <limits>
+#include <optional>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include "model/errors.h"
 #include "model/extended.h"
@@ -69,60 +71,67 @@ const std::string kRefused[] = {
     // The accumulator leaves the 80-bit range before any scaling.
     "1" + std::string(4933, '0'), "0." + std::string(5000, '1')};
 
-class ParseRealTest : public ::testing::Test {
- protected:
-  void TearDown() override { model::SetDecimalSeparator("."); }
-
-  static void ExpectRefused(const std::string& text) {
-    try {
-      const Extended value = ParseReal(text);
-      ADD_FAILURE() << "accepted '" << text.substr(0, 40) << "' as " << static_cast<double>(value);
-    } catch (const EConvertError& error) {
-      EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
-    }
+// Refused under the separator, by the form that takes it or, without one, by the form that
+// reads the user's separator.
+void ExpectRefused(const std::string& text, std::optional<std::string_view> separator = ".") {
+  try {
+    const Extended value = separator ? ParseReal(text, *separator) : ParseReal(text);
+    ADD_FAILURE() << "accepted '" << text.substr(0, 40) << "' as " << static_cast<double>(value);
+  } catch (const EConvertError& error) {
+    EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
   }
-};
+}
 
-TEST_F(ParseRealTest, AcceptsTheGrammarWithTheFullStop) {
+TEST(ParseRealTest, AcceptsTheGrammarWithTheFullStop) {
   for (const ParseCase& c : kAccepted) {
-    const Extended value = ParseReal(c.text);
+    const Extended value = ParseReal(c.text, ".");
     EXPECT_EQ(value, c.value) << c.text.substr(0, 40);
     EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text.substr(0, 40);
   }
 }
 
-TEST_F(ParseRealTest, RefusesEverythingElseWithTheWholeTextInTheMessage) {
+TEST(ParseRealTest, RefusesEverythingElseWithTheWholeTextInTheMessage) {
   for (const std::string& text : kRefused) ExpectRefused(text);
 }
 
-TEST_F(ParseRealTest, OnlyTheCurrentSeparatorServes) {
+TEST(ParseRealTest, OnlyTheGivenSeparatorServes) {
+  EXPECT_EQ(ParseReal("1,5", ","), 1.5L);
+  EXPECT_EQ(ParseReal(" -,25E1 ", ","), -2.5L);
+  ExpectRefused("1.5", ",");
+  EXPECT_EQ(ParseReal("1\u066B5", "\u066B"), 1.5L);
+  EXPECT_EQ(ParseReal("\u066B", "\u066B"), 0.0L);
+  ExpectRefused("1.5", "\u066B");
+  ExpectRefused("1,5", "\u066B");
+  ExpectRefused("1\xD9", "\u066B");  // the separator's first byte alone
+}
+
+class ParseRealUserSeparatorTest : public ::testing::Test {
+ protected:
+  void TearDown() override { model::SetDecimalSeparator("."); }
+};
+
+TEST_F(ParseRealUserSeparatorTest, OneArgumentFormReadsTheSeparatorOfTheMoment) {
+  EXPECT_EQ(ParseReal("1.5"), 1.5L);
   model::SetDecimalSeparator(",");
   EXPECT_EQ(ParseReal("1,5"), 1.5L);
-  EXPECT_EQ(ParseReal(" -,25E1 "), -2.5L);
-  ExpectRefused("1.5");
-  model::SetDecimalSeparator("\u066B");
-  EXPECT_EQ(ParseReal("1\u066B5"), 1.5L);
-  EXPECT_EQ(ParseReal("\u066B"), 0.0L);
-  ExpectRefused("1.5");
-  ExpectRefused("1,5");
-  ExpectRefused("1\xD9");  // the separator's first byte alone
+  ExpectRefused("1.5", std::nullopt);
 }
 
-TEST_F(ParseRealTest, TextsShownUnderTheOldSeparatorNoLongerParse) {
+TEST_F(ParseRealUserSeparatorTest, TextsShownUnderTheOldSeparatorNoLongerParse) {
   const std::string shown = model::FormatReal(12.5);
   model::SetDecimalSeparator(",");
-  ExpectRefused(shown);
+  ExpectRefused(shown, std::nullopt);
 }
 
-TEST_F(ParseRealTest, StoringBeyondTheDoubleRangeIsTheOverflowError) {
-  const Extended big = ParseReal("1E400");
+TEST(ParseRealTest, StoringBeyondTheDoubleRangeIsTheOverflowError) {
+  const Extended big = ParseReal("1E400", ".");
   EXPECT_THROW((void)model::RoundToReal(big), model::EOverflow);
-  EXPECT_EQ(model::RoundToReal(ParseReal("1E-400")), 0.0);
+  EXPECT_EQ(model::RoundToReal(ParseReal("1E-400", ".")), 0.0);
 }
 
 // While the digits fit 64 bits and |P - F| <= 27 the fold and the power are exact, so the
 // value is the exact decimal rounded once: what the C library's correctly rounded strtold gives.
-TEST_F(ParseRealTest, ExactInputsGiveTheCorrectlyRoundedValue) {
+TEST(ParseRealTest, ExactInputsGiveTheCorrectlyRoundedValue) {
   std::mt19937_64 random(42);
   std::uniform_int_distribution<std::uint64_t> mantissa(0, 9'999'999'999'999'999'999U);
   std::uniform_int_distribution<int> exponent(-27, 27);
@@ -133,25 +142,26 @@ TEST_F(ParseRealTest, ExactInputsGiveTheCorrectlyRoundedValue) {
     digits.insert(point, ".");
     const int power = exponent(random) + fraction;
     const std::string text = digits + "E" + std::to_string(power);
-    ASSERT_EQ(ParseReal(text), std::strtold(text.c_str(), nullptr)) << text;
+    ASSERT_EQ(ParseReal(text, "."), std::strtold(text.c_str(), nullptr)) << text;
   }
 }
 
-TEST_F(ParseRealTest, GridRoundTripCutsToFifteenDigits) {
-  EXPECT_EQ(model::FormatReal(model::RoundToReal(ParseReal("0.123456789012345678"))),
+TEST(ParseRealTest, GridRoundTripCutsToFifteenDigits) {
+  EXPECT_EQ(model::FormatReal(model::RoundToReal(ParseReal("0.123456789012345678", ".")), "."),
             "0.123456789012346");
 }
 
 // Every text that FormatReal shows reads back, stored, as a double that shows the same text.
-TEST_F(ParseRealTest, FormattedTextsRoundTripUnderEachSeparator) {
+TEST(ParseRealTest, FormattedTextsRoundTripUnderEachSeparator) {
   std::mt19937_64 random(7);
   for (const char* separator : {".", ",", "\u066B"}) {
-    model::SetDecimalSeparator(separator);
     for (int i = 0; i < 200'000; ++i) {
       const auto x = std::bit_cast<double>(random());
       if (!std::isfinite(x)) continue;
-      const std::string shown = model::FormatReal(x);
-      ASSERT_EQ(model::FormatReal(model::RoundToReal(ParseReal(shown))), shown) << separator;
+      const std::string shown = model::FormatReal(x, separator);
+      ASSERT_EQ(model::FormatReal(model::RoundToReal(ParseReal(shown, separator)), separator),
+                shown)
+          << separator;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "model/errors.h"
@@ -100,6 +101,21 @@ TEST_F(StoreTest, NumbersOutsideTheTableAreRefused) {
   for (int vertex : {0, 4}) {
     EXPECT_THROW(model::SetCoordinate(1, vertex, TCoordinate::H, 1.0), model::ERangeError);
   }
+}
+
+TEST_F(StoreTest, RangeErrorsNameTheNumberAndTheRange) {
+  const auto message = [](const auto& action) {
+    try {
+      action();
+    } catch (const model::ERangeError& error) {
+      return error.Message();
+    }
+    return std::string("no error");
+  };
+  EXPECT_EQ(message([] { (void)model::GetCoordinate(1001, 1, TCoordinate::X); }),
+            "Нет треугольника с номером 1001: номера треугольников от 1 до 1000");
+  EXPECT_EQ(message([] { (void)model::GetCoordinate(1, 0, TCoordinate::Y); }),
+            "Нет вершины с номером 0: номера вершин от 1 до 3");
 }
 
 TEST_F(StoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {

@@ -16,17 +16,12 @@
 #include "model/decimal_separator.h"
 #include "model/triangle_store.h"
 #include "ui/error_box.h"
-#include "ui/form_layout.h"
 #include "ui/triangle_grid.h"
 #include "ui/triangle_selector.h"
 
 namespace {
 
-using ui::kFormLayout;
-
-QRect ToQRect(const ui::TRect& rect) { return {rect.left, rect.top, rect.width, rect.height}; }
-
-QString Title() { return QString::fromUtf8(ui::kApplicationTitle); }
+QString Title() { return QString::fromUtf8("Определение фактической площади"); }
 
 }  // namespace
 
@@ -75,19 +70,19 @@ class TFormTest : public QObject {
   }
 
   void windowPlacement() {
-    QCOMPARE(Form().pos(), QPoint(kFormLayout.window.left, kFormLayout.window.top));
-    QCOMPARE(Form().size(), QSize(kFormLayout.window.width, kFormLayout.window.height));
+    QCOMPARE(Form().pos(), QPoint(224, 114));
+    QCOMPARE(Form().size(), QSize(676, 267));
   }
 
   void controlGeometry_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("panel") << "Panel1" << ToQRect(kFormLayout.panel);
-    QTest::newRow("grid") << "grdTriangle" << ToQRect(kFormLayout.grid);
-    QTest::newRow("count field") << "edtCount" << ToQRect(kFormLayout.countField);
-    QTest::newRow("selector") << "cbxTriangles" << ToQRect(kFormLayout.selector);
-    QTest::newRow("button") << "btnCalculate" << ToQRect(kFormLayout.button);
-    QTest::newRow("memo") << "memoOutput" << ToQRect(kFormLayout.memo);
+    QTest::newRow("panel") << "Panel1" << QRect(0, 0, 361, 267);
+    QTest::newRow("grid") << "grdTriangle" << QRect(8, 56, 337, 137);
+    QTest::newRow("count field") << "edtCount" << QRect(8, 24, 121, 21);
+    QTest::newRow("selector") << "cbxTriangles" << QRect(168, 24, 105, 21);
+    QTest::newRow("button") << "btnCalculate" << QRect(128, 208, 75, 25);
+    QTest::newRow("memo") << "memoOutput" << QRect(361, 0, 315, 267);
   }
 
   void controlGeometry() {
@@ -100,32 +95,30 @@ class TFormTest : public QObject {
 
   void gridCellsAreSixtyFourByTwentyFour() {
     const ui::TTriangleGrid* grid = Form().grdTriangle;
-    QCOMPARE(grid->verticalHeader()->width(), kFormLayout.gridColumnWidth);
-    QCOMPARE(grid->horizontalHeader()->height(), kFormLayout.gridRowHeight);
+    QCOMPARE(grid->verticalHeader()->width(), 64);
+    QCOMPARE(grid->horizontalHeader()->height(), 24);
     for (int index = 0; index < 3; ++index) {
-      QCOMPARE(grid->columnWidth(index), kFormLayout.gridColumnWidth);
-      QCOMPARE(grid->rowHeight(index), kFormLayout.gridRowHeight);
+      QCOMPARE(grid->columnWidth(index), 64);
+      QCOMPARE(grid->rowHeight(index), 24);
     }
   }
 
   void countLabelSitsAboveTheFieldAndShowsWhole() {
     const auto* label = Form().findChild<QLabel*>("lblCount");
     QVERIFY(label != nullptr);
-    QCOMPARE(label->text(), QString::fromUtf8(ui::kCountCaption));
-    QCOMPARE(label->x(), kFormLayout.countField.left);
-    QCOMPARE(label->y() + label->height() + kFormLayout.countLabelSpacing,
-             kFormLayout.countField.top);
+    QCOMPARE(label->text(), QString::fromUtf8("Количество треугольников"));
+    QCOMPARE(label->x(), 8);
+    QCOMPARE(label->y() + label->height(), 21);  // 3 pixels above the field's top at 24
     QVERIFY(label->width() >= label->fontMetrics().horizontalAdvance(label->text()));
     QCOMPARE(label->buddy(), Form().edtCount);
   }
 
   void resizingChangesOnlyTheMemoWidthAndTheHeights() {
     Form().resize(900, 400);
-    QCOMPARE(Form().Panel1->geometry(), QRect(0, 0, kFormLayout.panel.width, 400));
-    QCOMPARE(Form().memoOutput->geometry(),
-             QRect(kFormLayout.panel.width, 0, 900 - kFormLayout.panel.width, 400));
-    QCOMPARE(Form().grdTriangle->geometry(), ToQRect(kFormLayout.grid));
-    QCOMPARE(Form().btnCalculate->geometry(), ToQRect(kFormLayout.button));
+    QCOMPARE(Form().Panel1->geometry(), QRect(0, 0, 361, 400));
+    QCOMPARE(Form().memoOutput->geometry(), QRect(361, 0, 539, 400));
+    QCOMPARE(Form().grdTriangle->geometry(), QRect(8, 56, 337, 137));
+    QCOMPARE(Form().btnCalculate->geometry(), QRect(128, 208, 75, 25));
   }
 
   void memoIsAnEditableWrappedTextWithoutScrollBars() {
@@ -137,7 +130,7 @@ class TFormTest : public QObject {
   }
 
   void buttonIsNotTheDefault() {
-    QCOMPARE(Form().btnCalculate->text(), QString::fromUtf8(ui::kCalculateCaption));
+    QCOMPARE(Form().btnCalculate->text(), QString::fromUtf8("Расчет"));
     QVERIFY(!Form().btnCalculate->isDefault());
     QVERIFY(!Form().btnCalculate->autoDefault());
   }
@@ -166,11 +159,11 @@ class TFormTest : public QObject {
   void accessibleNames_data() {
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("name");
-    QTest::newRow("grid") << "grdTriangle" << QString::fromUtf8(ui::kGridCaption);
-    QTest::newRow("count field") << "edtCount" << QString::fromUtf8(ui::kCountCaption);
-    QTest::newRow("selector") << "cbxTriangles" << QString::fromUtf8(ui::kSelectorCaption);
-    QTest::newRow("button") << "btnCalculate" << QString::fromUtf8(ui::kCalculateCaption);
-    QTest::newRow("memo") << "memoOutput" << QString::fromUtf8(ui::kMemoCaption);
+    QTest::newRow("grid") << "grdTriangle" << QString::fromUtf8("Вершины треугольника");
+    QTest::newRow("count field") << "edtCount" << QString::fromUtf8("Количество треугольников");
+    QTest::newRow("selector") << "cbxTriangles" << QString::fromUtf8("Треугольник");
+    QTest::newRow("button") << "btnCalculate" << QString::fromUtf8("Расчет");
+    QTest::newRow("memo") << "memoOutput" << QString::fromUtf8("Результат расчета");
   }
 
   void accessibleNames() {

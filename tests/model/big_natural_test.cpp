@@ -1,0 +1,185 @@
+// BigNatural on its own: shifts, subtraction and comparison across the 32-bit limb boundaries,
+// and the preconditions that assert checks where assert is on.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <compare>
+#include <cstdint>
+
+#include "model/big_natural.h"
+
+namespace {
+
+using model::BigNatural;
+
+// A number up to 192 bits as three 64-bit words, the least significant first.
+using Words = std::array<std::uint64_t, 3>;
+
+constexpr std::uint64_t kAllOnes = 0xFFFF'FFFF'FFFF'FFFF;
+
+// value · 2^shift, the only way to build a multi-limb number from outside.
+struct Shifted {
+  std::uint64_t value;
+  int shift;
+};
+
+BigNatural Make(Shifted number) {
+  BigNatural made(number.value);
+  made.ShiftLeft(number.shift);
+  return made;
+}
+
+Words WordsOf(const BigNatural& number) {
+  EXPECT_LE(number.BitWidth(), 192);
+  return {number.Bits(0, 64), number.Bits(64, 64), number.Bits(128, 64)};
+}
+
+TEST(BigNaturalTest, ShiftLeftAcrossLimbBoundaries) {
+  const struct {
+    Shifted number;
+    Words expected;
+  } cases[] = {
+      {{1, 31}, {0x8000'0000, 0, 0}},
+      {{1, 32}, {0x1'0000'0000, 0, 0}},
+      {{1, 33}, {0x2'0000'0000, 0, 0}},
+      {{0xFFFF'FFFF, 31}, {0x7FFF'FFFF'8000'0000, 0, 0}},
+      {{0xFFFF'FFFF, 32}, {0xFFFF'FFFF'0000'0000, 0, 0}},
+      {{0xFFFF'FFFF, 33}, {0xFFFF'FFFE'0000'0000, 1, 0}},
+      {{0x8000'0000'0000'0001, 31}, {0x8000'0000, 0x4000'0000, 0}},
+      {{0x8000'0000'0000'0001, 32}, {0x1'0000'0000, 0x8000'0000, 0}},
+      {{0x8000'0000'0000'0001, 33}, {0x2'0000'0000, 0x1'0000'0000, 0}},
+      {{kAllOnes, 64 + 33}, {0, 0xFFFF'FFFE'0000'0000, 0x1'FFFF'FFFF}},
+      {{5, 0}, {5, 0, 0}},
+      {{0, 33}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(WordsOf(Make(c.number)), c.expected) << c.number.value << " << " << c.number.shift;
+  }
+}
+
+TEST(BigNaturalTest, ShiftRightAcrossLimbBoundariesRoundsDown) {
+  const struct {
+    Shifted number;
+    int bits;
+    Words expected;
+  } cases[] = {
+      {{0x8000'0000'0000'0001, 33}, 31, {4, 2, 0}},
+      {{0x8000'0000'0000'0001, 33}, 32, {2, 1, 0}},
+      {{0x8000'0000'0000'0001, 33}, 33, {0x8000'0000'0000'0001, 0, 0}},
+      {{kAllOnes, 64}, 95, {0x1'FFFF'FFFF, 0, 0}},
+      {{kAllOnes, 64}, 127, {1, 0, 0}},
+      {{kAllOnes, 64}, 128, {0, 0, 0}},
+      {{7, 0}, 1, {3, 0, 0}},
+      {{0xFFFF'FFFF, 33}, 200, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    BigNatural number = Make(c.number);
+    number.ShiftRight(c.bits);
+    EXPECT_EQ(WordsOf(number), c.expected) << c.number.value << " >> " << c.bits;
+  }
+}
+
+TEST(BigNaturalTest, SubtractBorrowsAcrossLimbs) {
+  const struct {
+    Shifted minuend;
+    Shifted subtrahend;
+    Words expected;
+  } cases[] = {
+      {{1, 64}, {1, 0}, {kAllOnes, 0, 0}},  // through two zero limbs
+      {{1, 96}, {1, 32}, {0xFFFF'FFFF'0000'0000, 0xFFFF'FFFF, 0}},
+      {{1, 95}, {1, 31}, {0xFFFF'FFFF'8000'0000, 0x7FFF'FFFF, 0}},
+      {{kAllOnes, 32}, {1, 0}, {0xFFFF'FFFE'FFFF'FFFF, 0xFFFF'FFFF, 0}},
+      {{1, 128}, {kAllOnes, 33}, {0x2'0000'0000, 0xFFFF'FFFE'0000'0000, 0}},
+      {{0x8000'0000'0000'0001, 33}, {0xFFFF'FFFF, 33}, {0x4'0000'0000, 0xFFFF'FFFE, 0}},
+      {{0x8000'0000'0000'0001, 33}, {0, 0}, {0x2'0000'0000, 0x1'0000'0000, 0}},
+      {{1, 64}, {1, 64}, {0, 0, 0}},
+  };
+  for (const auto& c : cases) {
+    BigNatural difference = Make(c.minuend);
+    difference.Subtract(Make(c.subtrahend));
+    EXPECT_EQ(WordsOf(difference), c.expected) << c.minuend.value << " - " << c.subtrahend.value;
+  }
+}
+
+TEST(BigNaturalTest, ResultsDropTheirZeroTopLimbs) {
+  // Equal values compare equal however they were reached: no zero limb stays on top.
+  BigNatural difference = Make({1, 64});
+  difference.Subtract(BigNatural(1));
+  EXPECT_EQ(difference, BigNatural(kAllOnes));
+  BigNatural shifted = Make({kAllOnes, 64});
+  shifted.ShiftRight(64);
+  EXPECT_EQ(shifted, BigNatural(kAllOnes));
+  BigNatural zero = Make({1, 64});
+  zero.Subtract(Make({1, 64}));
+  EXPECT_EQ(zero, BigNatural(0));
+  EXPECT_EQ(zero.BitWidth(), 0);
+}
+
+TEST(BigNaturalTest, ComparesEqualLengthNumbersFromTheTopLimbDown) {
+  const struct {
+    Shifted left;
+    Shifted right;
+    std::strong_ordering expected;
+  } cases[] = {
+      {{0x8000'0000'0000'0001, 0}, {0x8000'0000'0000'0002, 0}, std::strong_ordering::less},
+      {{0x2'0000'0000, 0}, {0x1'FFFF'FFFF, 0}, std::strong_ordering::greater},  // top decides
+      {{0xFFFF'FFFF'0000'0001, 32}, {0xFFFF'FFFF'0000'0001, 32}, std::strong_ordering::equal},
+      {{0x8000'0000, 64}, {0x7FFF'FFFF'FFFF'FFFF, 33}, std::strong_ordering::less},
+      {{0xFFFF'FFFF, 0}, {1, 32}, std::strong_ordering::less},  // one limb against two
+      {{0, 0}, {1, 0}, std::strong_ordering::less},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Make(c.left) <=> Make(c.right), c.expected)
+        << c.left.value << " vs " << c.right.value;
+    EXPECT_EQ(Make(c.right) < Make(c.left), std::is_gt(c.expected)) << c.left.value;
+    EXPECT_EQ(Make(c.right) > Make(c.left), std::is_lt(c.expected)) << c.left.value;
+  }
+}
+
+TEST(BigNaturalTest, PowersOfFiveAndDivisionAcrossLimbs) {
+  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(0)), (Words{1, 0, 0}));
+  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(27)), (Words{7'450'580'596'923'828'125, 0, 0}));
+  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(28)), (Words{0x4FC'E5E3'E250'2611, 2, 0}));
+  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(40)), (Words{0xC35C'A4BF'ABB9'F561, 0x1D63'29F1, 0}));
+  BigNatural third = Make({1, 64});
+  third.DivideBy(3);
+  EXPECT_EQ(WordsOf(third), (Words{0x5555'5555'5555'5555, 0, 0}));
+  BigNatural quotient = BigNatural::PowerOfFive(28);
+  quotient.DivideByPowerOfFive(13);
+  EXPECT_EQ(quotient, BigNatural::PowerOfFive(15));
+}
+
+TEST(BigNaturalTest, BitsAndBitsBelowAcrossLimbBoundaries) {
+  const BigNatural number = Make({0b1011, 30});  // bits 30, 31 and 33
+  EXPECT_EQ(number.BitWidth(), 34);
+  EXPECT_EQ(number.Bits(30, 4), 0b1011U);
+  EXPECT_EQ(number.Bits(31, 3), 0b101U);
+  EXPECT_EQ(number.Bits(32, 64), 0b10U);
+  EXPECT_EQ(number.Bits(0, 0), 0U);
+  EXPECT_FALSE(number.AnyBitBelow(30));
+  EXPECT_TRUE(number.AnyBitBelow(31));
+  EXPECT_FALSE(number.AnyBitBelow(0));
+  EXPECT_FALSE(number.AnyBitBelow(-5));
+  EXPECT_TRUE(Make({1, 32}).AnyBitBelow(33));
+  EXPECT_FALSE(Make({1, 32}).AnyBitBelow(32));
+}
+
+// Where assert is on (NDEBUG undefined, as in the sanitizer and fuzz builds), a broken
+// precondition stops the program at once instead of giving a wrapped or ignored result.
+TEST(BigNaturalDeathTest, BrokenPreconditionsStopTheProgram) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assert is off in this build (NDEBUG)";
+#endif
+  BigNatural number(12345);
+  EXPECT_DEATH(number.ShiftLeft(-1), "bits >= 0");
+  EXPECT_DEATH(number.ShiftRight(-1), "bits >= 0");
+  EXPECT_DEATH(number.Subtract(BigNatural(12346)), "smaller <= \\*this");
+  EXPECT_DEATH(Make({1, 32}).Subtract(Make({1, 64})), "smaller <= \\*this");
+  EXPECT_DEATH(number.DivideBy(0), "divisor != 0");
+  EXPECT_DEATH(number.MultiplyByPowerOfFive(-1), "exponent >= 0");
+  EXPECT_DEATH(number.DivideByPowerOfFive(-1), "exponent >= 0");
+  EXPECT_DEATH((void)number.Bits(-1, 1), "lowest >= 0");
+  EXPECT_DEATH((void)number.Bits(0, 65), "count <= ");
+}
+
+}  // namespace

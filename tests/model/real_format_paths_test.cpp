@@ -1,0 +1,119 @@
+// FormatReal's first stage by its two paths: one golden table through both, and the exact path
+// against the fast one wherever the fast one decides.
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <random>
+#include <vector>
+
+#include "model/real_format_detail.h"
+
+namespace {
+
+using model::detail::kUndecided;
+using model::detail::RoundedProductExact;
+using model::detail::RoundedProductFast;
+
+// A positive double as m · 2^e with m's top bit set.
+struct Scaled {
+  std::uint64_t m;
+  int e;
+};
+
+Scaled Decompose(double value) {
+  int exponent = 0;
+  const double fraction = std::frexp(value, &exponent);  // in [0.5, 1)
+  return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
+}
+
+// The power of ten that gives the double 18 digits before the point.
+int EighteenDigitPower(double value) {
+  return 17 - static_cast<int>(std::floor(std::log10(value)));
+}
+
+// The 18-digit integers come from exact rational arithmetic done apart from this code: the
+// product rounded to 64 significant bits, then to an integer, each to nearest with ties to even.
+// The fast path cannot settle an exact tie of the first rounding; doubles of few significant bits,
+// such as every single-precision value, meet one now and then.
+struct GoldenCase {
+  double value;
+  int k;
+  std::uint64_t rounded;
+  bool fast_decides;
+};
+
+const GoldenCase kGoldenCases[] = {
+    {0.1, 18, 100'000'000'000'000'006, true},
+    {0.3, 18, 299'999'999'999'999'989, true},
+    {2.0 / 3, 18, 666'666'666'666'666'630, true},
+    {1.000000000000145, 17, 100'000'000'000'014'500, true},
+    {123456.5, 12, 123'456'500'000'000'000, true},  // exact: nothing to round
+    {1e23, -5, 999'999'999'999'999'916, true},
+    {std::numeric_limits<double>::max(), -291, 179'769'313'486'231'571, true},
+    {std::numeric_limits<double>::denorm_min(), 341, 494'065'645'841'246'544, true},
+    // Exact ties of the first rounding. Going up to the even significand gives ...856 and ...106
+    // where one rounding of the product would give ...855 and ...105; staying at the even one
+    // gives ...728 and ...228 where rounding up would give ...729 and ...229.
+    {0.07164925336837769, 19, 716'492'533'683'776'856, false},
+    {0.7724388837814331, 18, 772'438'883'781'433'106, false},
+    {0.005649343132972717, 20, 564'934'313'297'271'728, false},
+    {0.42462974786758423, 18, 424'629'747'867'584'228, false},
+};
+
+TEST(FormatRealPathsTest, GoldenTableThroughBothPaths) {
+  for (const GoldenCase& c : kGoldenCases) {
+    const Scaled scaled = Decompose(c.value);
+    EXPECT_EQ(RoundedProductExact(scaled.m, scaled.e, c.k), c.rounded) << c.value;
+    EXPECT_EQ(RoundedProductFast(scaled.m, scaled.e, c.k), c.fast_decides ? c.rounded : kUndecided)
+        << c.value;
+  }
+}
+
+struct Agreement {
+  int undecided = 0;
+  int disagreements = 0;
+};
+
+Agreement CompareWhereFastDecides(const std::vector<double>& values) {
+  Agreement result;
+  for (const double value : values) {
+    const Scaled scaled = Decompose(value);
+    const int k = EighteenDigitPower(value);
+    const std::uint64_t fast = RoundedProductFast(scaled.m, scaled.e, k);
+    if (fast == kUndecided) {
+      ++result.undecided;
+    } else if (fast != RoundedProductExact(scaled.m, scaled.e, k)) {
+      ADD_FAILURE() << "paths differ for " << value << ": fast " << fast;
+      ++result.disagreements;
+    }
+  }
+  return result;
+}
+
+TEST(FormatRealPathsTest, ExactAgreesWithFastOnRandomBitPatterns) {
+  std::mt19937_64 random(1214);
+  std::vector<double> values;
+  while (values.size() < 100'000) {
+    const auto value = std::bit_cast<double>(random() >> 1);  // positive
+    if (std::isfinite(value) && value != 0) values.push_back(value);
+  }
+  EXPECT_EQ(CompareWhereFastDecides(values).disagreements, 0);
+}
+
+TEST(FormatRealPathsTest, ExactAgreesWithFastOnSinglePrecisionValues) {
+  std::mt19937 random(2026);
+  std::vector<double> values;
+  while (values.size() < 100'000) {
+    const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random() >> 1));
+    if (std::isfinite(value) && value != 0) values.push_back(value);
+  }
+  const Agreement result = CompareWhereFastDecides(values);
+  EXPECT_EQ(result.disagreements, 0);
+  // Some of them took the exact path, so the agreement above is not agreement by default.
+  EXPECT_GT(result.undecided, 0);
+}
+
+}  // namespace

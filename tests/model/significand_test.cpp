@@ -1,0 +1,65 @@
+// The round-to-nearest step of 64-bit significands, with its ties and its carry out of 64 bits.
+#include <gtest/gtest.h>
+
+#include <compare>
+#include <cstdint>
+
+#include "model/significand.h"
+
+namespace {
+
+using model::UInt128;
+
+constexpr std::uint64_t kAllOnes = 0xFFFF'FFFF'FFFF'FFFF;
+constexpr std::uint64_t kTopBit = 0x8000'0000'0000'0000;
+
+TEST(SignificandTest, RoundHalfEvenGoesUpAboveHalfAndOnTiesToOddOnly) {
+  const struct {
+    std::uint64_t kept;
+    int exponent;
+    std::strong_ordering dropped;
+    std::uint64_t bits;
+    int rounded_exponent;
+  } cases[] = {
+      {5, 0, std::strong_ordering::less, 5, 0},
+      {5, 0, std::strong_ordering::equal, 6, 0},
+      {4, 0, std::strong_ordering::equal, 4, 0},
+      {4, -7, std::strong_ordering::greater, 5, -7},
+      {kAllOnes - 1, 2, std::strong_ordering::equal, kAllOnes - 1, 2},
+      {kAllOnes, 3, std::strong_ordering::less, kAllOnes, 3},
+      // The carry out of 64 bits: 2^64 · 2^e is 2^63 · 2^(e + 1).
+      {kAllOnes, 3, std::strong_ordering::greater, kTopBit, 4},
+      {kAllOnes, -70, std::strong_ordering::equal, kTopBit, -69},
+  };
+  for (const auto& c : cases) {
+    const model::Significand rounded = model::RoundHalfEven(c.kept, c.exponent, c.dropped);
+    EXPECT_EQ(rounded.bits, c.bits) << c.kept;
+    EXPECT_EQ(rounded.exponent, c.rounded_exponent) << c.kept;
+  }
+}
+
+TEST(SignificandTest, RoundToSignificandKeepsTheTopSixtyFourBits) {
+  const UInt128 two_to_64 = UInt128{1} << 64;
+  const struct {
+    UInt128 exact;
+    bool sticky;
+    std::uint64_t bits;
+    int exponent;  // of the result, for an input exponent of 10
+  } cases[] = {
+      {kAllOnes, false, kAllOnes, 10},                     // fits: nothing dropped
+      {kAllOnes, true, kAllOnes, 10},                      // nothing dropped, so nothing to round
+      {two_to_64 + 1, false, kTopBit, 11},                 // 2^64 + 1: a tie, to the even 2^63
+      {two_to_64 + 1, true, kTopBit + 1, 11},              // just above the tie
+      {two_to_64 + 3, false, kTopBit + 2, 11},             // a tie, to the even one above
+      {(two_to_64 << 2) + 5, false, kTopBit + 1, 13},      // 5/8 of a place: above half
+      {(two_to_64 << 2) + 3, true, kTopBit, 13},           // 3/8 of a place: below half
+      {(UInt128{kAllOnes} << 1) + 1, false, kTopBit, 12},  // a tie on an odd all-ones: carries
+  };
+  for (const auto& c : cases) {
+    const model::Significand rounded = model::RoundToSignificand(c.exact, 10, c.sticky);
+    EXPECT_EQ(rounded.bits, c.bits) << static_cast<std::uint64_t>(c.exact);
+    EXPECT_EQ(rounded.exponent, c.exponent) << static_cast<std::uint64_t>(c.exact);
+  }
+}
+
+}  // namespace
