@@ -11,6 +11,8 @@ readonly TRIANGLE_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils openbox
   dpkg-dev desktop-file-utils appstream
   fonts-dejavu-core
+  qt6-translations-l10n
+  dbus at-spi2-core python3-pyatspi
 )
 
 missing_packages() {
