@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# The grid as a screen reader hears it: a value typed into a cell is the cell's accessible name,
-# its position the description, read over the accessibility bus (AT-SPI); and a wheel turn over
-# the unfocused selector takes neither the focus nor the triangle away from the cell.
+# The window as a screen reader hears it, over the accessibility bus (AT-SPI): a value typed into
+# a cell is the cell's accessible name, its position the description; a wheel turn over the
+# unfocused selector takes neither the focus nor the triangle away from the cell; and the count
+# field's context menu is Russian whatever the locale.
 # Usage: accessibility_test.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 program=$1
 # pyatspi belongs to the system's Python, whatever python3 comes first on the PATH.
-readonly PROBE=(/usr/bin/python3 "$(dirname "$0")/atspi_cell.py")
+readonly PROBE=(/usr/bin/python3 "$(dirname "$0")/atspi_probe.py")
 readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
 # Client coordinates of the controls the test uses (the window's fixed layout).
@@ -40,12 +41,12 @@ start_accessibility_bus() {
 }
 
 expect_cell() {
-  "${PROBE[@]}" "$PROGRAM_PID" "$1" "$2" || fail "$1: see above"
+  "${PROBE[@]}" "$PROGRAM_PID" cell "$1" "$2" || fail "cell $1: see above"
 }
 
 start_x_session
 start_accessibility_bus
-start_program env QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 LC_NUMERIC=C "$program"
+start_program env -u LC_ALL -u LANGUAGE LANG=C LC_NUMERIC=C QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 "$program"
 
 click_at "${COUNT_FIELD[@]}"
 xdotool type --delay 20 '2'
@@ -63,6 +64,19 @@ expect_cell 'Y вершины 1' 0
 xdotool mousemove --window "$WINDOW_ID" "${SELECTOR[@]}" click 5
 xdotool type --delay 20 '5'
 expect_cell 'X вершины 2' -12.55
+
+# The menu key opens the count field's context menu once the probe listens for it.
+click_at "${COUNT_FIELD[@]}"
+"${PROBE[@]}" "$PROGRAM_PID" menu 'Копировать' "$X_TMP/listening" &
+probe_pid=$!
+for tries in $(seq 100); do
+  [ -e "$X_TMP/listening" ] && break
+  sleep 0.1
+done
+[ -e "$X_TMP/listening" ] || fail "the menu probe did not start listening"
+xdotool key --clearmodifiers Menu
+wait "$probe_pid" || fail "the context menu: see above"
+xdotool key Escape
 
 xdotool key --clearmodifiers alt+F4
 expect_clean_exit

@@ -1,7 +1,6 @@
 // Every user reaches every value: the cells as a screen reader hears them, Enter on the focused
 // button, the wheel only through the focused selector, and box texts shown as typed.
 #include <QAccessible>
-#include <QAccessibleTableInterface>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
