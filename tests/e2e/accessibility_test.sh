@@ -22,8 +22,7 @@ start_accessibility_bus() {
   dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$X_TMP/bus" \
     2>"$X_TMP/dbus.log" &
   X_PIDS+=($!)
-  local tries
-  for tries in $(seq 100); do
+  for _ in $(seq 100); do
     [ -s "$X_TMP/bus" ] && break
     sleep 0.1
   done
@@ -32,7 +31,7 @@ start_accessibility_bus() {
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$X_TMP/bus")
   "$BUS_LAUNCHER" --launch-immediately 2>"$X_TMP/at-spi.log" &
   X_PIDS+=($!)
-  for tries in $(seq 100); do
+  for _ in $(seq 100); do
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
       org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
     sleep 0.1
@@ -42,6 +41,21 @@ start_accessibility_bus() {
 
 expect_cell() {
   "${PROBE[@]}" "$PROGRAM_PID" cell "$1" "$2" || fail "cell $1: see above"
+}
+
+# Pop-up menus are announced, not found in the tree: the probe must listen before KEY opens one.
+expect_menu_on_key() {
+  local ready="$X_TMP/listening" probe_pid
+  rm -f "$ready"
+  "${PROBE[@]}" "$PROGRAM_PID" menu "$2" "$ready" &
+  probe_pid=$!
+  for _ in $(seq 100); do
+    [ -e "$ready" ] && break
+    sleep 0.1
+  done
+  [ -e "$ready" ] || fail "the menu probe did not start listening"
+  xdotool key --clearmodifiers "$1"
+  wait "$probe_pid" || fail "the menu opened by $1: see above"
 }
 
 start_x_session
@@ -67,15 +81,7 @@ expect_cell 'X вершины 2' -12.55
 
 # The menu key opens the count field's context menu once the probe listens for it.
 click_at "${COUNT_FIELD[@]}"
-"${PROBE[@]}" "$PROGRAM_PID" menu 'Копировать' "$X_TMP/listening" &
-probe_pid=$!
-for tries in $(seq 100); do
-  [ -e "$X_TMP/listening" ] && break
-  sleep 0.1
-done
-[ -e "$X_TMP/listening" ] || fail "the menu probe did not start listening"
-xdotool key --clearmodifiers Menu
-wait "$probe_pid" || fail "the context menu: see above"
+expect_menu_on_key Menu 'Копировать'
 xdotool key Escape
 
 xdotool key --clearmodifiers alt+F4
