@@ -13,6 +13,7 @@
 #include "ui/error_box.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
+#include "ui/qt_translations.h"
 #include "ui/regional_settings.h"
 #include "ui/unMain.h"
 
@@ -70,6 +71,7 @@ int main(int argc, char* argv[]) {
   int qtArgc = 1;
   QApplication application(qtArgc, qtArgv);
   EnsureUtf8Characters();
+  ui::LoadQtTranslations(application);  // without them the menus are English, nothing worse
   QApplication::setApplicationDisplayName(QString::fromUtf8(ui::kApplicationTitle));
   QApplication::setWindowIcon(ui::MainIcon());
   QApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry));

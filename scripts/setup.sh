@@ -22,6 +22,8 @@ readonly TRIANGLE_FUZZ_PACKAGES=(
 readonly TRIANGLE_X_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils openbox
   fonts-dejavu-core
+  qt6-translations-l10n
+  dbus at-spi2-core python3-pyatspi
 )
 # Building and checking the Debian package; dpkg-shlibdeps runs `file` on the program.
 readonly TRIANGLE_PACKAGING_PACKAGES=(

@@ -28,6 +28,8 @@ QString ErrorBoxText(const QString& message) {
 void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text) {
   CloseOpenPopups();
   QMessageBox box(QMessageBox::Critical, caption, text, QMessageBox::Ok, owner);
+  // The text quotes what the user typed or pasted; markup in it is shown, not obeyed.
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 

@@ -17,7 +17,7 @@ namespace ui {
 using TErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
 
 // The modal stop box with one OK button, owned by `owner`; closes an open drop-down list first
-// so that the box gets the keyboard.
+// so that the box gets the keyboard. The text is shown as plain text, markup and all.
 void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text);
 
 }  // namespace ui

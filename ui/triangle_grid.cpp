@@ -19,7 +19,7 @@ constexpr Qt::ItemFlags kReadOnlyCell = Qt::ItemIsEnabled | Qt::ItemIsSelectable
 constexpr Qt::ItemFlags kEditableCell = kReadOnlyCell | Qt::ItemIsEditable;
 constexpr std::array<const char*, TTriangleGrid::kCoordinates> kCoordinateNames = {"X", "Y", "H"};
 
-QString CellAccessibleName(int column, int row) {
+QString CellPosition(int column, int row) {
   return QString::fromUtf8("%1 вершины %2").arg(kCoordinateNames.at(column - 1)).arg(row);
 }
 
@@ -57,7 +57,8 @@ QWidget* TLiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
                                          const QModelIndex& index) const {
   QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
   if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
-    lineEdit->setAccessibleName(index.data(Qt::AccessibleTextRole).toString());
+    // A text field says its value by itself; its name tells where the value goes.
+    lineEdit->setAccessibleName(index.data(Qt::AccessibleDescriptionRole).toString());
     connect(lineEdit, &QLineEdit::textEdited, this,
             [this, lineEdit] { emit const_cast<TLiveCellDelegate*>(this)->commitData(lineEdit); });
   }
@@ -113,7 +114,9 @@ void TTriangleGrid::CreateDataCells() {
     for (int column = 1; column <= kCoordinates; ++column) {
       auto* item = new QTableWidgetItem();
       item->setFlags(kReadOnlyCell);
-      item->setData(Qt::AccessibleTextRole, CellAccessibleName(column, row));
+      // With no accessible text of its own a cell is named by the text it shows, so a screen
+      // reader says the value and then the position.
+      item->setData(Qt::AccessibleDescriptionRole, CellPosition(column, row));
       setItem(row - 1, column - 1, item);
     }
   }

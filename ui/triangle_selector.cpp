@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QScopedValueRollback>
+#include <QWheelEvent>
 #include <algorithm>
 #include <optional>
 
@@ -63,6 +64,9 @@ TTriangleSelector::TTriangleSelector(QWidget* parent) : QComboBox(parent) {
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
   setMaxVisibleItems(kVisibleItems);
+  // QComboBox takes the focus on a wheel turn; a turn passing over the selector on its way
+  // elsewhere must not switch triangles behind the user's back.
+  setFocusPolicy(Qt::StrongFocus);
   DisconnectTextMatching();
   connect(this, &QComboBox::currentIndexChanged, this, &TTriangleSelector::OnIndexChanged);
   connect(lineEdit(), &QLineEdit::textEdited, this, &TTriangleSelector::OnTextEdited);
@@ -102,6 +106,14 @@ void TTriangleSelector::keyPressEvent(QKeyEvent* event) {
     event->accept();
   } else {
     QComboBox::keyPressEvent(event);
+  }
+}
+
+void TTriangleSelector::wheelEvent(QWheelEvent* event) {
+  if (hasFocus()) {
+    QComboBox::wheelEvent(event);
+  } else {
+    event->ignore();
   }
 }
 

@@ -7,12 +7,14 @@
 namespace ui {
 
 // Emits changed() exactly when the user changes the selection or the text:
-//   1. a pick from the list (mouse, arrow keys, wheel), once per change of item;
+//   1. a pick from the list (mouse, arrow keys, the wheel while the selector has the focus),
+//      once per change of item;
 //   2. a typed character that completes to an item other than the selected one;
 //   3. Backspace, always, leaving no item selected;
 //   4. any other edit of the text, with the index the list then reports.
 // Enter and Escape only close the list; nothing is ever inserted into the list. The program's
-// own refilling and selecting never emit it.
+// own refilling and selecting never emit it. A wheel turn over the unfocused selector neither
+// switches nor takes the focus: it goes on to the panel, which ignores it.
 class TTriangleSelector : public QComboBox {
   Q_OBJECT
 
@@ -27,6 +29,7 @@ class TTriangleSelector : public QComboBox {
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:

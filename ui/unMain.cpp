@@ -18,6 +18,7 @@
 #include "model/errors.h"
 #include "model/number_text.h"
 #include "model/triangle_store.h"
+#include "ui/enter_button.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
 #include "ui/menu_shortcut.h"
@@ -145,11 +146,9 @@ void TForm1::CreatePanelControls() {
   Place(cbxTriangles, kFormLayout.selector);
   cbxTriangles->setAccessibleName(QString::fromUtf8(ui::kSelectorCaption));
 
-  btnCalculate = new QPushButton(QString::fromUtf8(ui::kCalculateCaption), Panel1);
+  btnCalculate = new ui::TEnterButton(QString::fromUtf8(ui::kCalculateCaption), Panel1);
   btnCalculate->setObjectName("btnCalculate");
   Place(btnCalculate, kFormLayout.button);
-  btnCalculate->setAutoDefault(false);
-  btnCalculate->setDefault(false);
   btnCalculate->setAccessibleName(QString::fromUtf8(ui::kCalculateCaption));
 }
 

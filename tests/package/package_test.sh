@@ -14,10 +14,12 @@ packages=("$work"/out/*.deb)
 [[ ${#packages[@]} = 1 && -f ${packages[0]} ]] || fail "expected one .deb, got: ${packages[*]}"
 deb=${packages[0]}
 
-# Depends: the Qt libraries found by dpkg-shlibdeps, and the platform plugins Qt loads at run time.
+# Depends: the Qt libraries found by dpkg-shlibdeps, and the platform plugins and translations Qt
+# loads at run time.
 depends=$(dpkg-deb -f "$deb" Depends)
 grep -q 'libqt6widgets6' <<<"$depends" || fail "Depends lacks libqt6widgets6: $depends"
 grep -q 'qt6-qpa-plugins' <<<"$depends" || fail "Depends lacks qt6-qpa-plugins: $depends"
+grep -q 'qt6-translations-l10n' <<<"$depends" || fail "Depends lacks qt6-translations-l10n: $depends"
 
 root=$work/root
 dpkg-deb -x "$deb" "$root"

@@ -111,13 +111,21 @@ void TFormDriver::HighlightSelectorText() {
   SelectorKey(Qt::Key_Home, Qt::ShiftModifier);
 }
 
+void TFormDriver::ClickSelectorText() {
+  QTest::mouseClick(form_->cbxTriangles->lineEdit(), Qt::LeftButton);
+}
+
 void TFormDriver::TurnSelectorWheel(int notches) {
   QComboBox* selector = form_->cbxTriangles;
-  const QPointF position = selector->rect().center();
-  QWheelEvent wheel(position, selector->mapToGlobal(position), QPoint(),
+  const QPoint middle = selector->rect().center();
+  QWidget* target = selector->childAt(middle);
+  if (target == nullptr) target = selector;
+  const QPointF position = target->mapFrom(selector, middle);
+  QWheelEvent wheel(position, target->mapToGlobal(position), QPoint(),
                     QPoint(0, -kWheelNotch * notches), Qt::NoButton, Qt::NoModifier,
                     Qt::NoScrollPhase, false);
-  QApplication::sendEvent(selector, &wheel);
+  QSpontaneKeyEvent::setSpontaneous(&wheel);
+  QApplication::instance()->notify(target, &wheel);
 }
 
 void TFormDriver::ClickCalculate() { QTest::mouseClick(form_->btnCalculate, Qt::LeftButton); }

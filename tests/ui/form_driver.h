@@ -43,8 +43,12 @@ class TFormDriver {
 
   void SelectorKey(int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
   void SelectorKeys(const QString& keys);
-  void HighlightSelectorText();         // End, then Shift+Home
-  void TurnSelectorWheel(int notches);  // positive turns down, to the next item
+  void HighlightSelectorText();  // End, then Shift+Home
+  void ClickSelectorText();      // gives the selector the focus, as a user would
+  // Turns the wheel over the selector's middle; positive turns down, to the next item. The turn
+  // arrives as from the window system: at the widget under the pointer, passed on to its
+  // parents while none takes it, and able to move the focus.
+  void TurnSelectorWheel(int notches);
   void ClickCalculate();
 
   [[nodiscard]] QString Cell(int column, int row) const;

@@ -172,13 +172,14 @@ class TFormTest : public QObject {
     QCOMPARE(Form().findChild<QWidget*>(control)->accessibleName(), name);
   }
 
-  void cellsAreNamedByCoordinateAndVertex() {
+  // The cell's name is its text; where it sits is its description.
+  void cellsAreDescribedByCoordinateAndVertex() {
     const ui::TTriangleGrid* grid = Form().grdTriangle;
-    QCOMPARE(grid->item(0, 0)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(grid->item(0, 0)->data(Qt::AccessibleDescriptionRole).toString(),
              QString::fromUtf8("X вершины 1"));
-    QCOMPARE(grid->item(2, 1)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(grid->item(2, 1)->data(Qt::AccessibleDescriptionRole).toString(),
              QString::fromUtf8("Y вершины 3"));
-    QCOMPARE(grid->item(1, 2)->data(Qt::AccessibleTextRole).toString(),
+    QCOMPARE(grid->item(1, 2)->data(Qt::AccessibleDescriptionRole).toString(),
              QString::fromUtf8("H вершины 2"));
   }
 
