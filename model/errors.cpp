@@ -1,5 +1,7 @@
-// Message texts of the conversion errors.
+// Message texts of the conversion errors and of the clipboard table.
 #include "model/errors.h"
+
+#include <string>
 
 namespace model {
 
@@ -20,5 +22,30 @@ EConvertError EConvertError::NotInteger(std::string_view text) {
 EConvertError EConvertError::NotReal(std::string_view text) {
   return EConvertError{Quoted(text, " is not a valid floating point value")};
 }
+
+namespace {
+
+std::string RowPrefix(std::size_t row) { return "Строка " + std::to_string(row) + ": "; }
+
+std::string CellPrefix(std::size_t row, std::size_t column) {
+  return "Строка " + std::to_string(row) + ", столбец " + std::to_string(column) + ": ";
+}
+
+}  // namespace
+
+ETableError ETableError::CellCount(std::size_t row, std::size_t expected, std::size_t found) {
+  return ETableError{RowPrefix(row) + "ожидалось " + std::to_string(expected) + " чисел, найдено " +
+                     std::to_string(found)};
+}
+
+ETableError ETableError::NotReal(std::size_t row, std::size_t column, std::string_view text) {
+  return ETableError{CellPrefix(row, column) + EConvertError::NotReal(text).Message()};
+}
+
+ETableError ETableError::Overflow(std::size_t row, std::size_t column, std::string_view text) {
+  return ETableError{CellPrefix(row, column) + Quoted(text, ": ") + EOverflow().Message()};
+}
+
+ETableError ETableError::NoTriangles() { return ETableError{"В буфере обмена нет треугольников"}; }
 
 }  // namespace model
