@@ -16,30 +16,35 @@ std::string_view WithoutLineEnd(std::string_view line) {
   return line;
 }
 
-TCellRow SplitRow(std::string_view row) {
+void SplitRowInto(std::string_view row, TCellRow& cells) {
   const char separator = row.find(kTab) != std::string_view::npos ? kTab : kSemicolon;
-  TCellRow cells;
+  cells.clear();
   for (std::size_t end = row.find(separator); end != std::string_view::npos;
        end = row.find(separator)) {
     cells.push_back(row.substr(0, end));
     row.remove_prefix(end + 1);
   }
   cells.push_back(row);
-  return cells;
 }
 
 }  // namespace
 
-std::vector<TCellRow> SplitCellBlock(std::string_view text) {
-  std::vector<TCellRow> rows;
-  if (text.empty()) return rows;
+void ForEachCellRow(std::string_view text, const TCellRowVisitor& visit) {
+  if (text.empty()) return;
   text = WithoutLineEnd(text);
-  for (std::size_t end = text.find(kLineFeed); end != std::string_view::npos;
-       end = text.find(kLineFeed)) {
-    rows.push_back(SplitRow(WithoutLineEnd(text.substr(0, end))));
+  TCellRow cells;
+  for (std::size_t number = 1;; ++number) {
+    const std::size_t end = text.find(kLineFeed);
+    SplitRowInto(WithoutLineEnd(text.substr(0, end)), cells);
+    visit(number, cells);
+    if (end == std::string_view::npos) return;
     text.remove_prefix(end + 1);
   }
-  rows.push_back(SplitRow(WithoutLineEnd(text)));
+}
+
+std::vector<TCellRow> SplitCellBlock(std::string_view text) {
+  std::vector<TCellRow> rows;
+  ForEachCellRow(text, [&rows](std::size_t, const TCellRow& cells) { rows.push_back(cells); });
   return rows;
 }
 

@@ -1,6 +1,8 @@
 // Rows of cells as spreadsheets put them on the clipboard.
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -19,5 +21,10 @@ using TCellRow = std::vector<std::string_view>;
 //   "1\n\n"          -> {{"1"}, {""}}
 // Cell texts are kept as they are, spaces included; the empty text gives no rows.
 [[nodiscard]] std::vector<TCellRow> SplitCellBlock(std::string_view text);
+
+// Visits the rows of SplitCellBlock one by one, numbered from 1, without keeping them: `cells` is
+// the same buffer on every call, and a visitor that throws ends the walk.
+using TCellRowVisitor = std::function<void(std::size_t number, const TCellRow& cells)>;
+void ForEachCellRow(std::string_view text, const TCellRowVisitor& visit);
 
 }  // namespace model

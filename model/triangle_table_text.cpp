@@ -79,16 +79,15 @@ void CheckRoomForOneMore(std::size_t read) {
 }  // namespace
 
 std::vector<TTriangle> ReadTriangleTable(std::string_view text) {
-  const std::vector<TCellRow> rows = SplitCellBlock(text);
   std::vector<TTriangle> triangles;
+  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, kRowEnd) + 1, MaxTriangles));
   bool headerAllowed = true;
-  for (std::size_t index = 0; index < rows.size(); ++index) {
-    const TCellRow& cells = rows[index];
-    if (IsBlankRow(cells)) continue;
-    if (std::exchange(headerAllowed, false) && IsHeaderRow(cells)) continue;
+  ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
+    if (IsBlankRow(cells)) return;
+    if (std::exchange(headerAllowed, false) && IsHeaderRow(cells)) return;
     CheckRoomForOneMore(triangles.size());
-    triangles.push_back(ReadTriangleRow(cells, index + 1));
-  }
+    triangles.push_back(ReadTriangleRow(cells, row));
+  });
   if (triangles.empty()) throw ETableError::NoTriangles();
   return triangles;
 }
