@@ -52,8 +52,9 @@ QString NumberedRows(int count) {
 }
 
 // Acts on each window that `find` returns, from inside the nested event loop that shows it, as
-// a user acts on a box once it is open. A window that its action leaves open for too long is
-// closed, so that a broken key fails the test instead of hanging it.
+// a user acts on a box once it is open and has the keyboard. A window that stays open for too
+// long, unanswered or after its answer, is closed, so that a fault fails the test instead of
+// hanging it.
 class TWindowWatcher {
  public:
   TWindowWatcher(std::function<QWidget*()> find, std::function<void(QWidget*)> act)
@@ -68,7 +69,7 @@ class TWindowWatcher {
   void Poll() {
     QWidget* window = find_();
     if (window == nullptr) return;
-    if (window == last_) {
+    if (window == last_ || !window->isActiveWindow()) {
       if (++stalls_ > kMaxStalls) {
         stuck_ = true;
         window->close();
@@ -200,9 +201,9 @@ class TTriangleSetClipboardTest : public QObject {
     SetClipboardText(kThreeTriangles);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(answer->Shown(), 1);
+    QVERIFY(!answer->Stuck());
     CheckShowsFirstOf(3, kFirstOfThree);
     QVERIFY(driver_->Errors().empty());
-    QVERIFY(!answer->Stuck());
   }
 
   void replaceAnswersTheQuestionWithEnter_data() {
@@ -223,6 +224,7 @@ class TTriangleSetClipboardTest : public QObject {
     SetClipboardText(NumberedRows(pasted));
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(answer->Shown(), 1);
+    QVERIFY(!answer->Stuck());
     QCOMPARE(question.caption, Title());
     QCOMPARE(question.text,
              QString::fromUtf8("Заменить треугольники (%1) данными из буфера обмена (%2)?")
@@ -250,6 +252,7 @@ class TTriangleSetClipboardTest : public QObject {
     SetClipboardText(kThreeTriangles);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(answer->Shown(), 1);
+    QVERIFY(!answer->Stuck());
     QCOMPARE(question.text,
              QString::fromUtf8("Заменить треугольники (2) данными из буфера обмена (3)?"));
     QVERIFY(driver_->Errors().empty());
@@ -335,6 +338,7 @@ class TTriangleSetClipboardTest : public QObject {
     const auto answer = AnswerQuestions(Qt::Key_Return, question);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(answer->Shown(), 1);
+    QVERIFY(!answer->Stuck());
     QVERIFY(driver_->Errors().empty());
     QCOMPARE(model::TriangleCount, 3);
     QCOMPARE(StoreOf(3), copied);
