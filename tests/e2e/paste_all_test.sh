@@ -23,8 +23,14 @@ wait_until() {
 
 clipboard_text() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
 clipboard_is() { [ "$(clipboard_text)" = "$1" ]; }
-windows_titled() { xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null | wc -l; }
-window_count_is() { [ "$(windows_titled)" = "$1" ]; }
+windows_titled() { xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null || true; }
+window_count_is() { [ "$(windows_titled | wc -l)" = "$1" ]; }
+# The question box shares the window's title; it is the other window so titled.
+question_has_keyboard() {
+  local box
+  box=$(windows_titled | grep -vx "$WINDOW_ID" | head -n1)
+  [ -n "$box" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]
+}
 
 # Puts the text on the X clipboard; xclip keeps serving it until another client takes it over.
 offer_table() {
@@ -47,10 +53,10 @@ offer_table $'X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\
 xdotool key --clearmodifiers ctrl+shift+v
 expect_report $'1. 6\n2. 0.5\n3. 2\n\nИтого: 8.5'
 
-# Over triangles in use the question box asks first; it shares the window's title.
+# Over triangles in use the question box asks first.
 offer_table $'0;0;0;3;0;0;0;4;0\n'
 xdotool key --clearmodifiers ctrl+shift+v
-wait_until window_count_is 2 || fail "no question box showed"
+wait_until question_has_keyboard || fail "no question box took the keyboard"
 xdotool key --clearmodifiers Return
 wait_until window_count_is 1 || fail "the question box did not close on Enter"
 expect_report $'1. 6\n\nИтого: 6'
