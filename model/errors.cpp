@@ -1,4 +1,4 @@
-// Message texts of the conversion and range errors.
+// Message texts of the conversion, range and clipboard table errors.
 #include "model/errors.h"
 
 #include <string>
@@ -36,5 +36,30 @@ ERangeError ERangeError::NoVertex(int number, int last) {
 ERangeError ERangeError::CountOutOfRange(int most) {
   return ERangeError{"Количество треугольников должно быть от 0 до " + std::to_string(most)};
 }
+
+namespace {
+
+std::string RowPrefix(std::size_t row) { return "Строка " + std::to_string(row) + ": "; }
+
+std::string CellPrefix(std::size_t row, std::size_t column) {
+  return "Строка " + std::to_string(row) + ", столбец " + std::to_string(column) + ": ";
+}
+
+}  // namespace
+
+ETableError ETableError::CellCount(std::size_t row, std::size_t expected, std::size_t found) {
+  return ETableError{RowPrefix(row) + "ожидалось " + std::to_string(expected) + " чисел, найдено " +
+                     std::to_string(found)};
+}
+
+ETableError ETableError::NotReal(std::size_t row, std::size_t column, std::string_view text) {
+  return ETableError{CellPrefix(row, column) + EConvertError::NotReal(text).Message()};
+}
+
+ETableError ETableError::Overflow(std::size_t row, std::size_t column, std::string_view text) {
+  return ETableError{CellPrefix(row, column) + Quoted(text, ": ") + EOverflow().Message()};
+}
+
+ETableError ETableError::NoTriangles() { return ETableError{"В буфере обмена нет треугольников"}; }
 
 }  // namespace model

@@ -1,6 +1,7 @@
 // The error classes the system raises, with their message texts.
 #pragma once
 
+#include <cstddef>
 #include <exception>
 #include <string>
 #include <string_view>
@@ -48,6 +49,21 @@ class ERangeError : public Exception {
   static ERangeError NoVertex(int number, int last);
   // (1000) -> "Количество треугольников должно быть от 0 до 1000"
   static ERangeError CountOutOfRange(int most);
+};
+
+// Clipboard text that cannot become the set of triangles. Rows are numbered as the spreadsheet
+// numbers them, from 1 for the text's first row; columns from 1 to 9.
+class ETableError : public Exception {
+ public:
+  using Exception::Exception;
+  // "Строка 3: ожидалось 9 чисел, найдено 4"
+  static ETableError CellCount(std::size_t row, std::size_t expected, std::size_t found);
+  // "Строка 3, столбец 2: 'abc' is not a valid floating point value"
+  static ETableError NotReal(std::size_t row, std::size_t column, std::string_view text);
+  // "Строка 3, столбец 2: '1E400': Floating point overflow"
+  static ETableError Overflow(std::size_t row, std::size_t column, std::string_view text);
+  // "В буфере обмена нет треугольников"
+  static ETableError NoTriangles();
 };
 
 }  // namespace model

@@ -1,6 +1,8 @@
 // The triangle table, its counters and the rule that clears records when the count grows.
 #include "model/triangle_store.h"
 
+#include <algorithm>
+#include <string>
 #include <utility>
 
 #include "model/errors.h"
@@ -81,6 +83,14 @@ double GetCoordinate(int triangle, int vertex, TCoordinate coordinate) {
 
 void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value) {
   Triangles[triangle].Vertex(vertex)[coordinate] = value;
+}
+
+void ReplaceTriangles(std::span<const TTriangle> triangles) {
+  CheckTriangleCount(
+      static_cast<std::int32_t>(std::min<std::size_t>(triangles.size(), MaxTriangles + 1)));
+  int number = 0;
+  for (const TTriangle& triangle : triangles) Triangles[++number] = triangle;
+  TriangleCount = number;
 }
 
 void ClearStore() {

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 
 namespace model {
 
@@ -55,6 +56,11 @@ void SetTriangleCount(std::int32_t newCount);
 
 [[nodiscard]] double GetCoordinate(int triangle, int vertex, TCoordinate coordinate);
 void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value);
+
+// Triangles 1..size become these and TriangleCount their number; records beyond keep what they
+// held, as when the count is reduced. More than MaxTriangles throws ERangeError and changes
+// nothing.
+void ReplaceTriangles(std::span<const TTriangle> triangles);
 
 // Returns the store to its state at program start: every record zero, both counters 0.
 void ClearStore();

@@ -1,23 +1,20 @@
 // Splitting and joining of clipboard text for the vertex grid, free of widgets.
 #include "ui/grid_clipboard.h"
 
+#include <string>
+#include <string_view>
+
+#include "model/cell_block.h"
+
 namespace ui {
 
 namespace {
 
 constexpr QChar kTab = u'\t';
-constexpr QChar kSemicolon = u';';
 constexpr QChar kLineFeed = u'\n';
-constexpr QChar kCarriageReturn = u'\r';
 
-QString WithoutLineEnd(QString line) {
-  if (line.endsWith(kLineFeed)) line.chop(1);
-  if (line.endsWith(kCarriageReturn)) line.chop(1);
-  return line;
-}
-
-QStringList SplitRow(const QString& row) {
-  return row.split(row.contains(kTab) ? kTab : kSemicolon);
+QString FromUtf8(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 }  // namespace
@@ -30,10 +27,13 @@ QString JoinCellBlock(const TCellBlock& block) {
 }
 
 TCellBlock SplitCellBlock(const QString& text) {
+  const std::string utf8 = text.toStdString();
   TCellBlock block;
-  if (text.isEmpty()) return block;
-  for (const QString& line : WithoutLineEnd(text).split(kLineFeed)) {
-    block.append(SplitRow(WithoutLineEnd(line)));
+  for (const model::TCellRow& row : model::SplitCellBlock(utf8)) {
+    QStringList cells;
+    cells.reserve(static_cast<qsizetype>(row.size()));
+    for (const std::string_view cell : row) cells.append(FromUtf8(cell));
+    block.append(cells);
   }
   return block;
 }

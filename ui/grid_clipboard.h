@@ -14,14 +14,9 @@ using TCellBlock = QList<QStringList>;
 // spreadsheet reads back as the same block.
 [[nodiscard]] QString JoinCellBlock(const TCellBlock& block);
 
-// Rows end with "\r\n" or "\n"; one line end after the last row is dropped, as spreadsheets
-// add it. A row that holds a tab splits on tabs only; any other row splits on semicolons,
-// which spreadsheets that write "," as the decimal separator put between cells. Commas never
-// split, so a decimal comma stays inside its cell:
-//   "1.5\t2\t3\r\n"  -> {{"1.5", "2", "3"}}
-//   "1,5;2;3\n4;5"   -> {{"1,5", "2", "3"}, {"4", "5"}}
-//   "a;b\tc"         -> {{"a;b", "c"}}
-// Cell texts are kept as they are, spaces included; empty text gives an empty block.
+// The rows and cells of model::SplitCellBlock: a row that holds a tab splits on tabs, any other
+// on semicolons, commas never:
+//   "1,5;2;3\n4;5" -> {{"1,5", "2", "3"}, {"4", "5"}}
 [[nodiscard]] TCellBlock SplitCellBlock(const QString& text);
 
 }  // namespace ui

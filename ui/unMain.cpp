@@ -99,6 +99,7 @@ TForm1::TForm1(QWidget* parent)
   LayOutPanelAndMemo();
   SetTabOrder();
   ConnectHandlers();
+  CreateTriangleSetActions();
   move(kFormLayout.window.left, kFormLayout.window.top);
   resize(kFormLayout.window.width, kFormLayout.window.height);
   FormCreate();
@@ -252,13 +253,18 @@ void TForm1::ApplyCount() {
   model::CheckTriangleCount(count);
   Refresh();
   model::SetTriangleCount(count);
+  ListTriangles();
+  Inter();
+}
+
+// The selector lists triangles 1..TriangleCount and shows the first, without a change event.
+void TForm1::ListTriangles() {
   QStringList items;
   items.reserve(model::TriangleCount);
   for (int number = 1; number <= model::TriangleCount; ++number) {
     items.append(FromUtf8(model::FormatInteger(number)));
   }
   cbxTriangles->ReplaceItems(items);
-  Inter();
 }
 
 void TForm1::cbxTrianglesChange() {

@@ -7,7 +7,9 @@
 #include <functional>
 
 #include "ui/error_box.h"
+#include "ui/question_box.h"
 
+class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
@@ -28,6 +30,9 @@ class TForm1 : public QWidget {
   // Replaces the modal box through which every handler's error reaches the user.
   void SetErrorPresenter(ui::TErrorPresenter presenter);
 
+  // Replaces the modal box that asks before the triangles are replaced by a paste.
+  void SetQuestionPresenter(ui::TQuestionPresenter presenter);
+
   // Runs one handler to its end or to its error; the error is shown in the error box and
   // nothing is rolled back. Every entry point from a user action goes through here.
   void RunGuarded(const std::function<void()>& handler);
@@ -39,6 +44,9 @@ class TForm1 : public QWidget {
   ui::TTriangleSelector* cbxTriangles = nullptr;
   QPushButton* btnCalculate = nullptr;
   QPlainTextEdit* memoOutput = nullptr;
+  // Window-wide Ctrl+Shift+V and Ctrl+Shift+C, also in the grid's context menu.
+  QAction* actPasteAllTriangles = nullptr;
+  QAction* actCopyAllTriangles = nullptr;
 
  public slots:
   void FormCreate();
@@ -47,6 +55,8 @@ class TForm1 : public QWidget {
   void btnCalculateClick();
   void Refresh();
   void Inter();
+  void actPasteAllTrianglesExecute();
+  void actCopyAllTrianglesExecute();
 
  protected:
   void changeEvent(QEvent* event) override;
@@ -62,10 +72,13 @@ class TForm1 : public QWidget {
   void ConnectHandlers();
   bool FilterCountKey(const QKeyEvent* event);
   void ApplyCount();
+  void ListTriangles();
+  void CreateTriangleSetActions();
   void ShowCurrentTriangleInSelector();
   void ShowTriangle(int triangle);
   void ShowNoTriangle();
   void StoreCell(int column, int row);
 
   ui::TErrorPresenter presenter_;
+  ui::TQuestionPresenter question_;
 };

@@ -129,4 +129,21 @@ TEST_F(StoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {
   EXPECT_TRUE(IsZero(8));
 }
 
+TEST_F(StoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
+  model::SetTriangleCount(5);
+  Mark(5);
+  model::TTriangle pasted;
+  pasted.Vertex(3).H = 9.0;
+  model::ReplaceTriangles(std::vector{pasted, pasted});
+  EXPECT_EQ(TriangleCount, 2);
+  EXPECT_EQ(Triangles[2].Vertex(3).H, 9.0);
+  EXPECT_TRUE(IsMarked(3));
+  EXPECT_TRUE(IsMarked(5));
+
+  const std::vector<model::TTriangle> tooMany(model::MaxTriangles + 1, pasted);
+  EXPECT_THROW(model::ReplaceTriangles(tooMany), model::ERangeError);
+  EXPECT_EQ(TriangleCount, 2);
+  EXPECT_TRUE(IsMarked(3));
+}
+
 }  // namespace

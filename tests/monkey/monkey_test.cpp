@@ -62,6 +62,8 @@ constexpr std::array kKeys = {
     TKey{Qt::Key_X, Qt::ControlModifier},
     TKey{Qt::Key_Z, Qt::ControlModifier},
     TKey{Qt::Key_Insert, Qt::ShiftModifier},
+    TKey{Qt::Key_C, Qt::ControlModifier | Qt::ShiftModifier},
+    TKey{Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier},
 };
 
 constexpr int kSteps = 30000;
@@ -148,6 +150,12 @@ void MonkeyTest::randomUseKeepsTheWindowConsistent() {
   TForm1 form;
   int errors = 0;
   form.SetErrorPresenter([&errors](const QString&, const QString&) { ++errors; });
+  // Pasting all triangles asks first over triangles in use: yes and no in turn.
+  bool replace = false;
+  form.SetQuestionPresenter([&replace](const QString&, const QString&) {
+    replace = !replace;
+    return replace;
+  });
   form.show();
   QVERIFY(QTest::qWaitForWindowExposed(&form));
   form.activateWindow();

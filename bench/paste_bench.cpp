@@ -1,0 +1,100 @@
+// A paste of 1000 triangles with Ctrl+Shift+V, until the grid shows triangle 1, against its two
+// floors: entering the count 1000 with Enter, and reading the same 9000 cell texts.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <string>
+#include <vector>
+
+#include "model/cell_block.h"
+#include "model/number_text.h"
+#include "model/triangle_store.h"
+#include "model/triangle_table_text.h"
+#include "random_triangles.h"
+#include "ui/unMain.h"
+
+namespace {
+
+// The table of 1000 random triangles, as «Копировать все треугольники» writes it.
+std::string RandomTable() {
+  model::ClearStore();
+  bench::FillRandomTriangles(1);
+  model::SetTriangleCount(model::MaxTriangles);
+  std::string table = model::WriteTriangleTable();
+  model::ClearStore();
+  return table;
+}
+
+// The window, with every error fatal and every question answered «Заменить».
+class TBenchForm {
+ public:
+  TBenchForm() {
+    model::ClearStore();
+    form_.SetErrorPresenter(
+        [](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
+    form_.SetQuestionPresenter([](const QString&, const QString&) { return true; });
+    form_.show();
+  }
+  ~TBenchForm() { model::ClearStore(); }
+
+  TForm1& Form() { return form_; }
+
+  void EnterCount(const QString& text) {
+    form_.edtCount->setText(text);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
+    QApplication::sendEvent(form_.edtCount, &enter);
+  }
+
+ private:
+  TForm1 form_;
+};
+
+void BM_PasteAllTriangles(benchmark::State& state) {
+  TBenchForm bench;
+  QGuiApplication::clipboard()->setText(QString::fromStdString(RandomTable()));
+  for (auto _ : state) {
+    bench.Form().actPasteAllTriangles->trigger();
+    QApplication::processEvents();
+  }
+  state.counters["triangles"] = model::TriangleCount;
+}
+BENCHMARK(BM_PasteAllTriangles)->Unit(benchmark::kMicrosecond);
+
+void BM_EnterCountFloor(benchmark::State& state) {
+  TBenchForm bench;
+  for (auto _ : state) {
+    bench.EnterCount(QString::number(model::MaxTriangles));
+    QApplication::processEvents();
+  }
+  state.counters["triangles"] = model::TriangleCount;
+}
+BENCHMARK(BM_EnterCountFloor)->Unit(benchmark::kMicrosecond);
+
+void BM_ReadCellTextsFloor(benchmark::State& state) {
+  const std::string table = RandomTable();
+  std::vector<std::string> cells;
+  for (const model::TCellRow& row : model::SplitCellBlock(table)) {
+    if (row.front() == model::kTableColumnNames.front()) continue;
+    cells.insert(cells.end(), row.begin(), row.end());
+  }
+  for (auto _ : state) {
+    for (const std::string& cell : cells) benchmark::DoNotOptimize(model::ParseReal(cell));
+  }
+  state.counters["cells"] = static_cast<double>(cells.size());
+}
+BENCHMARK(BM_ReadCellTextsFloor)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# «Вставить все треугольники» with real X events: a three-triangle table on the X clipboard,
+# Ctrl+Shift+V, «Расчет», and the report read back from the memo; then a second paste over
+# those triangles, answered «Заменить» with Enter in the real question box.
+# Usage: paste_all_test.sh PROGRAM
+set -euo pipefail
+source "$(dirname "$0")/x_session.sh"
+program=$1
+
+# Client coordinates of the controls the test uses (the window's fixed layout).
+readonly BUTTON=(165 220)
+readonly MEMO=(500 130)
+
+# Runs a command every 0.1 s until it succeeds, for at most 10 s.
+wait_until() {
+  local tries
+  for tries in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+clipboard_text() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
+clipboard_is() { [ "$(clipboard_text)" = "$1" ]; }
+windows_titled() { xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null || true; }
+window_count_is() { [ "$(windows_titled | wc -l)" = "$1" ]; }
+# The question box shares the window's title; it is the other window so titled.
+question_has_keyboard() {
+  local box
+  box=$(windows_titled | grep -vx "$WINDOW_ID" | head -n1)
+  [ -n "$box" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]
+}
+
+# Puts the text on the X clipboard; xclip keeps serving it until another client takes it over.
+offer_table() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  wait_until clipboard_is "$(printf '%s' "$1" | tr -d '\r')" || fail "xclip did not take the clipboard"
+}
+
+# Presses «Расчет», copies the memo's text and waits for it to be the expected report.
+expect_report() {
+  click_at "${BUTTON[@]}"
+  click_at "${MEMO[@]}"
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  wait_until clipboard_is "$1" || fail "the memo holds: $(printf '%q' "$(clipboard_text)")"
+}
+
+start_x_session
+start_program env -u LC_ALL LC_NUMERIC=C "$program"
+
+offer_table $'X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\n0\t0\t0\t1\t0\t0\t0\t0\t1\r\n1\t1\t5\t3\t1\t5\t1\t3\t5\r\n'
+xdotool key --clearmodifiers ctrl+shift+v
+expect_report $'1. 6\n2. 0.5\n3. 2\n\nИтого: 8.5'
+
+# Over triangles in use the question box asks first.
+offer_table $'0;0;0;3;0;0;0;4;0\n'
+xdotool key --clearmodifiers ctrl+shift+v
+wait_until question_has_keyboard || fail "no question box took the keyboard"
+xdotool key --clearmodifiers Return
+wait_until window_count_is 1 || fail "the question box did not close on Enter"
+expect_report $'1. 6\n\nИтого: 6'
+
+xdotool key --clearmodifiers alt+F4
+expect_clean_exit

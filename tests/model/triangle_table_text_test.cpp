@@ -1,0 +1,218 @@
+// The table of all triangles: rows, separators, header and blank rows, the decimal separator,
+// every error with its row and column, the size limit, and the written table read back.
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/number_text.h"
+#include "model/triangle_store.h"
+#include "model/triangle_table_text.h"
+
+namespace {
+
+using TNine = std::array<double, 9>;  // X1 Y1 H1 X2 Y2 H2 X3 Y3 H3
+
+constexpr char kHeader[] = "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
+constexpr TNine kRight = {0, 0, 0, 3, 0, 0, 0, 4, 0};
+constexpr TNine kUpright = {0, 0, 0, 1, 0, 0, 0, 0, 1};
+
+TNine Nine(const model::TTriangle& triangle) {
+  TNine values{};
+  std::size_t index = 0;
+  for (const model::TVertex& vertex : triangle.Vertices) {
+    for (const model::TCoordinate c : model::AllCoordinates) values.at(index++) = vertex[c];
+  }
+  return values;
+}
+
+model::TTriangle Triangle(const TNine& values) {
+  model::TTriangle triangle;
+  std::size_t index = 0;
+  for (model::TVertex& vertex : triangle.Vertices) {
+    for (const model::TCoordinate c : model::AllCoordinates) vertex[c] = values.at(index++);
+  }
+  return triangle;
+}
+
+std::vector<TNine> Read(const std::string& text) {
+  std::vector<TNine> read;
+  for (const model::TTriangle& triangle : model::ReadTriangleTable(text)) {
+    read.push_back(Nine(triangle));
+  }
+  return read;
+}
+
+// `count` rows "n;0;0;0;1;0;0;0;1" for n = 1..count.
+std::string NumberedRows(int count) {
+  std::string text;
+  for (int n = 1; n <= count; ++n) text += std::to_string(n) + ";0;0;0;1;0;0;0;1\n";
+  return text;
+}
+
+class TriangleTableTest : public ::testing::Test {
+ protected:
+  void SetUp() override { model::ClearStore(); }
+  void TearDown() override {
+    model::SetDecimalSeparator(".");
+    model::ClearStore();
+  }
+};
+
+struct AcceptedCase {
+  const char* name;
+  const char* separator;
+  std::string text;
+  std::vector<TNine> triangles;
+};
+
+TEST_F(TriangleTableTest, ReadsOneTrianglePerRow) {
+  const AcceptedCase cases[] = {
+      {"header, tabs, CR LF",
+       ".",
+       "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\n0\t0\t0\t1\t0\t0\t0\t0\t"
+       "1\r\n",
+       {kRight, kUpright}},
+      {"no header, semicolons, last row without line end",
+       ".",
+       "0;0;0;3;0;0;0;4;0\n0;0;0;1;0;0;0;0;1",
+       {kRight, kUpright}},
+      {"blank rows anywhere",
+       ".",
+       "\n  \n0\t0\t0\t3\t0\t0\t0\t4\t0\n\t\t\n;;;\n \t \n0;0;0;1;0;0;0;0;1\n\n\n",
+       {kRight, kUpright}},
+      {"blank rows before the header",
+       ".",
+       "\r\n;;\r\nX1;Y1;H1;X2;Y2;H2;X3;Y3;H3\r\n0;0;0;3;0;0;0;4;0",
+       {kRight}},
+      {"header of any width, empty cells included",
+       ".",
+       "Треугольники\t\tм\n0\t0\t0\t3\t0\t0\t0\t4\t0",
+       {kRight}},
+      {"blanks around numbers, the real-number forms",
+       ".",
+       " -1.5 ; .5;5.;1E;1e-5;+2 ;0.1;1E-400;.",
+       {{-1.5, 0.5, 5, 1, 1e-5, 2, 0.1, 0, 0}}},
+      {"decimal commas between semicolons",
+       ",",
+       "0;0;0;1,5;0;0;0;4;0\n0;0,25;0;1;0;0;0;0;-1,5",
+       {{0, 0, 0, 1.5, 0, 0, 0, 4, 0}, {0, 0.25, 0, 1, 0, 0, 0, 0, -1.5}}},
+      {"decimal commas between tabs, header with commas",
+       ",",
+       "X1, m\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n0\t0\t0\t1,5\t0\t0\t0\t4\t0",
+       {{0, 0, 0, 1.5, 0, 0, 0, 4, 0}}},
+      {"semicolons inside a tab row stay in their cell",
+       ".",
+       "note;x\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n0\t0\t0\t3\t0\t0\t0\t4\t0",
+       {kRight}},
+  };
+  for (const AcceptedCase& c : cases) {
+    model::SetDecimalSeparator(c.separator);
+    EXPECT_EQ(Read(c.text), c.triangles) << c.name;
+  }
+}
+
+struct RefusedCase {
+  const char* name;
+  const char* separator;
+  std::string text;
+  std::string message;
+};
+
+TEST_F(TriangleTableTest, NamesTheRowAndColumnOfEachFault) {
+  const RefusedCase cases[] = {
+      {"short row", ".", "0;0;0\n", "Строка 1: ожидалось 9 чисел, найдено 3"},
+      {"rows counted with blank and header rows", ".",
+       std::string(kHeader) + "\n0\t0\t0\t3\t0\t0\t0\t4\t0\n1\t2\t3\t4\n",
+       "Строка 4: ожидалось 9 чисел, найдено 4"},
+      {"a trailing tab makes ten cells", ".", "0\t0\t0\t3\t0\t0\t0\t4\t0\t\n",
+       "Строка 1: ожидалось 9 чисел, найдено 10"},
+      {"commas never split", ".", "0;0;0;3;0;0;0;4;0\n0,0,0,3,0,0,0,4,0",
+       "Строка 2: ожидалось 9 чисел, найдено 1"},
+      {"not a number", ".", "0;0;0;3;0;0;0;4;0\n0;0;0;1;abc;0;0;0;1",
+       "Строка 2, столбец 5: 'abc' is not a valid floating point value"},
+      {"blanks kept in the quote", ".", "0;0;0;3;0;0;0;4;0\n\n0;0;0;1;0;0;0;0; 1 x ",
+       "Строка 3, столбец 9: ' 1 x ' is not a valid floating point value"},
+      {"empty cell", ".", "0\t\t0\t3\t0\t0\t0\t4\t0",
+       "Строка 1, столбец 2: '' is not a valid floating point value"},
+      {"full stop under the comma", ",", "0;0;0;1.5;0;0;0;4;0",
+       "Строка 1, столбец 4: '1.5' is not a valid floating point value"},
+      {"comma under the full stop", ".", "0\t0\t0\t1,5\t0\t0\t0\t4\t0",
+       "Строка 1, столбец 4: '1,5' is not a valid floating point value"},
+      {"beyond the 64-bit range", ".", "1E400;0;0;3;0;0;0;4;0",
+       "Строка 1, столбец 1: '1E400': Floating point overflow"},
+      {"beyond the 64-bit range, negative", ".", "0;0;0;3;0;0;0;4;-2e308",
+       "Строка 1, столбец 9: '-2e308': Floating point overflow"},
+      {"a second header is data", ".", "0;0;0;3;0;0;0;4;0\nX1;Y1;H1;X2;Y2;H2;X3;Y3;H3",
+       "Строка 2, столбец 1: 'X1' is not a valid floating point value"},
+      {"a first row with one number is data", ".", "X1;Y1;H1;X2;5;H2;X3;Y3;H3",
+       "Строка 1, столбец 1: 'X1' is not a valid floating point value"},
+      {"no text", ".", "", "В буфере обмена нет треугольников"},
+      {"blank rows only", ".", "\r\n;;\r\n \t \r\n", "В буфере обмена нет треугольников"},
+      {"header only", ".", kHeader, "В буфере обмена нет треугольников"},
+      {"a lone row of no numbers is a header", ".", "0,0,0,3,0,0,0,4,0",
+       "В буфере обмена нет треугольников"},
+  };
+  for (const RefusedCase& c : cases) {
+    model::SetDecimalSeparator(c.separator);
+    try {
+      (void)model::ReadTriangleTable(c.text);
+      ADD_FAILURE() << c.name << ": accepted";
+    } catch (const model::ETableError& error) {
+      EXPECT_EQ(error.Message(), c.message) << c.name;
+    }
+  }
+}
+
+TEST_F(TriangleTableTest, HoldsAtMostTheStoresThousandTriangles) {
+  const std::vector<model::TTriangle> full = model::ReadTriangleTable(kHeader + NumberedRows(1000));
+  ASSERT_EQ(full.size(), 1000U);
+  EXPECT_EQ(Nine(full.back()), (TNine{1000, 0, 0, 0, 1, 0, 0, 0, 1}));
+  for (const std::string& text : {NumberedRows(1001), kHeader + NumberedRows(1001) + "x\n"}) {
+    try {
+      (void)model::ReadTriangleTable(text);
+      ADD_FAILURE() << "1001 triangles accepted";
+    } catch (const model::ERangeError& error) {
+      EXPECT_EQ(error.Message(), "Количество треугольников должно быть от 0 до 1000");
+    }
+  }
+}
+
+TEST_F(TriangleTableTest, WritesTheHeaderAndEveryTriangleInUse) {
+  EXPECT_EQ(model::WriteTriangleTable(), kHeader);
+  model::ReplaceTriangles(std::vector{
+      Triangle(kRight), Triangle({0.5, -2.5, 1e20, 1.0 / 3, 0, 0, 0.0001, 0.00001, 12.5})});
+  model::SetDecimalSeparator(",");
+  EXPECT_EQ(model::WriteTriangleTable(),
+            std::string(kHeader) +
+                "0\t0\t0\t3\t0\t0\t0\t4\t0\n"
+                "0,5\t-2,5\t1E20\t0,333333333333333\t0\t0\t0,0001\t1E-5\t12,5\n");
+  model::SetTriangleCount(1);
+  EXPECT_EQ(model::WriteTriangleTable(), std::string(kHeader) + "0\t0\t0\t3\t0\t0\t0\t4\t0\n");
+}
+
+// Coordinates as the grid leaves them: each the value of its own shown text.
+TNine AsShown(const TNine& values) {
+  TNine shown{};
+  for (std::size_t i = 0; i < values.size(); ++i) {
+    shown.at(i) = model::RoundToReal(model::ParseReal(model::FormatReal(values.at(i))));
+  }
+  return shown;
+}
+
+TEST_F(TriangleTableTest, WrittenTableReadsBackToTheSameStore) {
+  const TNine awkward =
+      AsShown({1.0 / 3, 2.0 / 3, -1234567890123456.0, 0.1 + 0.2, -1.79769313486231E308,
+               std::numeric_limits<double>::denorm_min(), -0.0, 1e-300, 999999999999999.5});
+  for (const char* separator : {".", ",", "\u066B"}) {
+    model::SetDecimalSeparator(separator);
+    model::ReplaceTriangles(std::vector{Triangle(awkward), Triangle(kUpright)});
+    EXPECT_EQ(Read(model::WriteTriangleTable()), (std::vector{awkward, kUpright})) << separator;
+  }
+}
+
+}  // namespace

@@ -1,0 +1,82 @@
+// TForm1's commands on the whole set of triangles: «Вставить все треугольники» and «Копировать все
+// треугольники», their window-wide shortcuts, the grid's context menu and the question first.
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QLineEdit>
+#include <QString>
+#include <string>
+#include <vector>
+
+#include "model/number_text.h"
+#include "model/triangle_store.h"
+#include "model/triangle_table_text.h"
+#include "ui/form_layout.h"
+#include "ui/triangle_grid.h"
+#include "ui/unMain.h"
+
+namespace {
+
+constexpr char kPasteAllCaption[] = "Вставить все треугольники";
+constexpr char kCopyAllCaption[] = "Копировать все треугольники";
+constexpr QKeyCombination kPasteAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
+constexpr QKeyCombination kCopyAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
+constexpr char kReplaceQuestion[] = "Заменить треугольники (%1) данными из буфера обмена (%2)?";
+
+QString IntegerText(std::int32_t value) {
+  return QString::fromStdString(model::FormatInteger(value));
+}
+
+// The action lives in the window, so its shortcut works wherever the focus is in it.
+QAction* NewWindowAction(QWidget* window, const char* caption, QKeyCombination key) {
+  auto* action = new QAction(QString::fromUtf8(caption), window);
+  action->setShortcut(key);
+  action->setShortcutContext(Qt::WindowShortcut);
+  window->addAction(action);
+  return action;
+}
+
+}  // namespace
+
+void TForm1::CreateTriangleSetActions() {
+  question_ = [this](const QString& caption, const QString& text) {
+    return ui::AskToReplace(this, caption, text);
+  };
+  actPasteAllTriangles = NewWindowAction(this, kPasteAllCaption, kPasteAllKey);
+  actPasteAllTriangles->setObjectName("actPasteAllTriangles");
+  connect(actPasteAllTriangles, &QAction::triggered, this,
+          [this] { RunGuarded([this] { actPasteAllTrianglesExecute(); }); });
+  actCopyAllTriangles = NewWindowAction(this, kCopyAllCaption, kCopyAllKey);
+  actCopyAllTriangles->setObjectName("actCopyAllTriangles");
+  connect(actCopyAllTriangles, &QAction::triggered, this,
+          [this] { RunGuarded([this] { actCopyAllTrianglesExecute(); }); });
+  grdTriangle->addActions({actPasteAllTriangles, actCopyAllTriangles});
+  grdTriangle->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TForm1::SetQuestionPresenter(ui::TQuestionPresenter presenter) {
+  question_ = std::move(presenter);
+}
+
+// The whole clipboard is read before anything changes, so a refused table changes nothing.
+// The grid's unsaved edits are not stored: the set they belong to is being replaced.
+void TForm1::actPasteAllTrianglesExecute() {
+  const std::vector<model::TTriangle> triangles =
+      model::ReadTriangleTable(QGuiApplication::clipboard()->text().toStdString());
+  if (model::TriangleCount > 0) {
+    const QString question = QString::fromUtf8(kReplaceQuestion)
+                                 .arg(IntegerText(model::TriangleCount),
+                                      IntegerText(static_cast<std::int32_t>(triangles.size())));
+    if (!question_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
+  }
+  model::ReplaceTriangles(triangles);
+  edtCount->setText(IntegerText(model::TriangleCount));
+  ListTriangles();
+  Inter();
+}
+
+// The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.
+void TForm1::actCopyAllTrianglesExecute() {
+  Refresh();
+  QGuiApplication::clipboard()->setText(QString::fromStdString(model::WriteTriangleTable()));
+}
