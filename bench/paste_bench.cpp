@@ -77,9 +77,10 @@ BENCHMARK(BM_EnterCountFloor)->Unit(benchmark::kMicrosecond);
 void BM_ReadCellTextsFloor(benchmark::State& state) {
   const std::string table = RandomTable();
   std::vector<std::string> cells;
-  for (const model::TCellRow& row : model::SplitCellBlock(table)) {
-    if (row.front() == model::kTableColumnNames.front()) continue;
-    cells.insert(cells.end(), row.begin(), row.end());
+  const std::vector<model::TCellRow> rows = model::SplitCellBlock(table);
+  // The first row is the header of column names.
+  for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
+    cells.insert(cells.end(), row->begin(), row->end());
   }
   for (auto _ : state) {
     for (const std::string& cell : cells) benchmark::DoNotOptimize(model::ParseReal(cell));
@@ -89,12 +90,3 @@ void BM_ReadCellTextsFloor(benchmark::State& state) {
 BENCHMARK(BM_ReadCellTextsFloor)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}

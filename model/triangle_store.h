@@ -2,17 +2,47 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string_view>
 
 namespace model {
 
 inline constexpr int MaxTriangles = 1000;
 inline constexpr int VerticesPerTriangle = 3;
+inline constexpr int CoordinatesPerVertex = 3;
 
 enum class TCoordinate { X, Y, H };
-inline constexpr std::array<TCoordinate, 3> AllCoordinates = {TCoordinate::X, TCoordinate::Y,
-                                                              TCoordinate::H};
+inline constexpr std::array<TCoordinate, CoordinatesPerVertex> AllCoordinates = {
+    TCoordinate::X, TCoordinate::Y, TCoordinate::H};
+// The axis letters the user sees, in the order of AllCoordinates.
+inline constexpr std::array<std::string_view, CoordinatesPerVertex> CoordinateNames = {"X", "Y",
+                                                                                       "H"};
+
+// One coordinate of a triangle: its vertex, 1..VerticesPerTriangle, and its axis.
+struct TCoordinatePlace {
+  int vertex;
+  TCoordinate coordinate;
+};
+
+// The nine coordinates of a triangle, vertex by vertex and X, Y, H within each vertex: the
+// order in which the grid is stored and shown and in which a table row lists its cells.
+inline constexpr std::array<TCoordinatePlace, VerticesPerTriangle* CoordinatesPerVertex>
+    CoordinatePlaces = [] {
+      std::array<TCoordinatePlace, VerticesPerTriangle * CoordinatesPerVertex> places{};
+      std::size_t index = 0;
+      for (int vertex = 1; vertex <= VerticesPerTriangle; ++vertex) {
+        for (const TCoordinate coordinate : AllCoordinates)
+          places.at(index++) = {vertex, coordinate};
+      }
+      return places;
+    }();
+
+// The position of a coordinate's axis in AllCoordinates and CoordinateNames, from 0.
+[[nodiscard]] constexpr std::size_t AxisIndex(TCoordinate coordinate) {
+  return static_cast<std::size_t>(coordinate);
+}
 
 struct TVertex {
   double X = 0.0;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <string>
 #include <utility>
 
 #include "model/cell_block.h"
@@ -16,8 +17,7 @@ namespace {
 
 constexpr char kCellSeparator = '\t';
 constexpr char kRowEnd = '\n';
-constexpr std::size_t kCellsPerRow = kTableColumnNames.size();
-static_assert(kCellsPerRow == VerticesPerTriangle * AllCoordinates.size());
+constexpr std::size_t kCellsPerRow = CoordinatePlaces.size();
 
 bool IsBlank(std::string_view cell) {
   return std::ranges::all_of(cell, [](char c) { return c == ' '; });
@@ -25,48 +25,47 @@ bool IsBlank(std::string_view cell) {
 
 bool IsBlankRow(const TCellRow& row) { return std::ranges::all_of(row, IsBlank); }
 
-bool ReadsAsNumber(std::string_view cell) {
+bool ReadsAsNumber(std::string_view cell, std::string_view separator) {
   try {
-    static_cast<void>(ParseReal(cell));
+    static_cast<void>(ParseReal(cell, separator));
     return true;
   } catch (const EConvertError&) {
     return false;
   }
 }
 
-bool IsHeaderRow(const TCellRow& row) { return std::ranges::none_of(row, ReadsAsNumber); }
-
-// Where cell `index` of a row, 0..8, goes: X1 Y1 H1 X2 ... H3.
-struct TCellPlace {
-  std::size_t vertex;  // from 0
-  TCoordinate coordinate;
-};
-
-TCellPlace PlaceOfCell(std::size_t index) {
-  const std::size_t perVertex = AllCoordinates.size();
-  return {index / perVertex, AllCoordinates.at(index % perVertex)};
+bool IsHeaderRow(const TCellRow& row, std::string_view separator) {
+  return std::ranges::none_of(
+      row, [separator](std::string_view cell) { return ReadsAsNumber(cell, separator); });
 }
 
-double ReadCell(std::string_view cell, std::size_t row, std::size_t column) {
+// A cell's place in the text, numbered from 1 as a spreadsheet numbers it.
+struct TCellPosition {
+  std::size_t row;
+  std::size_t column;
+};
+
+double ReadCell(std::string_view cell, TCellPosition at, std::string_view separator) {
   Extended value = 0;
   try {
-    value = ParseReal(cell);
+    value = ParseReal(cell, separator);
   } catch (const EConvertError&) {
-    throw ETableError::NotReal(row, column, cell);
+    throw ETableError::NotReal(at.row, at.column, cell);
   }
   try {
     return RoundToReal(value);
   } catch (const EOverflow&) {
-    throw ETableError::Overflow(row, column, cell);
+    throw ETableError::Overflow(at.row, at.column, cell);
   }
 }
 
-TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row) {
+TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row, std::string_view separator) {
   if (cells.size() != kCellsPerRow) throw ETableError::CellCount(row, kCellsPerRow, cells.size());
   TTriangle triangle;
   for (std::size_t index = 0; index < kCellsPerRow; ++index) {
-    const TCellPlace place = PlaceOfCell(index);
-    triangle.Vertices.at(place.vertex)[place.coordinate] = ReadCell(cells[index], row, index + 1);
+    const TCoordinatePlace place = CoordinatePlaces.at(index);
+    triangle.Vertex(place.vertex)[place.coordinate] =
+        ReadCell(cells[index], {row, index + 1}, separator);
   }
   return triangle;
 }
@@ -78,35 +77,40 @@ void CheckRoomForOneMore(std::size_t read) {
 
 }  // namespace
 
-std::vector<TTriangle> ReadTriangleTable(std::string_view text) {
+std::string TableColumnName(TCoordinatePlace place) {
+  return std::string(CoordinateNames.at(AxisIndex(place.coordinate))) +
+         std::to_string(place.vertex);
+}
+
+std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view separator) {
   std::vector<TTriangle> triangles;
   triangles.reserve(std::min<std::size_t>(std::ranges::count(text, kRowEnd) + 1, MaxTriangles));
   bool headerAllowed = true;
   ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
-    if (std::exchange(headerAllowed, false) && IsHeaderRow(cells)) return;
+    if (std::exchange(headerAllowed, false) && IsHeaderRow(cells, separator)) return;
     CheckRoomForOneMore(triangles.size());
-    triangles.push_back(ReadTriangleRow(cells, row));
+    triangles.push_back(ReadTriangleRow(cells, row, separator));
   });
   if (triangles.empty()) throw ETableError::NoTriangles();
   return triangles;
 }
 
-std::string WriteTriangleTable() {
+std::string WriteTriangleTable(std::string_view separator) {
   std::string text;
-  for (std::size_t index = 0; index < kCellsPerRow; ++index) {
-    if (index > 0) text += kCellSeparator;
-    text += kTableColumnNames.at(index);
-  }
-  text += kRowEnd;
-  for (int number = 1; number <= TriangleCount; ++number) {
-    const TTriangle& triangle = Triangles[number];
+  const auto writeRow = [&text](const auto& cellText) {
     for (std::size_t index = 0; index < kCellsPerRow; ++index) {
       if (index > 0) text += kCellSeparator;
-      const TCellPlace place = PlaceOfCell(index);
-      text += FormatReal(triangle.Vertices.at(place.vertex)[place.coordinate]);
+      text += cellText(CoordinatePlaces.at(index));
     }
     text += kRowEnd;
+  };
+  writeRow(TableColumnName);
+  for (int number = 1; number <= TriangleCount; ++number) {
+    const TTriangle& triangle = Triangles[number];
+    writeRow([&](TCoordinatePlace place) {
+      return FormatReal(triangle.Vertex(place.vertex)[place.coordinate], separator);
+    });
   }
   return text;
 }

@@ -9,7 +9,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
-#include <array>
+#include <string_view>
 
 namespace ui {
 
@@ -17,10 +17,14 @@ namespace {
 
 constexpr Qt::ItemFlags kReadOnlyCell = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 constexpr Qt::ItemFlags kEditableCell = kReadOnlyCell | Qt::ItemIsEditable;
-constexpr std::array<const char*, TTriangleGrid::kCoordinates> kCoordinateNames = {"X", "Y", "H"};
+constexpr int kGridColumns = model::CoordinatesPerVertex;
+constexpr int kGridRows = model::VerticesPerTriangle;
 
-QString CellPosition(int column, int row) {
-  return QString::fromUtf8("%1 вершины %2").arg(kCoordinateNames.at(column - 1)).arg(row);
+QString CellPosition(model::TCoordinatePlace place) {
+  const std::string_view axis = model::CoordinateNames.at(model::AxisIndex(place.coordinate));
+  return QString::fromUtf8("%1 вершины %2")
+      .arg(QString::fromUtf8(axis.data(), static_cast<qsizetype>(axis.size())))
+      .arg(place.vertex);
 }
 
 bool IsTabKey(const QEvent* event) {
@@ -85,7 +89,7 @@ bool TLiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
 }
 
 TTriangleGrid::TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent)
-    : QTableWidget(kVertices, kCoordinates, parent) {
+    : QTableWidget(kGridRows, kGridColumns, parent) {
   SetUpHeaders(columnWidth, rowHeight);
   CreateDataCells();
   setTabKeyNavigation(false);
@@ -110,20 +114,32 @@ void TTriangleGrid::SetUpHeaders(int columnWidth, int rowHeight) {
 }
 
 void TTriangleGrid::CreateDataCells() {
-  for (int row = 1; row <= kVertices; ++row) {
-    for (int column = 1; column <= kCoordinates; ++column) {
-      auto* item = new QTableWidgetItem();
-      item->setFlags(kReadOnlyCell);
-      // With no accessible text of its own a cell is named by the text it shows, so a screen
-      // reader says the value and then the position.
-      item->setData(Qt::AccessibleDescriptionRole, CellPosition(column, row));
-      setItem(row - 1, column - 1, item);
-    }
+  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+    auto* item = new QTableWidgetItem();
+    item->setFlags(kReadOnlyCell);
+    // With no accessible text of its own a cell is named by the text it shows, so a screen
+    // reader says the value and then the position.
+    item->setData(Qt::AccessibleDescriptionRole, CellPosition(place));
+    setItem(RowOf(place.vertex) - 1, ColumnOf(place.coordinate) - 1, item);
   }
+}
+
+int TTriangleGrid::ColumnOf(model::TCoordinate coordinate) {
+  return static_cast<int>(model::AxisIndex(coordinate)) + 1;
 }
 
 QTableWidgetItem* TTriangleGrid::Cell(int column, int row) const {
   return item(row - 1, column - 1);
+}
+
+QTableWidgetItem* TTriangleGrid::Cell(model::TCoordinatePlace place) const {
+  return Cell(ColumnOf(place.coordinate), RowOf(place.vertex));
+}
+
+QString TTriangleGrid::CellText(model::TCoordinatePlace place) const { return Cell(place)->text(); }
+
+void TTriangleGrid::SetCellText(model::TCoordinatePlace place, const QString& text) {
+  Cell(place)->setText(text);
 }
 
 QString TTriangleGrid::CellText(int column, int row) const { return Cell(column, row)->text(); }
@@ -134,10 +150,8 @@ void TTriangleGrid::SetCellText(int column, int row, const QString& text) {
 
 void TTriangleGrid::SetCellsEditable(bool editable) {
   if (!editable) CloseOpenEditor();
-  for (int row = 1; row <= kVertices; ++row) {
-    for (int column = 1; column <= kCoordinates; ++column) {
-      Cell(column, row)->setFlags(editable ? kEditableCell : kReadOnlyCell);
-    }
+  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+    Cell(place)->setFlags(editable ? kEditableCell : kReadOnlyCell);
   }
 }
 
@@ -204,7 +218,7 @@ void TTriangleGrid::PasteClipboard() {
 QRect TTriangleGrid::PasteBlock(const TCellBlock& block, int firstColumn, int firstRow) {
   const QRect written = QRect(firstColumn, firstRow, static_cast<int>(LongestRow(block)),
                               static_cast<int>(block.size())) &
-                        QRect(1, 1, kCoordinates, kVertices);
+                        QRect(1, 1, kGridColumns, kGridRows);
   for (int row = written.top(); row <= written.bottom(); ++row) {
     const QStringList& texts = block.at(row - firstRow);
     const int lastColumn =

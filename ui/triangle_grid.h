@@ -6,6 +6,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
+#include "model/triangle_store.h"
 #include "ui/grid_clipboard.h"
 
 namespace ui {
@@ -35,13 +36,16 @@ class TTriangleGrid : public QTableWidget {
   Q_OBJECT
 
  public:
-  static constexpr int kCoordinates = 3;
-  static constexpr int kVertices = 3;
+  // The data cell of a coordinate: its axis's column and its vertex's row.
+  [[nodiscard]] static int ColumnOf(model::TCoordinate coordinate);
+  [[nodiscard]] static int RowOf(int vertex) { return vertex; }
 
   TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent);
 
   [[nodiscard]] QString CellText(int column, int row) const;
   void SetCellText(int column, int row, const QString& text);
+  [[nodiscard]] QString CellText(model::TCoordinatePlace place) const;
+  void SetCellText(model::TCoordinatePlace place, const QString& text);
   void SetCellsEditable(bool editable);
 
  protected:
@@ -58,6 +62,7 @@ class TTriangleGrid : public QTableWidget {
   void CreateDataCells();
   void CloseOpenEditor();
   [[nodiscard]] QTableWidgetItem* Cell(int column, int row) const;
+  [[nodiscard]] QTableWidgetItem* Cell(model::TCoordinatePlace place) const;
 };
 
 }  // namespace ui

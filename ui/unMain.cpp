@@ -46,10 +46,6 @@ QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-model::TCoordinate CoordinateOfColumn(int column) {
-  return model::AllCoordinates.at(static_cast<std::size_t>(column - 1));
-}
-
 // The character that a key press types into a text field, or kNoCharacter for keys that type
 // none (Delete, arrows, Home/End, Shift+Insert, Tab, function keys). Ctrl changes what a key
 // types: Ctrl with a letter types that letter's control character (Ctrl+V types 22),
@@ -234,7 +230,9 @@ bool TForm1::FilterCountKey(const QKeyEvent* event) {
 void TForm1::FormCreate() {
   model::TriangleCount = 0;
   model::CurrentTriangle = 0;
-  grdTriangle->setHorizontalHeaderLabels({"X", "Y", "H"});
+  QStringList axes;
+  for (const std::string_view name : model::CoordinateNames) axes.append(FromUtf8(name));
+  grdTriangle->setHorizontalHeaderLabels(axes);
   grdTriangle->setVerticalHeaderLabels({"1", "2", "3"});
 }
 
@@ -306,16 +304,12 @@ void TForm1::btnCalculateClick() {
 
 void TForm1::Refresh() {
   if (model::CurrentTriangle == 0) return;
-  for (int row = 1; row <= ui::TTriangleGrid::kVertices; ++row) {
-    for (int column = 1; column <= ui::TTriangleGrid::kCoordinates; ++column) {
-      StoreCell(column, row);
-    }
-  }
+  for (const model::TCoordinatePlace place : model::CoordinatePlaces) StoreCell(place);
 }
 
-void TForm1::StoreCell(int column, int row) {
-  const model::Extended value = model::ParseReal(grdTriangle->CellText(column, row).toStdString());
-  model::SetCoordinate(model::CurrentTriangle, row, CoordinateOfColumn(column),
+void TForm1::StoreCell(model::TCoordinatePlace place) {
+  const model::Extended value = model::ParseReal(grdTriangle->CellText(place).toStdString());
+  model::SetCoordinate(model::CurrentTriangle, place.vertex, place.coordinate,
                        model::RoundToReal(value));
 }
 
@@ -329,11 +323,9 @@ void TForm1::Inter() {
 }
 
 void TForm1::ShowTriangle(int triangle) {
-  for (int row = 1; row <= ui::TTriangleGrid::kVertices; ++row) {
-    for (int column = 1; column <= ui::TTriangleGrid::kCoordinates; ++column) {
-      const double value = model::GetCoordinate(triangle, row, CoordinateOfColumn(column));
-      grdTriangle->SetCellText(column, row, FromUtf8(model::FormatReal(value)));
-    }
+  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+    const double value = model::GetCoordinate(triangle, place.vertex, place.coordinate);
+    grdTriangle->SetCellText(place, FromUtf8(model::FormatReal(value)));
   }
   grdTriangle->SetCellsEditable(true);
 }
@@ -341,9 +333,7 @@ void TForm1::ShowTriangle(int triangle) {
 // With no current triangle there is nowhere to store edits, so the cells stay empty and shut.
 void TForm1::ShowNoTriangle() {
   grdTriangle->SetCellsEditable(false);
-  for (int row = 1; row <= ui::TTriangleGrid::kVertices; ++row) {
-    for (int column = 1; column <= ui::TTriangleGrid::kCoordinates; ++column) {
-      grdTriangle->SetCellText(column, row, QString());
-    }
+  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+    grdTriangle->SetCellText(place, QString());
   }
 }

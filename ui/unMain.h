@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "model/triangle_store.h"
 #include "ui/error_box.h"
 #include "ui/question_box.h"
 
@@ -77,7 +78,7 @@ class TForm1 : public QWidget {
   void ShowCurrentTriangleInSelector();
   void ShowTriangle(int triangle);
   void ShowNoTriangle();
-  void StoreCell(int column, int row);
+  void StoreCell(model::TCoordinatePlace place);
 
   ui::TErrorPresenter presenter_;
   ui::TQuestionPresenter question_;
