@@ -9,7 +9,7 @@ cmake --build --preset program
 
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ] && [ -z "${QT_QPA_PLATFORM:-}" ]; then
   echo "No display: DISPLAY is not set, so the window cannot be shown." >&2
-  echo "Run it from a desktop session, or in a virtual one: xvfb-run ./run.sh" >&2
+  echo "Run it from a desktop session, or in a virtual one: xvfb-run ./run.sh (package xvfb)" >&2
   exit 1
 fi
 exec build/app/triangle-area

@@ -5,10 +5,11 @@
 # shellcheck disable=SC2034  # run.sh and test.sh read the lists
 set -euo pipefail
 
-# Building and running the program.
+# Building and running the program; Qt's own texts in Russian come from the translations.
 readonly TRIANGLE_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
+  qt6-translations-l10n
 )
 # The model suites and the benchmarks.
 readonly TRIANGLE_TEST_PACKAGES=(
@@ -22,7 +23,6 @@ readonly TRIANGLE_FUZZ_PACKAGES=(
 readonly TRIANGLE_X_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils openbox
   fonts-dejavu-core
-  qt6-translations-l10n
   dbus at-spi2-core python3-pyatspi
 )
 # Building and checking the Debian package; dpkg-shlibdeps runs `file` on the program.

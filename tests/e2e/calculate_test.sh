@@ -31,21 +31,12 @@ start_program env -u LC_ALL LC_NUMERIC="$numeric_locale" "$program"
 click_at "${COUNT_FIELD[@]}"
 xdotool type --delay 20 '1'
 xdotool key Return
-sleep 0.2
 
 # Only the non-zero cells need typing.
 type_into_cell 0 1 3
 type_into_cell 1 2 "$leg"
 click_at "${BUTTON[@]}"
-sleep 0.3
-
-click_at "${MEMO[@]}"
-xdotool key --clearmodifiers ctrl+a ctrl+c
-sleep 0.2
-report=$(xclip -o -selection clipboard | tr -d '\r')
-expected="1. $area"$'\n\n'"Итого: $area"
-[ "$report" = "$expected" ] ||
-  fail "the memo holds: $(printf '%q' "$report")"
+expect_memo "1. $area"$'\n\n'"Итого: $area"
 
 xdotool key --clearmodifiers alt+F4
 expect_clean_exit

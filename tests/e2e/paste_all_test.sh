@@ -11,18 +11,6 @@ program=$1
 readonly BUTTON=(165 220)
 readonly MEMO=(500 130)
 
-# Runs a command every 0.1 s until it succeeds, for at most 10 s.
-wait_until() {
-  local tries
-  for tries in $(seq 100); do
-    "$@" && return 0
-    sleep 0.1
-  done
-  return 1
-}
-
-clipboard_text() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
-clipboard_is() { [ "$(clipboard_text)" = "$1" ]; }
 windows_titled() { xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null || true; }
 window_count_is() { [ "$(windows_titled | wc -l)" = "$1" ]; }
 # The question box shares the window's title; it is the other window so titled.
@@ -38,12 +26,10 @@ offer_table() {
   wait_until clipboard_is "$(printf '%s' "$1" | tr -d '\r')" || fail "xclip did not take the clipboard"
 }
 
-# Presses «Расчет», copies the memo's text and waits for it to be the expected report.
+# Presses «Расчет» and waits for the memo to hold the expected report.
 expect_report() {
   click_at "${BUTTON[@]}"
-  click_at "${MEMO[@]}"
-  xdotool key --clearmodifiers ctrl+a ctrl+c
-  wait_until clipboard_is "$1" || fail "the memo holds: $(printf '%q' "$(clipboard_text)")"
+  expect_memo "$1"
 }
 
 start_x_session

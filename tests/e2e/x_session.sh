@@ -9,6 +9,22 @@ fail() {
   exit 1
 }
 
+# Runs a command every 0.1 s until it succeeds, for at most 10 s.
+wait_until() {
+  local tries
+  for tries in $(seq 100); do
+    "$@" && return 0
+    sleep 0.1
+  done
+  return 1
+}
+
+# True once a window manager has announced itself on the root window.
+window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
+
+clipboard_text() { xclip -o -selection clipboard 2>/dev/null | tr -d '\r'; }
+clipboard_is() { [ "$(clipboard_text)" = "$1" ]; }
+
 stop_x_session() {
   local pid
   for pid in "${X_PIDS[@]}"; do kill "$pid" 2>/dev/null || true; done
@@ -33,7 +49,7 @@ start_x_session() {
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
   X_PIDS+=($!)
-  sleep 0.5
+  wait_until window_manager_runs || fail "openbox did not start: $(cat "$X_TMP/openbox.log")"
 }
 
 # Starts the program (a command and its arguments, such as `env VAR=value program`) in the
@@ -66,8 +82,15 @@ expect_clean_exit() {
   [ "$code" = 0 ] || fail "exit code $code: $(cat "$X_TMP/program.err")"
 }
 
-# Clicks at a point given in the window's client coordinates.
+# Clicks at a point given in the window's client coordinates. The X server delivers the click
+# and the keys after it in order, so nothing needs to wait between them.
 click_at() {
   xdotool mousemove --window "$WINDOW_ID" "$1" "$2" click 1
-  sleep 0.1
+}
+
+# Copies the memo's whole text and waits for it to be the expected report.
+expect_memo() {
+  click_at "${MEMO[@]}"
+  xdotool key --clearmodifiers ctrl+a ctrl+c
+  wait_until clipboard_is "$1" || fail "the memo holds: $(printf '%q' "$(clipboard_text)")"
 }
