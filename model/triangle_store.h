@@ -26,18 +26,19 @@ struct TCoordinatePlace {
   TCoordinate coordinate;
 };
 
+inline constexpr std::size_t CoordinatesPerTriangle =
+    std::size_t{VerticesPerTriangle} * CoordinatesPerVertex;
+
 // The nine coordinates of a triangle, vertex by vertex and X, Y, H within each vertex: the
 // order in which the grid is stored and shown and in which a table row lists its cells.
-inline constexpr std::array<TCoordinatePlace, VerticesPerTriangle* CoordinatesPerVertex>
-    CoordinatePlaces = [] {
-      std::array<TCoordinatePlace, VerticesPerTriangle * CoordinatesPerVertex> places{};
-      std::size_t index = 0;
-      for (int vertex = 1; vertex <= VerticesPerTriangle; ++vertex) {
-        for (const TCoordinate coordinate : AllCoordinates)
-          places.at(index++) = {vertex, coordinate};
-      }
-      return places;
-    }();
+inline constexpr std::array<TCoordinatePlace, CoordinatesPerTriangle> CoordinatePlaces = [] {
+  std::array<TCoordinatePlace, CoordinatesPerTriangle> places{};
+  std::size_t index = 0;
+  for (int vertex = 1; vertex <= VerticesPerTriangle; ++vertex) {
+    for (const TCoordinate coordinate : AllCoordinates) places.at(index++) = {vertex, coordinate};
+  }
+  return places;
+}();
 
 // The position of a coordinate's axis in AllCoordinates and CoordinateNames, from 0.
 [[nodiscard]] constexpr std::size_t AxisIndex(TCoordinate coordinate) {
