@@ -13,6 +13,13 @@ std::string Quoted(std::string_view text, std::string_view tail) {
   return message;
 }
 
+// Where a table error lies: "Строка 3" alone, or with ", столбец 2".
+std::string RowPlace(std::size_t row) { return "Строка " + std::to_string(row); }
+
+std::string CellPlace(std::size_t row, std::size_t column) {
+  return RowPlace(row) + ", столбец " + std::to_string(column);
+}
+
 }  // namespace
 
 EConvertError EConvertError::NotInteger(std::string_view text) {
@@ -37,27 +44,17 @@ ERangeError ERangeError::CountOutOfRange(int most) {
   return ERangeError{"Количество треугольников должно быть от 0 до " + std::to_string(most)};
 }
 
-namespace {
-
-std::string RowPrefix(std::size_t row) { return "Строка " + std::to_string(row) + ": "; }
-
-std::string CellPrefix(std::size_t row, std::size_t column) {
-  return "Строка " + std::to_string(row) + ", столбец " + std::to_string(column) + ": ";
-}
-
-}  // namespace
-
 ETableError ETableError::CellCount(std::size_t row, std::size_t expected, std::size_t found) {
-  return ETableError{RowPrefix(row) + "ожидалось " + std::to_string(expected) + " чисел, найдено " +
-                     std::to_string(found)};
+  return ETableError{RowPlace(row) + ": ожидалось " + std::to_string(expected) +
+                     " чисел, найдено " + std::to_string(found)};
 }
 
 ETableError ETableError::NotReal(std::size_t row, std::size_t column, std::string_view text) {
-  return ETableError{CellPrefix(row, column) + EConvertError::NotReal(text).Message()};
+  return ETableError{CellPlace(row, column) + ": " + EConvertError::NotReal(text).Message()};
 }
 
 ETableError ETableError::Overflow(std::size_t row, std::size_t column, std::string_view text) {
-  return ETableError{CellPrefix(row, column) + Quoted(text, ": ") + EOverflow().Message()};
+  return ETableError{CellPlace(row, column) + ": " + Quoted(text, ": ") + EOverflow().Message()};
 }
 
 ETableError ETableError::NoTriangles() { return ETableError{"В буфере обмена нет треугольников"}; }

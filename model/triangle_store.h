@@ -79,6 +79,8 @@ extern std::int32_t CurrentTriangle;  // the triangle the grid shows; 0 when non
 
 // Throws ERangeError for a count outside 0..MaxTriangles.
 void CheckTriangleCount(std::int32_t count);
+// The same for a number of triangles in hand, such as a container's size.
+void CheckTriangleCount(std::size_t count);
 
 // Zeroes the records from TriangleCount + 1 up to newCount, in ascending order, when the
 // count grows; a smaller or equal count touches no record. A count outside

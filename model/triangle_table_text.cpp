@@ -70,11 +70,6 @@ TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row, std::string_vi
   return triangle;
 }
 
-// The count that one more triangle would make must fit the store.
-void CheckRoomForOneMore(std::size_t read) {
-  CheckTriangleCount(static_cast<std::int32_t>(std::min<std::size_t>(read + 1, MaxTriangles + 1)));
-}
-
 }  // namespace
 
 std::string TableColumnName(TCoordinatePlace place) {
@@ -89,7 +84,7 @@ std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view
   ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
     if (std::exchange(headerAllowed, false) && IsHeaderRow(cells, separator)) return;
-    CheckRoomForOneMore(triangles.size());
+    CheckTriangleCount(triangles.size() + 1);  // the count this row would make
     triangles.push_back(ReadTriangleRow(cells, row, separator));
   });
   if (triangles.empty()) throw ETableError::NoTriangles();

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "model/cell_block.h"
+#include "ui/model_text.h"
 
 namespace ui {
 
@@ -12,10 +13,6 @@ namespace {
 
 constexpr QChar kTab = u'\t';
 constexpr QChar kLineFeed = u'\n';
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
 
 }  // namespace
 

@@ -9,7 +9,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
-#include <string_view>
+
+#include "ui/model_text.h"
 
 namespace ui {
 
@@ -21,9 +22,8 @@ constexpr int kGridColumns = model::CoordinatesPerVertex;
 constexpr int kGridRows = model::VerticesPerTriangle;
 
 QString CellPosition(model::TCoordinatePlace place) {
-  const std::string_view axis = model::CoordinateNames.at(model::AxisIndex(place.coordinate));
   return QString::fromUtf8("%1 вершины %2")
-      .arg(QString::fromUtf8(axis.data(), static_cast<qsizetype>(axis.size())))
+      .arg(FromUtf8(model::CoordinateNames.at(model::AxisIndex(place.coordinate))))
       .arg(place.vertex);
 }
 

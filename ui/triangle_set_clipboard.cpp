@@ -12,6 +12,7 @@
 #include "model/triangle_store.h"
 #include "model/triangle_table_text.h"
 #include "ui/form_layout.h"
+#include "ui/model_text.h"
 #include "ui/triangle_grid.h"
 #include "ui/unMain.h"
 
@@ -23,9 +24,7 @@ constexpr QKeyCombination kPasteAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
 constexpr QKeyCombination kCopyAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr char kReplaceQuestion[] = "Заменить треугольники (%1) данными из буфера обмена (%2)?";
 
-QString IntegerText(std::int32_t value) {
-  return QString::fromStdString(model::FormatInteger(value));
-}
+QString IntegerText(std::int32_t value) { return ui::FromUtf8(model::FormatInteger(value)); }
 
 // The action lives in the window, so its shortcut works wherever the focus is in it.
 QAction* NewWindowAction(QWidget* window, const char* caption, QKeyCombination key) {
@@ -78,5 +77,5 @@ void TForm1::actPasteAllTrianglesExecute() {
 // The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.
 void TForm1::actCopyAllTrianglesExecute() {
   Refresh();
-  QGuiApplication::clipboard()->setText(QString::fromStdString(model::WriteTriangleTable()));
+  QGuiApplication::clipboard()->setText(ui::FromUtf8(model::WriteTriangleTable()));
 }

@@ -22,12 +22,14 @@
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
 #include "ui/menu_shortcut.h"
+#include "ui/model_text.h"
 #include "ui/regional_settings.h"
 #include "ui/triangle_grid.h"
 #include "ui/triangle_selector.h"
 
 namespace {
 
+using ui::FromUtf8;
 using ui::kFormLayout;
 
 constexpr char16_t kNoCharacter = 0;
@@ -40,10 +42,6 @@ constexpr char kUnknownErrorMessage[] = "Неизвестная ошибка";
 
 void Place(QWidget* widget, const ui::TRect& rect) {
   widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
-}
-
-QString FromUtf8(std::string_view text) {
-  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
 // The character that a key press types into a text field, or kNoCharacter for keys that type

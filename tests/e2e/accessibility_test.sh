@@ -22,21 +22,18 @@ start_accessibility_bus() {
   dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$X_TMP/bus" \
     2>"$X_TMP/dbus.log" &
   X_PIDS+=($!)
-  for _ in $(seq 100); do
-    [ -s "$X_TMP/bus" ] && break
-    sleep 0.1
-  done
-  [ -s "$X_TMP/bus" ] || fail "no session bus: $(cat "$X_TMP/dbus.log")"
+  wait_until test -s "$X_TMP/bus" || fail "no session bus: $(cat "$X_TMP/dbus.log")"
   export DBUS_SESSION_BUS_ADDRESS
   DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$X_TMP/bus")
   "$BUS_LAUNCHER" --launch-immediately 2>"$X_TMP/at-spi.log" &
   X_PIDS+=($!)
-  for _ in $(seq 100); do
-    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-      org.a11y.Bus.GetAddress >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  fail "the accessibility bus did not start: $(cat "$X_TMP/at-spi.log")"
+  wait_until accessibility_bus_answers ||
+    fail "the accessibility bus did not start: $(cat "$X_TMP/at-spi.log")"
+}
+
+accessibility_bus_answers() {
+  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+    org.a11y.Bus.GetAddress >/dev/null 2>&1
 }
 
 expect_cell() {
@@ -49,11 +46,7 @@ expect_menu_on_key() {
   rm -f "$ready"
   "${PROBE[@]}" "$PROGRAM_PID" menu "$2" "$ready" &
   probe_pid=$!
-  for _ in $(seq 100); do
-    [ -e "$ready" ] && break
-    sleep 0.1
-  done
-  [ -e "$ready" ] || fail "the menu probe did not start listening"
+  wait_until test -e "$ready" || fail "the menu probe did not start listening"
   xdotool key --clearmodifiers "$1"
   wait "$probe_pid" || fail "the menu opened by $1: see above"
 }

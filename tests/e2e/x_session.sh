@@ -39,12 +39,7 @@ start_x_session() {
   trap stop_x_session EXIT
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
   X_PIDS+=($!)
-  local tries
-  for tries in $(seq 100); do
-    [ -s "$X_TMP/display" ] && break
-    sleep 0.1
-  done
-  [ -s "$X_TMP/display" ] || fail "Xvfb did not start: $(cat "$X_TMP/xvfb.log")"
+  wait_until test -s "$X_TMP/display" || fail "Xvfb did not start: $(cat "$X_TMP/xvfb.log")"
   export DISPLAY=":$(head -n1 "$X_TMP/display")"
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
