@@ -1,25 +1,21 @@
-// The true area of a triangle in space, and the report of all areas and their total.
+// The report of every triangle's true area and their total.
 #pragma once
 
 #include <functional>
 #include <string_view>
 
-#include "model/triangle_store.h"
+#include "model/triangle_area.h"
 
 namespace model {
 
-// From the squared side lengths a, b, c: 16·S² = 4·a·b − (a + b − c)², in 80-bit arithmetic.
-// (0,0,0), (3,0,0), (0,4,0) -> 6; (0,0,0), (1,0,0), (0,0,1) -> 0.5.
-// A nearly straight triangle whose rounding drives 4·a·b − (a + b − c)² below zero has area 0.
-// Throws EOverflow when a squared side exceeds the 64-bit range (a coordinate difference
-// above about 1.34e154).
-[[nodiscard]] double TriangleArea(const TTriangle& triangle);
-
 using AppendLineFn = std::function<void(std::string_view line)>;
 
-// Appends "N. area" for triangles 1..TriangleCount, an empty line, and "Итого: total",
-// each line as soon as it is made. A failure stops the report at the failing triangle:
-// the earlier lines stay, and no empty line or total follows.
+// Appends "N. area" for triangles 1..TriangleCount, an empty line, and "Итого: total", each line
+// as soon as it is made. The total is the exact sum of the areas as reported, rounded once, so
+// neither the order of the triangles nor their number adds a rounding error.
+// A failure stops the report at the failing triangle: the earlier lines stay, and no empty line
+// or total follows. That is an area beyond the 64-bit range (EOverflow), or a total that the
+// triangle would bring beyond it (EOverflow, before that triangle's line).
 void BuildReport(const AppendLineFn& AppendLine);
 
 }  // namespace model

@@ -113,6 +113,36 @@ void BigNatural::Subtract(const BigNatural& smaller) {
   Trim();
 }
 
+void BigNatural::Add(const BigNatural& other) {
+  if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t addend = i < other.limbs_.size() ? other.limbs_[i] : 0;
+    const std::uint64_t sum = std::uint64_t{limbs_[i]} + addend + carry;
+    limbs_[i] = static_cast<std::uint32_t>(sum);
+    carry = sum >> kLimbBits;
+  }
+  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+}
+
+BigNatural operator*(const BigNatural& left, const BigNatural& right) {
+  BigNatural product;
+  if (left.limbs_.empty() || right.limbs_.empty()) return product;
+  product.limbs_.assign(left.limbs_.size() + right.limbs_.size(), 0);
+  for (std::size_t i = 0; i < left.limbs_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < right.limbs_.size(); ++j) {
+      const std::uint64_t sum =
+          std::uint64_t{left.limbs_[i]} * right.limbs_[j] + product.limbs_[i + j] + carry;
+      product.limbs_[i + j] = static_cast<std::uint32_t>(sum);
+      carry = sum >> kLimbBits;
+    }
+    product.limbs_[i + right.limbs_.size()] = static_cast<std::uint32_t>(carry);
+  }
+  product.Trim();
+  return product;
+}
+
 int BigNatural::BitWidth() const {
   if (limbs_.empty()) return 0;
   return static_cast<int>(limbs_.size() - 1) * kLimbBits +

@@ -7,8 +7,9 @@
 
 namespace model {
 
-// Only what the powers of ten and the rare reals too near a rounding boundary for 128 bits
-// need; speed matters little, since the hot paths use it once at start-up or almost never.
+// Only what the powers of ten, the rare reals too near a rounding boundary for 128 bits and the
+// rare triangles too near one for 80 bits need; speed matters little, since the hot paths use it
+// once at start-up or almost never.
 class BigNatural {
  public:
   explicit BigNatural(std::uint64_t value = 0);
@@ -28,6 +29,9 @@ class BigNatural {
   void ShiftLeft(int bits);                  // 3 << 31 -> 0x1'8000'0000, across a limb boundary
   void ShiftRight(int bits);                 // rounds down: 0x1'8000'0000 >> 32 -> 1, 7 >> 1 -> 3
   void Subtract(const BigNatural& smaller);  // 2^32 - 1 -> 0xFFFF'FFFF, borrowing a limb
+  void Add(const BigNatural& other);         // 0xFFFF'FFFF + 1 -> 2^32, carrying into a new limb
+  // (2^32 + 1) · (2^32 - 1) -> 2^64 - 1
+  friend BigNatural operator*(const BigNatural& left, const BigNatural& right);
 
   // Number of bits up to the highest set one: 0 -> 0, 1 -> 1, 5 -> 3.
   [[nodiscard]] int BitWidth() const;

@@ -1,6 +1,8 @@
 // Rounding of 80-bit values into 64-bit reals, and the floating-point mode of the run.
 #include "model/extended.h"
 
+#include <bit>
+#include <cassert>
 #include <cfenv>
 #include <cmath>
 #include <cstdint>
@@ -28,6 +30,12 @@ double RoundToReal(Extended value) {
     throw EOverflow();
   }
   return rounded;
+}
+
+double RoundToReal(std::uint64_t truncated, int exponent, bool inexact) {
+  assert(!inexact || std::countl_zero(truncated) == 0);
+  const std::uint64_t odd = inexact ? truncated | 1U : truncated;
+  return RoundToReal(std::ldexp(static_cast<Extended>(odd), exponent));
 }
 
 void EnterExtendedMode() {

@@ -1,6 +1,7 @@
 // The 80-bit working format of every calculation, and its rounding into 64-bit reals.
 #pragma once
 
+#include <cstdint>
 #include <limits>
 
 namespace model {
@@ -15,6 +16,15 @@ static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<d
 // a store x = RoundToReal(v) that fails leaves x as it was. A value too small for a 64-bit real
 // becomes a denormal or zero without an error.
 [[nodiscard]] double RoundToReal(Extended value);
+
+// An exact value known by its top 64 bits, rounded once to the nearest 64-bit real, ties to
+// even, with the same overflow rule: truncated · 2^exponent, plus something below its last bit
+// when inexact. Keeping that rest as a 1 in the last bit ("round to odd") can never make or break
+// a tie of the 53-bit rounding, which drops at least 11 bits, so the one hardware rounding that
+// follows is the right one. truncated has its top bit set whenever inexact.
+//   (2^63 + 2^10, -63, false) -> 1 + 2^-53, a tie, to even: 1
+//   (2^63 + 2^10, -63, true)  -> just above the tie: 1 + 2^-52
+[[nodiscard]] double RoundToReal(std::uint64_t truncated, int exponent, bool inexact);
 
 // Puts this thread's floating-point units into the mode of the whole run: extended
 // precision and rounding to nearest, with every hardware trap masked. Faults are

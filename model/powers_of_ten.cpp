@@ -13,16 +13,8 @@ namespace model {
 
 namespace {
 
-// WidePowerOfTen holds its 128-bit significand as two 64-bit words, high and low.
-constexpr int kWordBits = 64;
-constexpr int kWideSignificandBits = 2 * kWordBits;
-
-// How the low `dropped` bits of number compare with half of the place above them.
-std::strong_ordering DroppedVersusHalf(const BigNatural& number, int dropped) {
-  if (number.Bits(dropped - 1, 1) == 0) return std::strong_ordering::less;
-  return number.AnyBitBelow(dropped - 1) ? std::strong_ordering::greater
-                                         : std::strong_ordering::equal;
-}
+// WidePowerOfTen holds its 128-bit significand as two words, high and low.
+constexpr int kWideSignificandBits = kUInt128Bits;
 
 // 5^n · 2^n rounded to 64 significant bits with ties to even, read in the exact integer.
 Extended RoundToExtended(const BigNatural& power_of_five, int n) {
@@ -31,8 +23,10 @@ Extended RoundToExtended(const BigNatural& power_of_five, int n) {
     return std::ldexp(static_cast<Extended>(power_of_five.Bits(0, width)), n);
   }
   const int dropped = width - kSignificandBits;
-  const Significand rounded = RoundHalfEven(power_of_five.Bits(dropped, kSignificandBits),
-                                            n + dropped, DroppedVersusHalf(power_of_five, dropped));
+  const ScaledInteger rounded =
+      RoundHalfEven(power_of_five.Bits(dropped, kSignificandBits), n + dropped,
+                    DroppedVersusHalf(power_of_five.Bits(dropped - 1, 1) != 0,
+                                      power_of_five.AnyBitBelow(dropped - 1)));
   return std::ldexp(static_cast<Extended>(rounded.bits), rounded.exponent);
 }
 

@@ -44,23 +44,13 @@ constexpr std::uint64_t kCutHalf = kCutDivisor / 2;
 constexpr int kMinFixedExponent = -3;
 constexpr int kMaxFixedExponent = 15;
 
-constexpr int kDoubleFractionBits = std::numeric_limits<double>::digits - 1;  // 52
-constexpr std::uint64_t kDoubleFractionMask = (std::uint64_t{1} << kDoubleFractionBits) - 1;
-// A normal double is (2^52 + fraction) · 2^(biased exponent - 1023 - 52): the exponent bias
-// 1023 counted for the significand read as an integer rather than as 1.fraction.
-constexpr int kIntegerSignificandBias =
-    std::numeric_limits<double>::max_exponent - 1 + kDoubleFractionBits;  // 1075
-
 // floor(e · log10(2)) for |e| <= 2620 (the multiplier is log10(2) · 2^20, rounded up).
 constexpr int FloorLog10Pow2(int e) { return (e * 315653) >> 20; }
 
-// significand · 2^-fraction_bits rounded to an integer, ties to even; 0 < fraction_bits < 64.
+// significand · 2^-fraction_bits rounded to an integer, ties to even; 0 < fraction_bits < 64, so
+// the integer part is below 2^63 and the rounding cannot carry out of the word.
 std::uint64_t RoundToInteger(std::uint64_t significand, int fraction_bits) {
-  const std::uint64_t integer = significand >> fraction_bits;
-  const std::uint64_t fraction = significand & ((std::uint64_t{1} << fraction_bits) - 1);
-  const std::uint64_t half = std::uint64_t{1} << (fraction_bits - 1);
-  const bool up = fraction > half || (fraction == half && (integer & 1U) != 0);
-  return integer + (up ? 1 : 0);
+  return RoundOffLowBits(significand, fraction_bits, 0, false).bits;
 }
 
 // Multiplies the fraction numerator / denominator by 2^exponent, of either sign.
@@ -91,7 +81,7 @@ std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
     divisor.ShiftRight(1);
   }
   numerator.ShiftLeft(1);  // twice the remainder, against the denominator
-  const Significand rounded = RoundHalfEven(quotient, -fraction_bits, numerator <=> denominator);
+  const ScaledInteger rounded = RoundHalfEven(quotient, -fraction_bits, numerator <=> denominator);
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
@@ -100,7 +90,7 @@ std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
 inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
   const WidePowerOfTen& power = WidePower(k);
   const UInt128 low_product = UInt128{m} * power.low;
-  const UInt128 top = UInt128{m} * power.high + (low_product >> kSignificandBits);
+  const UInt128 top = UInt128{m} * power.high + (low_product >> kWordBits);
   // The exact product / 2^64 lies in [top, top + 1) for an exact power: only the low 64 bits
   // were cut; a truncated power adds less than m < 2^64 more, so [top, top + 2) in general.
   // Any point of it rounds to the same 64 bits as top unless it reaches the half-way point
@@ -110,10 +100,8 @@ inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
   const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
   const UInt128 half = UInt128{1} << (dropped - 1);
   if (rest <= half && half - rest <= width) return kUndecided;
-  // No tie is left here, so the rounding goes up exactly when the rest is above the half.
-  const Significand kept{static_cast<std::uint64_t>(top >> dropped),
-                         e + power.binary_exponent + kSignificandBits + dropped};
-  const Significand rounded = rest > half ? NextUp(kept.bits, kept.exponent) : kept;
+  const ScaledInteger rounded =
+      RoundOffLowBits(top, dropped, e + power.binary_exponent + kSignificandBits, false);
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
@@ -139,14 +127,7 @@ struct Decimal {
 // Stage one: the 18-digit integer for a finite positive double. The first k may be one too
 // large (it comes from the binary exponent alone); a product beyond 10^18 then says so.
 Decimal RoundTo18Digits(double magnitude) {
-  const auto bits = std::bit_cast<std::uint64_t>(magnitude);
-  const auto biased = static_cast<int>(bits >> kDoubleFractionBits);
-  std::uint64_t m = bits & kDoubleFractionMask;
-  int e = 1 - kIntegerSignificandBias;  // a denormal has the exponent of biased exponent 1
-  if (biased != 0) {
-    m |= kDoubleFractionMask + 1;
-    e = biased - kIntegerSignificandBias;
-  }
+  auto [m, e] = RealBits(magnitude);
   const int shift = std::countl_zero(m);
   m <<= shift;
   e -= shift;

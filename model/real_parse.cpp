@@ -56,7 +56,7 @@ class Accumulator {
 
  private:
   void Round(UInt128 exact, bool sticky, int exponent) {
-    const Significand rounded = RoundToSignificand(exact, exponent, sticky);
+    const ScaledInteger rounded = RoundToSignificand(exact, exponent, sticky);
     significand_ = rounded.bits;
     exponent_ = rounded.exponent;
   }

@@ -1,21 +1,23 @@
-// Area of one triangle and the report of all areas with their running total.
+// The true area of one triangle, table by table, and the report with its exact total.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
-#include <random>
+#include <limits>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "exact_reference.h"
 #include "model/area.h"
 #include "model/decimal_separator.h"
 #include "model/errors.h"
-#include "model/extended.h"
+#include "model/exact_area.h"
 #include "model/triangle_store.h"
 
 namespace {
 
-using model::Extended;
 using model::TTriangle;
 using model::TVertex;
 using Lines = std::vector<std::string>;
@@ -60,41 +62,88 @@ struct AreaCase {
   double area;
 };
 
+const double kTwoTo512 = std::ldexp(1.0, 512);
+const double kTwoToMinus537 = std::ldexp(1.0, -537);
+// The greatest real is 2^1024 · (1 − 2^-53), the area of legs 2^512 and 2^513 · (1 − 2^-53).
+const double kLongLegOfTheGreatest = 2 * kTwoTo512 * (1 - 0x1p-53);
+
+const TTriangle kSurveyLine =
+    Make({0, 0, 100}, {1000.001, 2000.002, 150.5}, {3000.003, 6000.006, 251.5});
+
+// Every expected area is exact, one correctly rounded product of two doubles, or (the survey
+// rows) checked against the exact reference below.
+const AreaCase kAreaCases[] = {
+    {"AllZero", TTriangle{}, 0.0},
+    {"Right345", kRight345, 6.0},
+    {"Raised", Make({0, 0, 5}, {3, 0, 5}, {0, 4, 5}), 6.0},
+    {"RightInSpace", Make({1, 2, 3}, {4, 6, 3}, {1, 2, 15}), 30.0},
+    {"UprightInXH", kUprightInXH, 0.5},
+    {"UprightInYH", Make({0, 0, 0}, {0, 2, 0}, {0, 0, 3}), 3.0},
+    {"ExactlyCollinear", Make({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), 0.0},
+    {"TwoEqualVertices", Make({1.1, 2.2, 3.3}, {1.1, 2.2, 3.3}, {4, 5, 6}), 0.0},
+    {"AllEqualVertices", Make({0.7, -0.3, 9.1}, {0.7, -0.3, 9.1}, {0.7, -0.3, 9.1}), 0.0},
+    // Doubling is exact, so these decimals lie on one line through the origin.
+    {"DecimalCollinear", Make({0.1, 0.2, 0.4}, {0.2, 0.4, 0.8}, {0.4, 0.8, 1.6}), 0.0},
+    {"DecimalOnAnAxis", Make({0, 0, 0}, {0.1, 0, 0}, {0.4, 0, 0}), 0.0},
+    {"Needle", Make({0, 0, 0}, {1e6, 0, 0}, {0, 1e-6, 0}), 1e6 * 1e-6 / 2},
+    {"NeedleInSpace", Make({5, 5, 5}, {5, 5, 1e9 + 5}, {5, 5 + 1.0 / 1024, 5}), 1e9 / 2048},
+    // Sides near 1e150 square beyond the 64-bit range, but the area fits.
+    {"AreaNear1e300", Make({0, 0, 0}, {2e150, 0, 0}, {0, 1e150, 0}), 2e150 * 1e150 / 2},
+    {"GreatestReal", Make({0, 0, 0}, {kTwoTo512, 0, 0}, {0, kLongLegOfTheGreatest, 0}),
+     std::numeric_limits<double>::max()},
+    // Denormal areas: 2^-1075 is a tie between 0 and 2^-1074 and goes to the even 0;
+    // 3 · 2^-1075 lies half-way between 2^-1074 and 2^-1073 and goes to the even 2^-1073.
+    {"HalfTheLeastDenormal", Make({0, 0, 0}, {kTwoToMinus537, 0, 0}, {0, kTwoToMinus537, 0}), 0.0},
+    {"ThreeHalvesOfTheLeastDenormal",
+     Make({0, 0, 0}, {kTwoToMinus537, 0, 0}, {0, 3 * kTwoToMinus537, 0}), 0x1p-1073},
+    {"Denormal", Make({0, 0, 0}, {0x1p-530, 0, 0}, {0, 0x1p-530, 0}), 0x1p-1061},
+    // Three survey points typed on one line: the stored doubles are not quite collinear.
+    {"SurveyLine", kSurveyLine, 0x1.c3af8c18bce19p-37},  // 1.28376806132723E-11
+    {"Survey",
+     Make({4735.609, 3668.888, 134.36}, {447.084, 3883.837, 255.06}, {4552.183, 3672.482, 122.385}),
+     0x1.2e40ee3331084p+15},  // 38688.4652343104
+};
+
 class AreaTest : public ::testing::TestWithParam<AreaCase> {};
 
-TEST_P(AreaTest, MatchesTheTrueArea) {
-  EXPECT_EQ(model::TriangleArea(GetParam().triangle), GetParam().area);
+TEST_P(AreaTest, IsTheTrueAreaRoundedOnceInEveryVertexOrder) {
+  const TTriangle& t = GetParam().triangle;
+  ASSERT_TRUE(reference::IsTrueArea(t, GetParam().area));
+  ASSERT_FALSE(reference::IsTrueArea(t, std::nextafter(GetParam().area, 1e308)));
+  std::array<int, model::VerticesPerTriangle> order{1, 2, 3};
+  do {
+    const TTriangle permuted = Make(t.Vertex(order[0]), t.Vertex(order[1]), t.Vertex(order[2]));
+    EXPECT_EQ(model::TriangleArea(permuted), GetParam().area) << order[0] << order[1] << order[2];
+  } while (std::next_permutation(order.begin(), order.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Area, AreaTest,
-    ::testing::Values(AreaCase{"AllZero", TTriangle{}, 0.0}, AreaCase{"Right345", kRight345, 6.0},
-                      AreaCase{"Raised", Make({0, 0, 5}, {3, 0, 5}, {0, 4, 5}), 6.0},
-                      AreaCase{"VerticesRotated", Make({3, 0, 0}, {0, 4, 0}, {0, 0, 0}), 6.0},
-                      AreaCase{"UprightInXH", kUprightInXH, 0.5},
-                      AreaCase{"ExactlyCollinear", Make({0, 0, 0}, {1, 0, 0}, {2, 0, 0}), 0.0},
-                      AreaCase{"TwoEqualVertices", Make({1, 2, 3}, {1, 2, 3}, {4, 5, 6}), 0.0},
-                      // Rounding the squared sides 0.01, 0.09 and 0.16 leaves 4ab - (a+b-c)² about
-                      // -1.1e-18: noise of a straight triangle, whose area is 0, not a failure.
-                      AreaCase{"DecimalCollinear", Make({0, 0, 0}, {0.1, 0, 0}, {0.4, 0, 0}), 0.0}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Area, AreaTest, ::testing::ValuesIn(kAreaCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
-TEST(AreaNoiseTest, DecimalCollinearReallyDrivesTheRadicandBelowZero) {
-  const auto squared = [](double from, double to) {
-    const Extended difference = Extended{from} - to;
-    return model::RoundToReal(difference * difference);
-  };
-  const double a = squared(0.0, 0.1);
-  const double b = squared(0.1, 0.4);
-  const double c = squared(0.4, 0.0);
-  const Extended excess = Extended{a} + b - c;
-  EXPECT_LT(4.0L * a * b - excess * excess, 0.0L);
-}
-
-TEST(AreaOverflowTest, SquaredSideBeyondTheRealRangeOverflows) {
-  EXPECT_THROW((void)model::TriangleArea(Make({1.35e154, 0, 0}, {0, 0, 0}, {0, 1, 0})),
+TEST(AreaOverflowTest, OnlyAnAreaBeyondTheRealRangeOverflows) {
+  // 2^1024 itself, and the half-way point between the greatest real and 2^1024, which ties to
+  // the even 2^1024.
+  const double tie_leg = 2 * kTwoTo512 * (1 - 0x1p-54);
+  EXPECT_THROW((void)model::TriangleArea(Make({0, 0, 0}, {2 * kTwoTo512, 0, 0}, {0, kTwoTo512, 0})),
                model::EOverflow);
-  EXPECT_EQ(model::TriangleArea(Make({1.3e154, 0, 0}, {0, 0, 0}, {0, 1, 0})), 0.65e154);
+  EXPECT_THROW((void)model::TriangleArea(Make({0, 0, 0}, {kTwoTo512, 0, 0}, {0, tie_leg, 0})),
+               model::EOverflow);
+  // A coordinate difference beyond 1.34e154 once overflowed its squared side.
+  EXPECT_EQ(model::TriangleArea(Make({1.35e154, 0, 0}, {0, 0, 0}, {0, 1, 0})), 0.675e154);
+}
+
+TEST(AreaPathTest, TheFastPathDecidesOrdinaryTrianglesAndLeavesThinOnesToTheExactPath) {
+  EXPECT_EQ(model::FastTriangleArea(kRight345), 6.0);
+  EXPECT_EQ(model::FastTriangleArea(kSurveyLine), std::nullopt);
+  EXPECT_EQ(model::ExactTriangleArea(kSurveyLine), 0x1.c3af8c18bce19p-37);
+  EXPECT_EQ(model::ExactTriangleArea(kRight345), 6.0);
+}
+
+TEST(AreaPathTest, ACoordinateThatIsNotFiniteIsAnInvalidOperation) {
+  for (const double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
+    EXPECT_THROW((void)model::TriangleArea(Make({bad, 0, 0}, {0, 0, 0}, {0, 1, 0})),
+                 model::EInvalidOp);
+  }
 }
 
 TEST_F(ReportTest, TwoTrianglesGiveAreaLinesAnEmptyLineAndTheTotal) {
@@ -116,7 +165,7 @@ TEST_F(ReportTest, OnlyTrianglesInUseAreReported) {
 }
 
 TEST_F(ReportTest, OversizedTriangleStopsTheReportAfterTheEarlierLines) {
-  Enter({kRight345, Make({0, 0, 0}, {2e154, 0, 0}, {0, 1, 0}), kRight345});
+  Enter({kRight345, Make({0, 0, 0}, {2 * kTwoTo512, 0, 0}, {0, kTwoTo512, 0}), kRight345});
   EXPECT_EQ(Report<model::EOverflow>(), (Lines{"1. 6"}));
 }
 
@@ -127,78 +176,17 @@ TEST_F(ReportTest, OverflowingTotalStopsTheReportBeforeThatTrianglesLine) {
   EXPECT_EQ(Report<model::EOverflow>().size(), 4U);
 }
 
-// The total is kept as Total + Area in 80 bits rounded to 64 after each addition. With a
-// total of 1 and an area of 2^-53 + 2^-65 the 80-bit sum rounds to the half-way point and
-// then, ties to even, back to 1; a plain 64-bit addition would creep up by 2^-52 each time.
-TEST_F(ReportTest, TotalRoundsEachSumThroughTheExtendedFormat) {
+// The total is the exact sum of the reported areas, rounded once: 1 and 99 areas of
+// 2^-53 + 2^-65 add up to 1 + 49.51 · 2^-52, which rounds to 1 + 50 · 2^-52. A running total
+// rounded after every addition would stay at 1 (in 64 or in 80 bits), as each addition ties.
+TEST_F(ReportTest, TotalIsTheExactSumRoundedOnce) {
   const double tiny = std::ldexp(1.0, -53) + std::ldexp(1.0, -65);
   std::vector<TTriangle> triangles(100, Make({2, 0, 0}, {0, 0, 0}, {0, tiny, 0}));
   triangles.front() = Make({2, 0, 0}, {0, 0, 0}, {0, 1, 0});
   ASSERT_EQ(model::TriangleArea(triangles.front()), 1.0);
   ASSERT_EQ(model::TriangleArea(triangles.back()), tiny);
   Enter(triangles);
-  EXPECT_EQ(Report().back(), "Итого: 1");
-}
-
-// Half the length of the cross product, an independent way to the same area.
-struct TVector {
-  Extended x, y, h;
-};
-
-TVector Difference(const TVertex& to, const TVertex& from) {
-  return {Extended{to.X} - from.X, Extended{to.Y} - from.Y, Extended{to.H} - from.H};
-}
-
-Extended CrossProductArea(const TTriangle& t) {
-  const TVector u = Difference(t.Vertex(2), t.Vertex(1));
-  const TVector v = Difference(t.Vertex(3), t.Vertex(1));
-  const TVector cross{u.y * v.h - u.h * v.y, u.h * v.x - u.x * v.h, u.x * v.y - u.y * v.x};
-  return std::sqrt(cross.x * cross.x + cross.y * cross.y + cross.h * cross.h) / 2;
-}
-
-TEST(AreaPropertyTest, AgreesWithTheCrossProductAndIgnoresPositionAndVertexOrder) {
-  std::mt19937_64 random(20261214);
-  std::uniform_real_distribution<double> coordinate(-1000.0, 1000.0);
-  const auto vertex = [&] {
-    return TVertex{coordinate(random), coordinate(random), coordinate(random)};
-  };
-  int wellShaped = 0;
-  for (int i = 0; i < 20000; ++i) {
-    const TTriangle t = Make(vertex(), vertex(), vertex());
-    const double area = model::TriangleArea(t);
-    ASSERT_GE(area, 0.0);
-    const Extended reference = CrossProductArea(t);
-    const TVertex& p = t.Vertex(1);
-    const TVertex& q = t.Vertex(2);
-    const TVertex& r = t.Vertex(3);
-    const Extended longest = std::max({std::hypot(p.X - q.X, p.Y - q.Y, p.H - q.H),
-                                       std::hypot(q.X - r.X, q.Y - r.Y, q.H - r.H),
-                                       std::hypot(r.X - p.X, r.Y - p.Y, r.H - p.H)});
-    if (reference < 0.01L * longest * longest) continue;  // slivers lose digits by nature
-    ++wellShaped;
-    EXPECT_NEAR(area, reference, 1e-12L * reference);
-    EXPECT_NEAR(model::TriangleArea(Make(q, r, p)), area, 1e-12 * area);
-    const TVertex shift{250.0, -125.0, 62.5};
-    const auto moved = [&](const TVertex& v) {
-      return TVertex{v.X + shift.X, v.Y + shift.Y, v.H + shift.H};
-    };
-    EXPECT_NEAR(model::TriangleArea(Make(moved(p), moved(q), moved(r))), area, 1e-11 * area);
-  }
-  EXPECT_GT(wellShaped, 10000);
-}
-
-TEST(AreaPropertyTest, DegenerateTrianglesNeverGiveNegativeOrNaN) {
-  std::mt19937_64 random(7);
-  std::uniform_real_distribution<double> coordinate(-1e6, 1e6);
-  std::uniform_real_distribution<double> along(-3.0, 3.0);
-  for (int i = 0; i < 20000; ++i) {
-    const TVertex p{coordinate(random), coordinate(random), coordinate(random)};
-    const TVertex d{coordinate(random), coordinate(random), coordinate(random)};
-    const auto on = [&](double s) { return TVertex{p.X + s * d.X, p.Y + s * d.Y, p.H + s * d.H}; };
-    const double area = model::TriangleArea(Make(p, on(along(random)), on(along(random))));
-    ASSERT_FALSE(std::isnan(area));
-    ASSERT_GE(area, 0.0);
-  }
+  EXPECT_EQ(Report().back(), "Итого: 1.00000000000001");
 }
 
 }  // namespace

@@ -1,5 +1,5 @@
-// BigNatural on its own: shifts, subtraction and comparison across the 32-bit limb boundaries,
-// and the preconditions that assert checks where assert is on.
+// BigNatural on its own: shifts, sums, products, subtraction and comparison across the 32-bit limb
+// boundaries, and the preconditions that assert checks where assert is on.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -98,6 +98,30 @@ TEST(BigNaturalTest, SubtractBorrowsAcrossLimbs) {
     BigNatural difference = Make(c.minuend);
     difference.Subtract(Make(c.subtrahend));
     EXPECT_EQ(WordsOf(difference), c.expected) << c.minuend.value << " - " << c.subtrahend.value;
+  }
+}
+
+TEST(BigNaturalTest, AddAndMultiplyCarryAcrossLimbs) {
+  const struct {
+    Shifted left;
+    Shifted right;
+    Words sum;
+    Words product;
+  } cases[] = {
+      {{0xFFFF'FFFF, 0}, {1, 0}, {0x1'0000'0000, 0, 0}, {0xFFFF'FFFF, 0, 0}},
+      {{kAllOnes, 0}, {1, 0}, {0, 1, 0}, {kAllOnes, 0, 0}},
+      {{kAllOnes, 0}, {kAllOnes, 0}, {0xFFFF'FFFF'FFFF'FFFE, 1, 0}, {1, 0xFFFF'FFFF'FFFF'FFFE, 0}},
+      {{kAllOnes, 64}, {kAllOnes, 0}, {kAllOnes, kAllOnes, 0}, {0, 1, 0xFFFF'FFFF'FFFF'FFFE}},
+      {{1, 96}, {0, 0}, {0, 0x1'0000'0000, 0}, {0, 0, 0}},
+      {{3, 31}, {5, 33}, {0x1'8000'0000 + 0xA'0000'0000, 0, 0}, {0, 15, 0}},
+  };
+  for (const auto& c : cases) {
+    BigNatural sum = Make(c.left);
+    sum.Add(Make(c.right));
+    EXPECT_EQ(WordsOf(sum), c.sum) << c.left.value << " + " << c.right.value;
+    EXPECT_EQ(WordsOf(Make(c.left) * Make(c.right)), c.product)
+        << c.left.value << " * " << c.right.value;
+    EXPECT_EQ(Make(c.right) * Make(c.left), Make(c.left) * Make(c.right));
   }
 }
 

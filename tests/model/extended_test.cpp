@@ -45,6 +45,35 @@ TEST(ExtendedTest, TinyValuesBecomeDenormalsOrZeroSilently) {
   EXPECT_TRUE(std::signbit(model::RoundToReal(-1e-4000L)));
 }
 
+// An exact value known by its top 64 bits and whether anything lies below them: the rest makes
+// a tie into "just above", never the other way, in the normal and in the denormal range.
+TEST(ExtendedTest, TruncatedSignificandsRoundOnceWithTheirRest) {
+  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+  constexpr std::uint64_t kHalfOfA53BitPlace = std::uint64_t{1} << 10;
+  const struct {
+    std::uint64_t truncated;
+    int exponent;
+    bool inexact;
+    double rounded;
+  } cases[] = {
+      {kTop, -63, false, 1.0},
+      {kTop, -63, true, 1.0},
+      {kTop + kHalfOfA53BitPlace, -63, false, 1.0},  // a tie, to even
+      {kTop + kHalfOfA53BitPlace, -63, true, 1.0 + 0x1p-52},
+      {kTop + kHalfOfA53BitPlace - 1, -63, true, 1.0},
+      {kTop + 3 * kHalfOfA53BitPlace, -63, false, 1.0 + 0x1p-51},  // a tie, to even above
+      // 2^-1075 ties between 0 and the least denormal; anything more goes up.
+      {kTop, -1138, false, 0.0},
+      {kTop, -1138, true, DBL_TRUE_MIN},
+      {3, -1075, false, 2 * DBL_TRUE_MIN},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(model::RoundToReal(c.truncated, c.exponent, c.inexact), c.rounded)
+        << c.truncated << " " << c.exponent << " " << c.inexact;
+  }
+  EXPECT_THROW((void)model::RoundToReal(~std::uint64_t{0}, 960, true), model::EOverflow);
+}
+
 TEST(ExtendedTest, ErrorMessagesAreThoseOfThePlatform) {
   EXPECT_EQ(model::EOverflow().Message(), "Floating point overflow");
   EXPECT_EQ(model::EInvalidOp().Message(), "Invalid floating point operation");

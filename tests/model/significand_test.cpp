@@ -32,7 +32,7 @@ TEST(SignificandTest, RoundHalfEvenGoesUpAboveHalfAndOnTiesToOddOnly) {
       {kAllOnes, -70, std::strong_ordering::equal, kTopBit, -69},
   };
   for (const auto& c : cases) {
-    const model::Significand rounded = model::RoundHalfEven(c.kept, c.exponent, c.dropped);
+    const model::ScaledInteger rounded = model::RoundHalfEven(c.kept, c.exponent, c.dropped);
     EXPECT_EQ(rounded.bits, c.bits) << c.kept;
     EXPECT_EQ(rounded.exponent, c.rounded_exponent) << c.kept;
   }
@@ -56,7 +56,7 @@ TEST(SignificandTest, RoundToSignificandKeepsTheTopSixtyFourBits) {
       {(UInt128{kAllOnes} << 1) + 1, false, kTopBit, 12},  // a tie on an odd all-ones: carries
   };
   for (const auto& c : cases) {
-    const model::Significand rounded = model::RoundToSignificand(c.exact, 10, c.sticky);
+    const model::ScaledInteger rounded = model::RoundToSignificand(c.exact, 10, c.sticky);
     EXPECT_EQ(rounded.bits, c.bits) << static_cast<std::uint64_t>(c.exact);
     EXPECT_EQ(rounded.exponent, c.exponent) << static_cast<std::uint64_t>(c.exact);
   }

@@ -1,0 +1,19 @@
+// The exact path of the true area: integer arithmetic on the coordinates' significands.
+#pragma once
+
+#include "model/triangle_store.h"
+
+namespace model {
+
+// The area of the triangle whose vertices are exactly the stored 64-bit values, rounded once to
+// the nearest 64-bit real, ties to even; throws EOverflow only when that rounded area is beyond
+// the 64-bit range. Every coordinate is an integer times a power of two, so with the lowest of
+// those powers, 2^e, all of them are integers times 2^e; the cross product C of two edges is then
+// an exact integer times 2^2e, and |C|² = 4·S² an exact integer N times 2^4e. The square root of
+// N's top 128 bits, taken on an even bit boundary, is the area's top 64 bits, exact or not as the
+// root and the dropped bits tell. Collinear points give N = 0 and so exactly 0.
+// Slow (a few microseconds, up to thousands of bits for wide ranges of magnitude), so
+// TriangleArea takes it only where its 80-bit estimate cannot decide the rounding.
+[[nodiscard]] double ExactTriangleArea(const TTriangle& triangle);
+
+}  // namespace model
