@@ -22,8 +22,8 @@ namespace {
 // The table of 1000 random triangles, as «Копировать все треугольники» writes it.
 std::string RandomTable() {
   model::ClearStore();
+  model::SetTriangleCount(model::MaxTriangles);  // first: a larger count clears the records
   bench::FillRandomTriangles(1);
-  model::SetTriangleCount(model::MaxTriangles);
   std::string table = model::WriteTriangleTable();
   model::ClearStore();
   return table;

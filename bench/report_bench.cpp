@@ -1,26 +1,79 @@
-// The report of 1000 triangles, appended into a string as the memo would receive it.
+// The report of 1000 triangles, appended into a string as the memo would receive it, beside the
+// report as the area was once computed (from rounded squared sides), and how often the exact
+// path of the area runs.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
+#include <functional>
 #include <string>
 
 #include "model/area.h"
+#include "model/exact_area.h"
+#include "model/extended.h"
+#include "model/number_text.h"
 #include "model/triangle_store.h"
 #include "random_triangles.h"
 
 namespace {
 
-void FillStore() {
+using model::Extended;
+
+// The store's data sets, each for all MaxTriangles triangles.
+const std::function<void()> kDataSets[] = {
+    [] { bench::FillRandomTriangles(1); },
+    bench::FillSurveyTriangles,
+    bench::FillNearlyCollinearTriangles,
+};
+constexpr const char* kDataSetNames[] = {"random", "survey", "nearly_collinear"};
+
+void FillStore(const benchmark::State& state) {
   model::ClearStore();
   model::SetTriangleCount(model::MaxTriangles);
-  bench::FillRandomTriangles(1);
+  kDataSets[state.range(0)]();
 }
 
-void BM_BuildReport1000(benchmark::State& state) {
-  FillStore();
+// The area as the report once computed it: 16·S² = 4·a·b − (a + b − c)² from the squared sides
+// a, b, c, each rounded to 64 bits. It loses digits on thin triangles; kept here only as the
+// measure of what the exact area costs.
+double SquaredSide(const model::TVertex& from, const model::TVertex& to) {
+  const Extended dx = Extended{from.X} - to.X;
+  const Extended dy = Extended{from.Y} - to.Y;
+  const Extended dh = Extended{from.H} - to.H;
+  return model::RoundToReal(dx * dx + dy * dy + dh * dh);
+}
+
+double FormerArea(const model::TTriangle& t) {
+  const double a = SquaredSide(t.Vertex(1), t.Vertex(2));
+  const double b = SquaredSide(t.Vertex(2), t.Vertex(3));
+  const double c = SquaredSide(t.Vertex(3), t.Vertex(1));
+  const Extended excess = Extended{a} + b - c;
+  const Extended q = 4.0L * a * b - excess * excess;
+  return q < 0 ? 0.0 : model::RoundToReal(std::sqrt(q) / 4);
+}
+
+// The former report: the former area, and a total rounded to 64 bits after every addition.
+void FormerReport(const model::AppendLineFn& AppendLine) {
+  double total = 0.0;
+  std::string line;
+  for (std::int32_t number = 1; number <= model::TriangleCount; ++number) {
+    const double area = FormerArea(model::Triangles[number]);
+    total = model::RoundToReal(Extended{total} + area);
+    line = model::FormatInteger(number);
+    line += ". ";
+    line += model::FormatReal(area);
+    AppendLine(line);
+  }
+  AppendLine({});
+  AppendLine("Итого: " + model::FormatReal(total));
+}
+
+void RunReport(benchmark::State& state, void (*report)(const model::AppendLineFn&)) {
+  FillStore(state);
+  state.SetLabel(kDataSetNames[state.range(0)]);
   std::string sink;
   for (auto _ : state) {
     sink.clear();
-    model::BuildReport([&sink](std::string_view line) {
+    report([&sink](std::string_view line) {
       sink += line;
       sink += "\r\n";
     });
@@ -28,6 +81,30 @@ void BM_BuildReport1000(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * model::MaxTriangles);
 }
-BENCHMARK(BM_BuildReport1000);
+
+void BM_BuildReport1000(benchmark::State& state) { RunReport(state, model::BuildReport); }
+BENCHMARK(BM_BuildReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_FormerReport1000(benchmark::State& state) { RunReport(state, FormerReport); }
+BENCHMARK(BM_FormerReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The share of triangles whose area the fast path leaves to the exact path, and the cost of
+// the exact path alone.
+void BM_ExactTriangleArea(benchmark::State& state) {
+  FillStore(state);
+  state.SetLabel(kDataSetNames[state.range(0)]);
+  int undecided = 0;
+  for (int n = 1; n <= model::MaxTriangles; ++n) {
+    if (!model::FastTriangleArea(model::Triangles[n])) ++undecided;
+  }
+  for (auto _ : state) {
+    for (int n = 1; n <= model::MaxTriangles; ++n) {
+      benchmark::DoNotOptimize(model::ExactTriangleArea(model::Triangles[n]));
+    }
+  }
+  state.SetItemsProcessed(state.iterations() * model::MaxTriangles);
+  state.counters["exact_path_percent"] = 100.0 * undecided / model::MaxTriangles;
+}
+BENCHMARK(BM_ExactTriangleArea)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -16,13 +16,11 @@ constexpr std::string_view kNumberSeparator = ". ";
 }  // namespace
 
 void BuildReport(const AppendLineFn& AppendLine) {
-  ExactSum sum;
-  double total = 0.0;
+  ExactSum total;
   std::string line;
   for (std::int32_t number = 1; number <= TriangleCount; ++number) {
     const double area = TriangleArea(Triangles[number]);
-    sum.Add(area);
-    total = sum.Rounded();  // a total beyond the range stops the report here
+    total.Add(area);  // a total beyond the range stops the report before this line
     line = FormatInteger(number);
     line += kNumberSeparator;
     line += FormatReal(area);
@@ -30,7 +28,7 @@ void BuildReport(const AppendLineFn& AppendLine) {
   }
   AppendLine({});
   line = kTotalCaption;
-  line += FormatReal(total);
+  line += FormatReal(total.Rounded());
   AppendLine(line);
 }
 

@@ -30,6 +30,7 @@ void ExactSum::Add(double term) {
     carry >>= kWordBits;
   }
   used_ = std::max(used_, word);
+  if (used_ > kWordsSafeFromOverflow) (void)Rounded();
 }
 
 double ExactSum::Rounded() const {

@@ -13,7 +13,8 @@ namespace model {
 // which Rounded gives as 1; 1 + 2^-53 + 2^-53 gives 1 + 2^-52.
 class ExactSum {
  public:
-  // term is finite and not negative; checked with assert.
+  // term is finite and not negative; checked with assert. Throws EOverflow once the sum so far
+  // rounds beyond the 64-bit range (the term is then in the sum all the same).
   void Add(double term);
   // The sum rounded to the nearest 64-bit real, ties to even; throws EOverflow when that is
   // beyond the 64-bit range. 0 for no terms.
@@ -23,6 +24,8 @@ class ExactSum {
   // 64-bit words with room for the largest real (below 2^1024, bit 2097 here) and 78 bits of
   // carries above it.
   static constexpr std::size_t kWords = 34;
+  // Sums held in fewer words are below 2^(64·31 − 1074) = 2^910, far from overflowing.
+  static constexpr std::size_t kWordsSafeFromOverflow = 31;
 
   [[nodiscard]] std::uint64_t WordAt(int lowest_bit) const;
   [[nodiscard]] bool AnyBitBelow(int position) const;

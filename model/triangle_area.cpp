@@ -2,6 +2,8 @@
 #include "model/triangle_area.h"
 
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 
@@ -58,11 +60,14 @@ bool Surely(const SquaredCrossEstimate& n, int sign, Extended q) {
 constexpr int kAbove = 1;
 constexpr int kBelow = -1;
 
-// The 64-bit reals below and above a positive candidate, with 2^1024 above the greatest.
-Extended Below(double candidate) { return std::nextafter(candidate, 0.0); }
+// The 64-bit reals below and above a positive candidate, the next bit patterns; 2^1024 stands
+// above the greatest real.
+Extended Below(double candidate) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(candidate) - 1);
+}
 Extended Above(double candidate) {
-  if (candidate == std::numeric_limits<double>::max()) return kBeyondGreatestReal;
-  return std::nextafter(candidate, std::numeric_limits<double>::infinity());
+  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(candidate) + 1);
+  return std::isinf(above) ? kBeyondGreatestReal : Extended{above};
 }
 
 }  // namespace
