@@ -49,7 +49,9 @@ model::TVertex Point(Reader& in) { return {in.Real(), in.Real(), in.Real()}; }
 model::TTriangle NearlyCollinear(Reader& in) {
   const model::TVertex p = Point(in);
   const model::TVertex d = Point(in);
-  const auto on = [&](double s) { return model::TVertex{p.X + s * d.X, p.Y + s * d.Y, p.H + s * d.H}; };
+  const auto on = [&](double s) {
+    return model::TVertex{p.X + s * d.X, p.Y + s * d.Y, p.H + s * d.H};
+  };
   model::TTriangle t{{p, on(in.Real()), on(in.Real())}};
   for (const model::TCoordinate axis : model::AllCoordinates) {
     double& moved = t.Vertex(3)[axis];

@@ -20,12 +20,6 @@ question_has_keyboard() {
   [ -n "$box" ] && [ "$(xdotool getactivewindow 2>/dev/null)" = "$box" ]
 }
 
-# Puts the text on the X clipboard; xclip keeps serving it until another client takes it over.
-offer_table() {
-  printf '%s' "$1" | xclip -selection clipboard -i
-  wait_until clipboard_is "$(printf '%s' "$1" | tr -d '\r')" || fail "xclip did not take the clipboard"
-}
-
 # Presses «Расчет» and waits for the memo to hold the expected report.
 expect_report() {
   click_at "${BUTTON[@]}"

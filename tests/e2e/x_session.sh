@@ -89,3 +89,9 @@ expect_memo() {
   xdotool key --clearmodifiers ctrl+a ctrl+c
   wait_until clipboard_is "$1" || fail "the memo holds: $(printf '%q' "$(clipboard_text)")"
 }
+
+# Puts the text on the X clipboard; xclip keeps serving it until another client takes it over.
+offer_table() {
+  printf '%s' "$1" | xclip -selection clipboard -i
+  wait_until clipboard_is "$(printf '%s' "$1" | tr -d '\r')" || fail "xclip did not take the clipboard"
+}

@@ -124,7 +124,7 @@ class TCalculateTest : public QObject {
     driver_->EnterCount("3");
     driver_->TypeTriangle(kRightTriangle);
     driver_->SelectorKey(Qt::Key_Down);
-    driver_->TypeTriangle({"0", "0", "0", "1E200", "0", "0", "0", "0", "0"});
+    driver_->TypeTriangle({"0", "0", "0", "1E200", "0", "0", "0", "1E200", "0"});  // area 5E399
     driver_->ClickCalculate();
     QCOMPARE(driver_->ErrorTexts(), QStringList("Floating point overflow."));
     QCOMPARE(driver_->MemoLines(), QStringList({"1. 6"}));
