@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "model/real_format_detail.h"
+#include "model/eighteen_digits.h"
 
 namespace {
 

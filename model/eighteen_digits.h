@@ -1,9 +1,26 @@
-// The two ways FormatReal's first stage rounds a scaled double, open to tests of their agreement.
+// Stage one of FormatReal: a positive double rounded to 18 significant digits through the 80-bit
+// format, by a fast 128-bit path and an exact one for the rare products it cannot decide.
 #pragma once
 
 #include <cstdint>
 
-namespace model::detail {
+namespace model {
+
+inline constexpr int kFirstStageDigits = 18;
+
+// Rounded digits d1 d2 ... as an integer, and X with the value 0.d1d2... · 10^X.
+struct Decimal {
+  std::uint64_t digits;
+  int exponent;
+};
+
+// A finite positive double's 18 digits: its exact value rounded once to the 80-bit format (ties
+// to even), then to an integer of 18 digits, ties to even: 0.1 -> 100000000000000006 · 10^-18,
+// that is digits 100000000000000006 and exponent 0.
+[[nodiscard]] Decimal RoundTo18Digits(double magnitude);
+
+// The two ways the first stage rounds a scaled double, open to tests of their agreement.
+namespace detail {
 
 // No 18-digit result is zero, so zero can say that the fast way could not decide.
 inline constexpr std::uint64_t kUndecided = 0;
@@ -21,4 +38,6 @@ inline constexpr std::uint64_t kUndecided = 0;
 // With big integers; always decides.
 [[nodiscard]] std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k);
 
-}  // namespace model::detail
+}  // namespace detail
+
+}  // namespace model
