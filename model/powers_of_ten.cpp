@@ -1,6 +1,7 @@
 // Powers of ten built once, exactly, from big powers of five.
 #include "model/powers_of_ten.h"
 
+#include <cassert>
 #include <cmath>
 #include <compare>
 #include <cstddef>
@@ -81,11 +82,13 @@ std::vector<WidePowerOfTen> BuildWidePowers() {
 }  // namespace
 
 Extended ExtendedPowerOfTen(int n) {
+  assert(n >= 0 && n <= kMaxExtendedPowerOfTen);
   static const std::vector<Extended> powers = BuildExtendedPowers();
   return powers[static_cast<std::size_t>(n)];
 }
 
 const WidePowerOfTen& WidePower(int k) {
+  assert(k >= kMinWidePowerOfTen && k <= kMaxWidePowerOfTen);
   static const std::vector<WidePowerOfTen> powers = BuildWidePowers();
   return powers[static_cast<std::size_t>(k - kMinWidePowerOfTen)];
 }

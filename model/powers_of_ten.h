@@ -10,7 +10,8 @@ namespace model {
 // 10^4933 lies beyond the greatest 80-bit value (about 1.19 · 10^4932).
 inline constexpr int kMaxExtendedPowerOfTen = 4932;
 
-// 10^n rounded once to the 80-bit format, to nearest with ties to even, for 0 <= n <= 4932:
+// 10^n rounded once to the 80-bit format, to nearest with ties to even, for 0 <= n <= 4932
+// (checked with assert):
 //   0 -> 1, 27 -> 1e27 (the last exact one, 5^27 < 2^64),
 //   28 -> 0x813F3978F8940984 · 2^30 (10^28 is 0x813F3978F8940984.4 · 2^30: rounded down),
 //   4932 -> 0xD72CB2A95C7EF6CD · 2^16320 (10^4932 is 0xD72CB2A95C7EF6CC.E8 · 2^16320: up).
@@ -31,7 +32,7 @@ struct WidePowerOfTen {
 inline constexpr int kMinWidePowerOfTen = -300;
 inline constexpr int kMaxWidePowerOfTen = 350;
 
-// For kMinWidePowerOfTen <= k <= kMaxWidePowerOfTen:
+// For kMinWidePowerOfTen <= k <= kMaxWidePowerOfTen (checked with assert):
 //   0 -> high 0x8000000000000000, low 0, binary exponent -127, exact;
 //   -1 -> high 0xCCCCCCCCCCCCCCCC, low 0xCCCCCCCCCCCCCCCC, binary exponent -131, inexact.
 [[nodiscard]] const WidePowerOfTen& WidePower(int k);

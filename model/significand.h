@@ -68,9 +68,11 @@ constexpr ScaledInteger RoundHalfEven(std::uint64_t kept, int exponent,
 }
 
 // (value + something below its last bit when sticky) · 2^exponent with its low `count` bits
-// (1 to 127) rounded off; what is kept fits 64 bits: (0b1011, 2, 0, false) -> 3 · 2^2.
-constexpr ScaledInteger RoundOffLowBits(UInt128 value, int count, int exponent, bool sticky) {
-  const UInt128 first_dropped = UInt128{1} << (count - 1);
+// (from 1 to all but one of value's) rounded off; what is kept fits 64 bits:
+// (0b1011, 2, 0, false) -> 3 · 2^2. For 64- and 128-bit values alike.
+template <typename Unsigned>
+constexpr ScaledInteger RoundOffLowBits(Unsigned value, int count, int exponent, bool sticky) {
+  const Unsigned first_dropped = Unsigned{1} << (count - 1);
   return RoundHalfEven(static_cast<std::uint64_t>(value >> count), exponent + count,
                        DroppedVersusHalf((value & first_dropped) != 0,
                                          (value & (first_dropped - 1)) != 0 || sticky));

@@ -38,4 +38,15 @@ TEST(PowersOfTenTest, WidePowersAgreeWithTheCorrectlyRoundedOnes) {
   }
 }
 
+TEST(PowersOfTenDeathTest, IndicesOutsideTheTablesStopTheProgram) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assert is off in this build (NDEBUG)";
+#endif
+  EXPECT_DEATH((void)model::ExtendedPowerOfTen(-1), "n >= 0");
+  EXPECT_DEATH((void)model::ExtendedPowerOfTen(model::kMaxExtendedPowerOfTen + 1),
+               "n <= kMaxExtendedPowerOfTen");
+  EXPECT_DEATH((void)model::WidePower(model::kMinWidePowerOfTen - 1), "k >= kMinWidePowerOfTen");
+  EXPECT_DEATH((void)model::WidePower(model::kMaxWidePowerOfTen + 1), "k <= kMaxWidePowerOfTen");
+}
+
 }  // namespace
