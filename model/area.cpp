@@ -47,12 +47,20 @@ double TriangleArea(const TTriangle& triangle) {
   return RoundToReal(std::sqrt(q) / 4);
 }
 
+void TAreaTotal::Add(double area) { total_ = RoundToReal(Extended{total_} + area); }
+
+double SumAreas(std::span<const double> areas) {
+  TAreaTotal total;
+  for (const double area : areas) total.Add(area);
+  return total.Value();
+}
+
 void BuildReport(const AppendLineFn& AppendLine) {
-  double total = 0.0;
+  TAreaTotal total;
   std::string line;
   for (std::int32_t number = 1; number <= TriangleCount; ++number) {
     const double area = TriangleArea(Triangles[number]);
-    total = RoundToReal(Extended{total} + area);
+    total.Add(area);
     line = FormatInteger(number);
     line += kNumberSeparator;
     line += FormatReal(area);
@@ -60,7 +68,7 @@ void BuildReport(const AppendLineFn& AppendLine) {
   }
   AppendLine({});
   line = kTotalCaption;
-  line += FormatReal(total);
+  line += FormatReal(total.Value());
   AppendLine(line);
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "model/triangle_store.h"
@@ -14,6 +15,20 @@ namespace model {
 // Throws EOverflow when a squared side exceeds the 64-bit range (a coordinate difference
 // above about 1.34e154).
 [[nodiscard]] double TriangleArea(const TTriangle& triangle);
+
+// The running total of the report's «Итого:»: Add takes the areas in triangle order and throws
+// EOverflow, changing nothing, when the total would leave the 64-bit range.
+class TAreaTotal {
+ public:
+  void Add(double area);
+  [[nodiscard]] double Value() const { return total_; }
+
+ private:
+  double total_ = 0.0;
+};
+
+// The total of these areas, as the report's «Итого:» gives it for triangles of these areas.
+[[nodiscard]] double SumAreas(std::span<const double> areas);
 
 using AppendLineFn = std::function<void(std::string_view line)>;
 
