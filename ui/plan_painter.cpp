@@ -24,7 +24,9 @@ constexpr std::array<QRgb, 3> kSlopeStops = {0xFFFFFFD9, 0xFF7FCDBB, 0xFF225EA8}
 constexpr QRgb kEdge = 0xFF505050;
 constexpr QRgb kText = 0xFF000000;
 constexpr QRgb kTextOnDark = 0xFFFFFFFF;
-constexpr int kDarkFill = 128;  // below this lightness a number is written in white
+constexpr int kDarkFill = 128;
+constexpr std::size_t kMostDigits = 4;  // of a triangle's number, up to MaxTriangles  // below this
+                                        // lightness a number is written in white
 constexpr double kLegendWidth = 140.0;
 constexpr double kLegendHeight = 12.0;
 constexpr double kScaleBarMostPixels = 120.0;
@@ -97,20 +99,24 @@ class TPlanPainter {
     }
   }
 
-  // A number is written only where its whole box lies inside its triangle.
+  // A number is written only where its whole box lies inside its triangle. Digits share one
+  // width in the usual fonts, so the box is measured once per number of digits.
   void PaintNumbers() {
     const QFontMetricsF metrics(painter_.font());
     const QRectF window({0, 0}, size_);
+    std::array<double, kMostDigits + 1> widths{};
     int number = 0;
     for (const model::TPlanTriangle& plan : picture_.facts.triangles) {
       ++number;
       if (plan.shape != model::TPlanShape::Filled) continue;
       const QString text = FromUtf8(model::FormatInteger(number));
-      const QRectF box = LabelBox(plan, metrics.boundingRect(text).size());
+      const auto digits = static_cast<std::size_t>(text.size());
+      if (widths.at(digits) == 0) widths.at(digits) = metrics.horizontalAdvance(text);
+      const QRectF box = LabelBox(plan, {widths.at(digits), metrics.height()});
       if (!window.contains(box) || !Holds(plan, box)) continue;
       const QColor fill = SlopeColour(plan.slope, picture_.facts.largestSlope);
       painter_.setPen(QColor(fill.lightness() < kDarkFill ? kTextOnDark : kText));
-      painter_.drawText(box, Qt::AlignCenter, text);
+      painter_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
     }
   }
 
