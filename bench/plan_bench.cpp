@@ -4,18 +4,16 @@
 
 #include <QApplication>
 #include <QImage>
-#include <QKeyEvent>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 #include <random>
 #include <vector>
 
+#include "filled_form.h"
 #include "model/plan_area.h"
 #include "model/plan_geometry.h"
 #include "model/plan_view.h"
 #include "model/triangle_store.h"
-#include "random_triangles.h"
 #include "ui/plan_painter.h"
 #include "ui/plan_window.h"
 #include "ui/unMain.h"
