@@ -15,6 +15,12 @@ constexpr std::string_view kNumberSeparator = ". ";
 
 }  // namespace
 
+double SumAreas(std::span<const double> areas) {
+  ExactSum total;
+  for (const double area : areas) total.Add(area);
+  return total.Rounded();
+}
+
 void BuildReport(const AppendLineFn& AppendLine) {
   ExactSum total;
   std::string line;

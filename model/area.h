@@ -2,11 +2,16 @@
 #pragma once
 
 #include <functional>
+#include <span>
 #include <string_view>
 
 #include "model/triangle_area.h"
 
 namespace model {
+
+// The exact sum of these areas rounded once, as the report's «Итого:» gives it for triangles of
+// these areas; throws EOverflow when it is beyond the 64-bit range.
+[[nodiscard]] double SumAreas(std::span<const double> areas);
 
 using AppendLineFn = std::function<void(std::string_view line)>;
 

@@ -2,6 +2,7 @@
 #include "model/triangle_store.h"
 
 #include <algorithm>
+#include <bit>
 #include <string>
 #include <utility>
 
@@ -16,6 +17,7 @@ std::int32_t CurrentTriangle = 0;
 namespace {
 
 constexpr TTriangle kZeroTriangle{};
+std::uint64_t revision = 0;
 
 void CheckTriangleNumber(int number) {
   if (number < 1 || number > MaxTriangles) {
@@ -74,6 +76,7 @@ void SetTriangleCount(std::int32_t newCount) {
   for (std::int32_t number = TriangleCount + 1; number <= newCount; ++number) {
     Triangles[number] = kZeroTriangle;
   }
+  if (newCount != TriangleCount) ++revision;
   TriangleCount = newCount;
 }
 
@@ -82,7 +85,10 @@ double GetCoordinate(int triangle, int vertex, TCoordinate coordinate) {
 }
 
 void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value) {
-  Triangles[triangle].Vertex(vertex)[coordinate] = value;
+  double& stored = Triangles[triangle].Vertex(vertex)[coordinate];
+  // Storing the grid again unchanged, as every switch and «Расчет» does, is no change.
+  if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(value)) ++revision;
+  stored = value;
 }
 
 void CheckTriangleCount(std::size_t count) {
@@ -95,6 +101,7 @@ void ReplaceTriangles(std::span<const TTriangle> triangles) {
   int number = 0;
   for (const TTriangle& triangle : triangles) Triangles[++number] = triangle;
   TriangleCount = number;
+  ++revision;
 }
 
 void ClearStore() {
@@ -103,6 +110,9 @@ void ClearStore() {
   }
   TriangleCount = 0;
   CurrentTriangle = 0;
+  ++revision;
 }
+
+std::uint64_t StoreRevision() { return revision; }
 
 }  // namespace model

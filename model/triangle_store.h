@@ -98,4 +98,9 @@ void ReplaceTriangles(std::span<const TTriangle> triangles);
 // Returns the store to its state at program start: every record zero, both counters 0.
 void ClearStore();
 
+// Grows whenever the functions above change a record or the count, so that a view of the store
+// can tell cheaply whether it is stale. A record written directly through Triangles, or a counter
+// assigned directly, does not count.
+[[nodiscard]] std::uint64_t StoreRevision();
+
 }  // namespace model

@@ -23,6 +23,8 @@ class TTriangleSelector : public QComboBox {
 
   void ReplaceItems(const QStringList& items);  // selects item 0 when there is one
   void SelectQuietly(int index);
+  // Selects as a pick from the list does: changed() follows when the selection changes.
+  void Pick(int index) { setCurrentIndex(index); }
 
  signals:
   void changed();

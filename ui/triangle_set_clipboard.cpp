@@ -15,6 +15,7 @@
 #include "ui/model_text.h"
 #include "ui/triangle_grid.h"
 #include "ui/unMain.h"
+#include "ui/window_action.h"
 
 namespace {
 
@@ -24,16 +25,9 @@ constexpr QKeyCombination kPasteAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
 constexpr QKeyCombination kCopyAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr char kReplaceQuestion[] = "Заменить треугольники (%1) данными из буфера обмена (%2)?";
 
-QString IntegerText(std::int32_t value) { return ui::FromUtf8(model::FormatInteger(value)); }
+using ui::NewWindowAction;
 
-// The action lives in the window, so its shortcut works wherever the focus is in it.
-QAction* NewWindowAction(QWidget* window, const char* caption, QKeyCombination key) {
-  auto* action = new QAction(QString::fromUtf8(caption), window);
-  action->setShortcut(key);
-  action->setShortcutContext(Qt::WindowShortcut);
-  window->addAction(action);
-  return action;
-}
+QString IntegerText(std::int32_t value) { return ui::FromUtf8(model::FormatInteger(value)); }
 
 }  // namespace
 

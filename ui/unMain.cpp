@@ -94,6 +94,7 @@ TForm1::TForm1(QWidget* parent)
   SetTabOrder();
   ConnectHandlers();
   CreateTriangleSetActions();
+  CreatePlanAction();
   move(kFormLayout.window.left, kFormLayout.window.top);
   resize(kFormLayout.window.width, kFormLayout.window.height);
   FormCreate();
@@ -185,7 +186,26 @@ void TForm1::ConnectHandlers() {
 
 void TForm1::SetErrorPresenter(ui::TErrorPresenter presenter) { presenter_ = std::move(presenter); }
 
+namespace {
+
+// What the plan shows of the store; the counters may also be written directly.
+struct TStoreStamp {
+  std::uint64_t revision = model::StoreRevision();
+  std::int32_t count = model::TriangleCount;
+  std::int32_t current = model::CurrentTriangle;
+  friend bool operator==(const TStoreStamp&, const TStoreStamp&) = default;
+};
+
+}  // namespace
+
 void TForm1::RunGuarded(const std::function<void()>& handler) {
+  const TStoreStamp before;
+  RunHandler(handler);
+  // Also after a failure: the cells stored before the faulty one stay stored.
+  if (TStoreStamp() != before) emit storeChanged();
+}
+
+void TForm1::RunHandler(const std::function<void()>& handler) {
   QString message;
   try {
     handler();

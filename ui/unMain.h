@@ -18,6 +18,7 @@ class QPlainTextEdit;
 class QPushButton;
 
 namespace ui {
+class TPlanWindow;
 class TTriangleGrid;
 class TTriangleSelector;
 }  // namespace ui
@@ -48,6 +49,13 @@ class TForm1 : public QWidget {
   // Window-wide Ctrl+Shift+V and Ctrl+Shift+C, also in the grid's context menu.
   QAction* actPasteAllTriangles = nullptr;
   QAction* actCopyAllTriangles = nullptr;
+  // Window-wide Ctrl+Shift+P, also in the grid's context menu: opens or raises the plan.
+  QAction* actShowPlan = nullptr;
+  ui::TPlanWindow* PlanWindow = nullptr;  // made when first opened
+
+ signals:
+  // A guarded handler changed the store, its count or the shown triangle.
+  void storeChanged();
 
  public slots:
   void FormCreate();
@@ -58,9 +66,13 @@ class TForm1 : public QWidget {
   void Inter();
   void actPasteAllTrianglesExecute();
   void actCopyAllTrianglesExecute();
+  void actShowPlanExecute();
+  // Shows the triangle as a pick in the selector's list does.
+  void PickTriangle(int number);
 
  protected:
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
@@ -75,6 +87,8 @@ class TForm1 : public QWidget {
   void ApplyCount();
   void ListTriangles();
   void CreateTriangleSetActions();
+  void CreatePlanAction();
+  void RunHandler(const std::function<void()>& handler);
   void ShowCurrentTriangleInSelector();
   void ShowTriangle(int triangle);
   void ShowNoTriangle();

@@ -165,6 +165,11 @@ QStringList TFormDriver::MemoLines() const {
   return lines;
 }
 
+void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : fallback, static_cast<Qt::Key>(key), modifiers);
+}
+
 QStringList StoredTriangle(int triangle) {
   QStringList texts;
   for (int vertex = 1; vertex <= 3; ++vertex) {

@@ -65,6 +65,9 @@ class TFormDriver {
   std::vector<TShownError> errors_;
 };
 
+// The keys go where the user's keys go: to the widget that has the focus, else to `fallback`.
+void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers);
+
 // The nine stored coordinates of one triangle, formatted, in the order of TCellTexts.
 [[nodiscard]] QStringList StoredTriangle(int triangle);
 

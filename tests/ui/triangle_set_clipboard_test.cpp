@@ -26,6 +26,8 @@
 
 namespace {
 
+using ui_test::PressInFocus;
+
 const QString kHeader = "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
 // Three triangles of areas 6, 0.5 and 2, with a header and Windows line ends.
 const QString kThreeTriangles =
@@ -90,12 +92,6 @@ class TWindowWatcher {
   int stalls_ = 0;
   bool stuck_ = false;
 };
-
-// The keys go where the user's keys go: to the widget that has the focus.
-void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers) {
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : fallback, static_cast<Qt::Key>(key), modifiers);
-}
 
 // What the question box showed, answered with one key.
 struct TQuestion {
@@ -379,7 +375,8 @@ class TTriangleSetClipboardTest : public QObject {
     QApplication::sendEvent(viewport, &menuEvent);
     QCOMPARE(menuUser.Shown(), 1);
     QCOMPARE(items, QStringList({QString::fromUtf8("Вставить все треугольники Ctrl+Shift+V"),
-                                 QString::fromUtf8("Копировать все треугольники Ctrl+Shift+C")}));
+                                 QString::fromUtf8("Копировать все треугольники Ctrl+Shift+C"),
+                                 QString::fromUtf8("План поверхности Ctrl+Shift+P")}));
     QCOMPARE(ClipboardText(), clipboardAfter);
     QCOMPARE(model::TriangleCount, downs == 1 ? 3 : 0);
   }

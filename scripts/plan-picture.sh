@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Remakes docs/plan.png, the README's picture of the plan window: the real program under Xvfb
+# gets a generated surface of 300 triangles with Ctrl+Shift+V, opens «План поверхности» with
+# Ctrl+Shift+P, and copies its picture with Ctrl+C. Usage: scripts/plan-picture.sh [PROGRAM]
+# (default build/app/triangle-area; needs the X packages of scripts/setup.sh).
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+program=${1:-$root/build/app/triangle-area}
+output=$root/docs/plan.png
+source "$root/tests/e2e/x_session.sh"
+
+readonly PLAN_TITLE="План поверхности — ${WINDOW_TITLE}"
+
+# A 15 × 10 grid of 10 m cells over a gentle hill, two triangles a cell; in triangle 138 one
+# height was typed ten times too large, as happens in real data.
+surface_table() {
+  awk 'BEGIN {
+    OFS = "\t"; print "X1", "Y1", "H1", "X2", "Y2", "H2", "X3", "Y3", "H3"
+    for (j = 0; j < 10; j++) for (i = 0; i < 15; i++) {
+      x0 = 10 * i; y0 = 10 * j; x1 = x0 + 10; y1 = y0 + 10
+      n++; print x0, y0, h(x0, y0), x1, y0, h(x1, y0), x1, y1, h(x1, y1)
+      n++; print x0, y0, h(x0, y0), x1, y1, (n == 138 ? 10 : 1) * h(x1, y1), x0, y1, h(x0, y1)
+    }
+  }
+  function h(x, y) { return sprintf("%.2f", 100 + 12 * exp(-((x - 80)^2 + (y - 45)^2) / 1800) + 0.05 * y) }'
+}
+
+plan_window() { xdotool search --onlyvisible --name "^${PLAN_TITLE}\$" 2>/dev/null | head -n1; }
+clipboard_has_image() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
+
+start_x_session
+start_program env -u LC_ALL LC_NUMERIC=C "$program"
+surface_table | xclip -selection clipboard -i
+wait_until clipboard_is "$(surface_table)" || fail "xclip did not take the clipboard"
+xdotool key --clearmodifiers ctrl+shift+v
+wait_until clipboard_is "$(surface_table)"  # still offered while the program reads it
+xdotool key --clearmodifiers ctrl+shift+p
+wait_until plan_window >/dev/null || fail "the plan window did not show"
+plan=$(plan_window)
+xdotool windowactivate --sync "$plan" 2>/dev/null || xdotool windowfocus --sync "$plan"
+printf '' | xclip -selection clipboard -i
+xdotool key --clearmodifiers ctrl+c
+wait_until clipboard_has_image || fail "the plan's picture did not reach the clipboard"
+mkdir -p "$(dirname "$output")"
+xclip -o -selection clipboard -t image/png >"$output"
+xdotool key --clearmodifiers Escape
+echo "wrote $output"

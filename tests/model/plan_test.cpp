@@ -1,0 +1,190 @@
+// The triangles in plan: the exact cross product, picking on edges, plan areas and the set's
+// facts beside the report's total.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <string>
+#include <vector>
+
+#include "model/area.h"
+#include "model/decimal_separator.h"
+#include "model/errors.h"
+#include "model/number_text.h"
+#include "model/plan_area.h"
+#include "model/plan_geometry.h"
+#include "model/triangle_store.h"
+
+namespace {
+
+using model::Extended;
+using model::TPlanCorners;
+using model::TPlanPoint;
+using model::TTriangle;
+
+constexpr double kHuge = 1E300;
+constexpr double kTiny = 0x1p-70;
+
+struct TCrossCase {
+  const char* name;
+  TPlanPoint a, b, c;
+  Extended expected;
+};
+
+// Where 80-bit differences would already round, the exact parts still give the true value.
+const TCrossCase kCrossCases[] = {
+    {"anticlockwise", {0, 0}, {1, 0}, {0, 1}, 1},
+    {"clockwise", {0, 0}, {0, 1}, {1, 0}, -1},
+    {"collinear", {1, 1}, {3, 3}, {2, 2}, 0},
+    {"collinear near 1E300", {kHuge, kHuge}, {-kHuge, -kHuge}, {0, 0}, 0},
+    {"large triangle", {-kHuge, 0}, {kHuge, 0}, {0, kHuge}, Extended{2 * kHuge} * kHuge},
+    {"offset below 80 bits", {kTiny, 0}, {1, 1}, {2, 2}, -Extended{kTiny}},
+    {"one point", {5, 5}, {5, 5}, {5, 5}, 0},
+};
+
+TEST(CrossProductTest, IsExact) {
+  for (const TCrossCase& c : kCrossCases) {
+    EXPECT_EQ(model::CrossProduct(c.a, c.b, c.c), c.expected) << c.name;
+  }
+}
+
+struct TInsideCase {
+  const char* name;
+  TPlanPoint point;
+  TPlanCorners corners;
+  bool inside;
+};
+
+const TPlanCorners kRight = {{{0, 0}, {4, 0}, {0, 4}}};
+const double kJustOut = std::nextafter(2.0, 3.0);
+
+const TInsideCase kInsideCases[] = {
+    {"inside", {1, 1}, kRight, true},
+    {"on an edge", {2, 0}, kRight, true},
+    {"on the slanted edge", {2, 2}, kRight, true},
+    {"on a corner", {4, 0}, kRight, true},
+    {"one step past the slanted edge", {2, kJustOut}, kRight, false},
+    {"outside the box", {-1, 1}, kRight, false},
+    {"clockwise corners", {1, 1}, {{{0, 0}, {0, 4}, {4, 0}}}, true},
+    {"on a vertical triangle's segment", {1, 1}, {{{0, 0}, {2, 2}, {1, 1}}}, true},
+    {"on its line beyond the segment", {3, 3}, {{{0, 0}, {2, 2}, {1, 1}}}, false},
+    {"beside its segment", {1, 1.5}, {{{0, 0}, {2, 2}, {1, 1}}}, false},
+};
+
+TEST(InTriangleTest, ClosedTriangleByExactSigns) {
+  for (const TInsideCase& c : kInsideCases) {
+    EXPECT_EQ(model::InTriangle(c.point, c.corners), c.inside) << c.name;
+  }
+}
+
+TEST(PickTriangleTest, HighestNumberWinsWhereTrianglesOverlap) {
+  const std::vector<TPlanCorners> triangles = {
+      kRight, {{{1, 0}, {5, 0}, {1, 4}}}, {{{10, 10}, {11, 10}, {10, 11}}}};
+  EXPECT_EQ(model::PickTriangle({0.5, 0.5}, triangles), 1);
+  EXPECT_EQ(model::PickTriangle({2, 1}, triangles), 2);
+  EXPECT_EQ(model::PickTriangle({2, 0}, triangles), 2);  // on both: the shared edge
+  EXPECT_EQ(model::PickTriangle({10.2, 10.2}, triangles), 3);
+  EXPECT_EQ(model::PickTriangle({7, 7}, triangles), 0);
+  EXPECT_EQ(model::PickTriangle({7, 7}, {}), 0);
+}
+
+TEST(BoundingBoxTest, HoldsEveryCorner) {
+  EXPECT_FALSE(model::BoundingBox({}).has_value());
+  const std::vector<TPlanCorners> triangles = {kRight, {{{-1, 2}, {5, 3}, {0, -7}}}};
+  EXPECT_EQ(model::BoundingBox(triangles), (model::TPlanBox{-1, -7, 5, 4}));
+}
+
+TTriangle Make(model::TVertex p1, model::TVertex p2, model::TVertex p3) {
+  return TTriangle{{p1, p2, p3}};
+}
+
+struct TPlanAreaCase {
+  const char* name;
+  TTriangle triangle;
+  double expected;
+};
+
+const TPlanAreaCase kPlanAreaCases[] = {
+    {"tilted", Make({0, 0, 7}, {3, 0, 1}, {0, 4, 2}), 6},
+    {"vertical", Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1}), 0},
+    {"clockwise", Make({0, 0, 0}, {0, 4, 0}, {3, 0, 0}), 6},
+    {"far from the origin", Make({1E15, 1E15, 0}, {1E15 + 2, 1E15, 0}, {1E15, 1E15 + 1, 0}), 1},
+    {"near 1E150", Make({0, 0, 0}, {1E150, 0, 0}, {0, 1E150, 0}), 0.5 * 1E150 * 1E150},
+};
+
+TEST(PlanAreaTest, HalfTheExactCrossProductRoundedOnce) {
+  for (const TPlanAreaCase& c : kPlanAreaCases) {
+    EXPECT_EQ(model::PlanArea(c.triangle), c.expected) << c.name;
+  }
+  EXPECT_THROW(static_cast<void>(model::PlanArea(Make({0, 0, 0}, {kHuge, 0, 0}, {0, kHuge, 0}))),
+               model::EOverflow);
+}
+
+TEST(SlopeFactorTest, NoneWithoutPlanArea) {
+  EXPECT_EQ(model::SlopeFactor(10, 5), 2.0);
+  EXPECT_FALSE(model::SlopeFactor(1, 0).has_value());
+  EXPECT_FALSE(model::SlopeFactor(std::numeric_limits<double>::max(), 0x1p-1074).has_value());
+}
+
+class PlanFactsTest : public ::testing::Test {
+ protected:
+  void SetUp() override { model::ClearStore(); }
+  void TearDown() override {
+    model::ClearStore();
+    model::SetDecimalSeparator(".");
+  }
+
+  static void Enter(const std::vector<TTriangle>& triangles) { model::ReplaceTriangles(triangles); }
+
+  static std::string ReportTotalLine() {
+    std::string last;
+    model::BuildReport([&last](std::string_view line) { last = line; });
+    return last;
+  }
+};
+
+TEST_F(PlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
+  Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 4, 0}),    // flat, 6
+         Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1}),    // vertical
+         Make({0, 0, 0}, {1, 1, 1}, {2, 2, 2}),    // sliver
+         Make({0, 0, 0}, {1, 0, 0}, {0, 1, 1})});  // sloped: k = √2
+  const model::TPlanFacts facts = model::CollectPlanFacts();
+  ASSERT_EQ(facts.triangles.size(), 4U);
+  EXPECT_EQ(facts.vertical, std::vector<int>{2});
+  EXPECT_EQ(facts.slivers, std::vector<int>{3});
+  EXPECT_TRUE(facts.outOfRange.empty());
+  EXPECT_EQ(facts.triangles[3].shape, model::TPlanShape::Filled);
+  EXPECT_DOUBLE_EQ(facts.largestSlope, std::sqrt(2.0));
+  EXPECT_EQ(facts.planTotal, 6.5);
+  ASSERT_TRUE(facts.trueTotal.has_value());
+  EXPECT_EQ("Итого: " + model::FormatReal(*facts.trueTotal), ReportTotalLine());
+  EXPECT_EQ(facts.box, (model::TPlanBox{0, 0, 3, 4}));
+}
+
+TEST_F(PlanFactsTest, TrianglesBeyondTheRangeAreListedAndGiveNoTotals) {
+  Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 4, 0}), Make({0, 0, 0}, {kHuge, 0, 0}, {0, kHuge, 0})});
+  const model::TPlanFacts facts = model::CollectPlanFacts();
+  EXPECT_EQ(facts.outOfRange, std::vector<int>{2});
+  EXPECT_FALSE(facts.trueTotal.has_value());
+  EXPECT_FALSE(facts.planTotal.has_value());
+}
+
+TEST_F(PlanFactsTest, EmptySetHasNoBoxAndZeroTotals) {
+  const model::TPlanFacts facts = model::CollectPlanFacts();
+  EXPECT_FALSE(facts.box.has_value());
+  EXPECT_EQ(facts.trueTotal, 0.0);
+  EXPECT_EQ(facts.planTotal, 0.0);
+}
+
+TEST_F(PlanFactsTest, StoreRevisionFollowsChangesOnly) {
+  const std::uint64_t start = model::StoreRevision();
+  model::SetTriangleCount(2);
+  const std::uint64_t counted = model::StoreRevision();
+  EXPECT_GT(counted, start);
+  model::SetCoordinate(1, 1, model::TCoordinate::X, 0.0);  // unchanged
+  EXPECT_EQ(model::StoreRevision(), counted);
+  model::SetCoordinate(1, 1, model::TCoordinate::X, -0.0);  // another value, though equal
+  EXPECT_GT(model::StoreRevision(), counted);
+}
+
+}  // namespace

@@ -1,0 +1,238 @@
+// The plan window on the real form: opening and closing, following the store, the picture's
+// pixels, picking by click (also refused by a bad cell), navigation, the status line and lists.
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QTest>
+#include <QWheelEvent>
+#include <memory>
+
+#include "form_driver.h"
+#include "model/plan_area.h"
+#include "model/triangle_store.h"
+#include "ui/plan_canvas.h"
+#include "ui/plan_painter.h"
+#include "ui/plan_window.h"
+#include "ui/triangle_grid.h"
+#include "ui/triangle_selector.h"
+
+namespace {
+
+using ui_test::TFormDriver;
+
+constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
+
+// 1 flat, 2 sloped (k = √2), 3 a sliver lying along y = 6, 4 vertical along y = 8.
+const QString kFourTriangles = QStringLiteral(
+    "0\t0\t0\t4\t0\t0\t0\t4\t0\n"
+    "5\t0\t0\t9\t0\t0\t5\t4\t4\n"
+    "0\t6\t0\t2\t6\t1\t4\t6\t2\n"
+    "0\t8\t0\t4\t8\t0\t0\t8\t3\n");
+
+}  // namespace
+
+class TPlanWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { driver_ = std::make_unique<TFormDriver>(); }
+  void cleanup() { driver_.reset(); }
+
+  void opensOnceAndClosesWithEscapeOrTheMainWindow() {
+    TForm1& form = driver_->Form();
+    QVERIFY(form.grdTriangle->actions().contains(form.actShowPlan));
+    QCOMPARE(form.actShowPlan->text(), QString("План поверхности"));
+    ui::TPlanWindow* plan = OpenPlan();
+    QCOMPARE(plan->windowTitle(), QString("План поверхности — Определение фактической площади"));
+    QCOMPARE(plan->accessibleName(), plan->windowTitle());
+    QVERIFY(!plan->isModal());
+    QTest::keyClick(plan, Qt::Key_Escape);
+    QVERIFY(!plan->isVisible());
+    QCOMPARE(OpenPlan(), plan);
+    form.close();
+    QVERIFY(!plan->isVisible());
+  }
+
+  void followsTheStoreNotTheUnstoredGrid() {
+    ui::TPlanWindow* plan = OpenPlan();
+    QTRY_VERIFY(plan->StatusText().startsWith("Площадь в плане: 0;"));
+    driver_->EnterCount("1");
+    driver_->TypeTriangle({"0", "0", "0", "3", "0", "0", "0", "4", "0"});
+    QTest::qWait(0);
+    QVERIFY(plan->StatusText().startsWith("Площадь в плане: 0;"));
+    driver_->ClickCalculate();
+    QTRY_VERIFY(plan->StatusText().startsWith("Площадь в плане: 6;"));
+    Paste(kFourTriangles);
+    QTRY_VERIFY(plan->StatusText().startsWith("Площадь в плане: 16;"));
+  }
+
+  void statesTheTotalsAsTheReportDoes() {
+    Paste(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    driver_->ClickCalculate();
+    const QString total = driver_->MemoLines().last().mid(QString("Итого: ").size());
+    QCOMPARE(plan->StatusText(),
+             QString("Площадь в плане: 16; Фактическая площадь: %1; Отношение: 1.58210678118655")
+                 .arg(total));
+    QCOMPARE(plan->ListsText(), QString("Не видны в плане: 4\nНулевая площадь: 3"));
+    const QString description = plan->accessibleDescription();
+    QVERIFY2(description.contains("Треугольников: 4") && description.contains(total) &&
+                 description.contains("Не видны в плане: 4") &&
+                 description.contains("Нулевая площадь: 3"),
+             qPrintable(description));
+  }
+
+  void emptySetSaysSoAndHasNoRatio() {
+    ui::TPlanWindow* plan = OpenPlan();
+    QCOMPARE(plan->StatusText(),
+             QString("Площадь в плане: 0; Фактическая площадь: 0; Отношение: —"));
+    const QImage picture = plan->Picture();
+    QVERIFY(!IsUniform(picture));  // the text «Нет треугольников»
+  }
+
+  // Fill beside the number written at the centroid, the shown triangle's bold outline, and the
+  // warning line of the sliver.
+  void pictureShowsFillOutlineAndWarning() {
+    Paste(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    const QImage picture = plan->Picture().convertToFormat(QImage::Format_RGB32);
+    const double largest = std::sqrt(2.0);
+    QCOMPARE(picture.pixelColor(At(plan, {1, 1})), ui::SlopeColour(1, largest));
+    QCOMPARE(picture.pixelColor(At(plan, {6, 1})), ui::SlopeColour(largest, largest));
+    QVERIFY(qGray(picture.pixel(At(plan, {2, 2}))) < 64);  // triangle 1's slanted edge
+    const QColor warning = picture.pixelColor(At(plan, {1, 6}));
+    QVERIFY2(warning.red() > 180 && warning.green() < 90, qPrintable(warning.name()));
+    const QColor vertical = picture.pixelColor(At(plan, {2, 8}));
+    QVERIFY2(vertical.red() > 180 && vertical.green() < 90, qPrintable(vertical.name()));
+  }
+
+  void clickPicksAsTheSelectorDoes() {
+    Paste(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    driver_->TypeIntoCell(1, 1, "0.5");
+    Click(plan, {6, 1});
+    QCOMPARE(driver_->SelectorText(), QString("2"));
+    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(driver_->Cell(3, 3), QString("4"));
+    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::X), 0.5);  // stored first
+    Click(plan, {4.5, 4});                                             // between triangles: nothing
+    QCOMPARE(model::CurrentTriangle, 2);
+    QVERIFY(driver_->Errors().empty());
+  }
+
+  void clickOnABadCellChangesNothing() {
+    Paste(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    driver_->TypeIntoCell(2, 1, "abc");
+    Click(plan, {6, 1});
+    QCOMPARE(driver_->ErrorTexts(), QStringList("'abc' is not a valid floating point value."));
+    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(driver_->SelectorText(), QString("1"));
+    QCOMPARE(driver_->Cell(2, 1), QString("abc"));
+  }
+
+  void whereTrianglesOverlapTheHighestNumberIsPicked() {
+    Paste("0\t0\t0\t4\t0\t0\t0\t4\t0\n1\t1\t0\t3\t1\t0\t1\t3\t0\n");
+    ui::TPlanWindow* plan = OpenPlan();
+    Click(plan, {1.5, 1.5});
+    QCOMPARE(model::CurrentTriangle, 2);
+  }
+
+  void hoverNamesTheTriangle() {
+    Paste(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    const QPointF over = At(plan, {6, 1});
+    QMouseEvent move(QEvent::MouseMove, over, plan->Canvas()->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(plan->Canvas(), &move);
+    QTRY_VERIFY2(plan->StatusText().startsWith("Треугольник 2: площадь 11.3137084989848, "
+                                               "в плане 8, k = 1.4142135623731\n"),
+                 qPrintable(plan->StatusText()));
+  }
+
+  // The wheel and the keys zoom and pan; Home and a double-click on empty space fit again.
+  void navigatesAndFitsAgain() {
+    Paste(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    ui::TPlanCanvas* canvas = plan->Canvas();
+    const model::TPlanView fit = canvas->View();
+    const QPoint corner = At(plan, {0, 0});
+    QWheelEvent wheel(corner, canvas->mapToGlobal(corner), {}, {0, 120}, Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(canvas, &wheel);
+    QCOMPARE(canvas->View().scale, fit.scale * 1.25L);
+    QCOMPARE(At(plan, {0, 0}), corner);
+    QTest::keyClick(canvas, Qt::Key_Home);
+    QCOMPARE(canvas->View().scale, fit.scale);
+    QTest::keyClick(canvas, Qt::Key_Plus);
+    QTest::keyClick(canvas, Qt::Key_Left);
+    QVERIFY(canvas->View().scale > fit.scale && canvas->View().centreX < fit.centreX);
+    QTest::mouseDClick(canvas, Qt::LeftButton, {}, At(plan, {4.5, 4}));
+    QCOMPARE(canvas->View().scale, fit.scale);
+    QTest::mousePress(canvas, Qt::LeftButton, {}, At(plan, {1, 1}));
+    QTest::mouseMove(canvas, At(plan, {1, 1}) + QPoint(40, 0));
+    QTest::mouseRelease(canvas, Qt::LeftButton, {}, At(plan, {1, 1}) + QPoint(40, 0));
+    QCOMPARE(canvas->View().centreX, fit.centreX - 40 / fit.scale);
+    QCOMPARE(model::CurrentTriangle, 1);  // a drag picks nothing
+  }
+
+  void ctrlCCopiesThePicture() {
+    Paste(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    QGuiApplication::clipboard()->clear();
+    QTest::keyClick(plan, Qt::Key_C, Qt::ControlModifier);
+    const QImage copied = QGuiApplication::clipboard()->image();
+    QCOMPARE(copied.size(), plan->Canvas()->size() * plan->Canvas()->devicePixelRatioF());
+    QVERIFY(!IsUniform(copied));
+  }
+
+ private:
+  ui::TPlanWindow* OpenPlan() {
+    ui_test::PressInFocus(&driver_->Form(), Qt::Key_P, kCtrlShift);
+    ui::TPlanWindow* plan = driver_->Form().PlanWindow;
+    if (plan != nullptr) static_cast<void>(QTest::qWaitForWindowExposed(plan));
+    return plan;
+  }
+
+  // In the main window, as the user would; over triangles in use the answer is «Заменить».
+  void Paste(const QString& table) {
+    driver_->Form().activateWindow();
+    // The plan shares the main window's activation, so the wait is for the window itself.
+    static_cast<void>(
+        QTest::qWaitFor([this] { return QApplication::activeWindow() == &driver_->Form(); }));
+    driver_->Form().SetQuestionPresenter([](const QString&, const QString&) { return true; });
+    QGuiApplication::clipboard()->setText(table);
+    ui_test::PressInFocus(&driver_->Form(), Qt::Key_V, kCtrlShift);
+    QTest::qWait(0);
+  }
+
+  // The canvas point of a plan point, where the canvas shows it now.
+  static QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point) {
+    QTest::qWait(0);  // the plan reads the store once the handler has returned
+    const model::TPixel pixel =
+        model::ToPixel(plan->Canvas()->View(), plan->Canvas()->ViewSize(), point);
+    return QPointF(static_cast<double>(pixel.x), static_cast<double>(pixel.y)).toPoint();
+  }
+
+  static void Click(ui::TPlanWindow* plan, model::TPlanPoint point) {
+    QTest::mouseClick(plan->Canvas(), Qt::LeftButton, {}, At(plan, point));
+  }
+
+  static bool IsUniform(const QImage& image) {
+    const QRgb first = image.pixel(0, 0);
+    for (int y = 0; y < image.height(); ++y) {
+      for (int x = 0; x < image.width(); ++x) {
+        if (image.pixel(x, y) != first) return false;
+      }
+    }
+    return true;
+  }
+
+  std::unique_ptr<TFormDriver> driver_;
+};
+
+QTEST_MAIN(TPlanWindowTest)
+#include "plan_window_test.moc"

@@ -1,0 +1,44 @@
+// TForm1's «План поверхности»: the window-wide action that opens or raises the plan window, the
+// route of a pick in the plan to the selector, and the plan closing with the main window.
+#include <QAction>
+#include <QCloseEvent>
+
+#include "ui/plan_window.h"
+#include "ui/triangle_grid.h"
+#include "ui/triangle_selector.h"
+#include "ui/unMain.h"
+#include "ui/window_action.h"
+
+namespace {
+
+constexpr char kShowPlanCaption[] = "План поверхности";
+constexpr QKeyCombination kShowPlanKey = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
+
+}  // namespace
+
+void TForm1::CreatePlanAction() {
+  actShowPlan = ui::NewWindowAction(this, kShowPlanCaption, kShowPlanKey);
+  actShowPlan->setObjectName("actShowPlan");
+  connect(actShowPlan, &QAction::triggered, this,
+          [this] { RunGuarded([this] { actShowPlanExecute(); }); });
+  grdTriangle->addAction(actShowPlan);
+}
+
+void TForm1::actShowPlanExecute() {
+  if (PlanWindow == nullptr) {
+    PlanWindow = new ui::TPlanWindow(this, [this](int number) { PickTriangle(number); });
+    connect(this, &TForm1::storeChanged, PlanWindow, &ui::TPlanWindow::StoreChanged);
+  }
+  PlanWindow->show();
+  PlanWindow->raise();
+  PlanWindow->activateWindow();
+}
+
+// The selector changes as under the user's hand, so its change handler stores the grid and shows
+// the triangle, or shows the error and puts the selector back.
+void TForm1::PickTriangle(int number) { cbxTriangles->Pick(number - 1); }
+
+void TForm1::closeEvent(QCloseEvent* event) {
+  if (PlanWindow != nullptr) PlanWindow->close();
+  QWidget::closeEvent(event);
+}

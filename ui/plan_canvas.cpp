@@ -1,0 +1,154 @@
+// The plan's drawing area: painting on paint events only, picking, zoom about the cursor or the
+// centre, panning by drag or arrow keys, and fitting the whole set.
+#include "ui/plan_canvas.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+
+#include "ui/plan_painter.h"
+
+namespace ui {
+
+namespace {
+
+constexpr double kZoomStep = 1.25;  // one wheel notch or one + key
+constexpr double kWheelNotch = 120.0;
+constexpr double kKeyPanShare = 0.1;  // of the canvas's size, per arrow key
+
+model::TPixel Pixel(QPointF point) { return {point.x(), point.y()}; }
+
+}  // namespace
+
+TPlanCanvas::TPlanCanvas(QWidget* parent) : QWidget(parent) {
+  setFocusPolicy(Qt::StrongFocus);
+  setMouseTracking(true);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void TPlanCanvas::SetFacts(const model::TPlanFacts* facts, int current) {
+  const bool boxChanged = facts_ == nullptr || facts == nullptr || facts_->box != facts->box;
+  facts_ = facts;
+  current_ = current;
+  if (boxChanged) FitAll();
+  update();
+}
+
+model::TViewSize TPlanCanvas::ViewSize() const { return {width() * 1.0, height() * 1.0}; }
+
+void TPlanCanvas::FitAll() {
+  navigated_ = false;
+  if (facts_ != nullptr && facts_->box)
+    view_ = model::FitView(*facts_->box, ViewSize(), kPlanMargin);
+  update();
+}
+
+int TPlanCanvas::TriangleAt(QPointF position) const {
+  if (facts_ == nullptr) return 0;
+  return model::PickTriangle(model::ToPlan(view_, ViewSize(), Pixel(position)), facts_->corners);
+}
+
+void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
+  QPainter painter(this);
+  if (facts_ == nullptr) return;
+  PaintPlan(painter, size(), {*facts_, view_, current_});
+}
+
+void TPlanCanvas::resizeEvent(QResizeEvent* event) {
+  QWidget::resizeEvent(event);
+  if (!navigated_) FitAll();
+}
+
+void TPlanCanvas::mousePressEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return QWidget::mousePressEvent(event);
+  pressedAt_ = event->position();
+  lastDragAt_ = event->position();
+  dragging_ = false;
+}
+
+void TPlanCanvas::mouseMoveEvent(QMouseEvent* event) {
+  Hover(TriangleAt(event->position()));
+  if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
+  const QPointF travel = event->position() - *pressedAt_;
+  if (!dragging_ && travel.manhattanLength() < QApplication::startDragDistance()) return;
+  dragging_ = true;
+  PanBy(event->position() - lastDragAt_);
+  lastDragAt_ = event->position();
+}
+
+// A press and release without a drag between them is a click, and a click picks.
+void TPlanCanvas::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton || !pressedAt_) return QWidget::mouseReleaseEvent(event);
+  const bool click = !dragging_;
+  pressedAt_.reset();
+  dragging_ = false;
+  if (!click) return;
+  const int number = TriangleAt(event->position());
+  if (number > 0) emit picked(number);
+}
+
+void TPlanCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
+  if (event->button() == Qt::LeftButton && TriangleAt(event->position()) == 0) FitAll();
+}
+
+void TPlanCanvas::wheelEvent(QWheelEvent* event) {
+  const double notches = event->angleDelta().y() / kWheelNotch;
+  if (notches != 0) ZoomAbout(event->position(), std::pow(kZoomStep, notches));
+  event->accept();
+}
+
+void TPlanCanvas::keyPressEvent(QKeyEvent* event) {
+  const QPointF centre(width() / 2.0, height() / 2.0);
+  const double stepX = width() * kKeyPanShare;
+  const double stepY = height() * kKeyPanShare;
+  switch (event->key()) {
+    case Qt::Key_Plus:
+    case Qt::Key_Equal:
+      return ZoomAbout(centre, kZoomStep);
+    case Qt::Key_Minus:
+      return ZoomAbout(centre, 1 / kZoomStep);
+    case Qt::Key_Left:
+      return PanBy({stepX, 0});
+    case Qt::Key_Right:
+      return PanBy({-stepX, 0});
+    case Qt::Key_Up:
+      return PanBy({0, stepY});
+    case Qt::Key_Down:
+      return PanBy({0, -stepY});
+    case Qt::Key_Home:
+      return FitAll();
+    default:
+      QWidget::keyPressEvent(event);
+  }
+}
+
+void TPlanCanvas::leaveEvent(QEvent* event) {
+  Hover(0);
+  QWidget::leaveEvent(event);
+}
+
+void TPlanCanvas::ZoomAbout(QPointF at, double factor) {
+  if (facts_ == nullptr || !facts_->box) return;
+  navigated_ = true;
+  view_ = model::ZoomAbout(view_, ViewSize(), Pixel(at), factor, *facts_->box, kPlanMargin);
+  update();
+}
+
+// The picture follows the pointer: the plan moves by the same pixels as the drag.
+void TPlanCanvas::PanBy(QPointF delta) {
+  if (facts_ == nullptr || !facts_->box) return;
+  navigated_ = true;
+  view_ = model::Pan(view_, delta.x(), delta.y(), *facts_->box);
+  update();
+}
+
+void TPlanCanvas::Hover(int number) {
+  if (number == hovered_) return;
+  hovered_ = number;
+  emit hovered(number);
+}
+
+}  // namespace ui

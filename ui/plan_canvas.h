@@ -1,0 +1,60 @@
+// The plan's drawing area: paints the set, and turns clicks, the wheel, drags and keys into
+// picks, zoom and pan.
+#pragma once
+
+#include <QPoint>
+#include <QWidget>
+#include <optional>
+
+#include "model/plan_area.h"
+#include "model/plan_view.h"
+
+namespace ui {
+
+// Shows facts that its owner keeps alive and replaces with SetFacts. The view fits the set until
+// the user zooms or pans, and fits it again when the set's box changes, on Home, and on a
+// double-click where no triangle is.
+class TPlanCanvas : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit TPlanCanvas(QWidget* parent);
+
+  void SetFacts(const model::TPlanFacts* facts, int current);
+  [[nodiscard]] const model::TPlanView& View() const { return view_; }
+  [[nodiscard]] model::TViewSize ViewSize() const;
+  // The triangle under a point of the canvas, 0 for none.
+  [[nodiscard]] int TriangleAt(QPointF position) const;
+  void FitAll();
+
+ signals:
+  void picked(int number);   // a click on triangle `number`
+  void hovered(int number);  // the pointer moved onto triangle `number`, or off all (0)
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void leaveEvent(QEvent* event) override;
+
+ private:
+  void ZoomAbout(QPointF at, double factor);
+  void PanBy(QPointF delta);
+  void Hover(int number);
+
+  const model::TPlanFacts* facts_ = nullptr;
+  int current_ = 0;
+  model::TPlanView view_;
+  bool navigated_ = false;  // the user has zoomed or panned since the last fit
+  std::optional<QPointF> pressedAt_;
+  QPointF lastDragAt_;
+  bool dragging_ = false;
+  int hovered_ = 0;
+};
+
+}  // namespace ui

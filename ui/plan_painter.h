@@ -1,0 +1,37 @@
+// Paints the plan of the triangles: fills by slope, outlines, numbers, the shown triangle, the
+// warning lines, the legend and the scale bar.
+#pragma once
+
+#include <QColor>
+#include <QSizeF>
+
+#include "model/plan_area.h"
+#include "model/plan_view.h"
+
+class QPainter;
+
+namespace ui {
+
+// The colours a test or a reader of the picture can rely on.
+inline constexpr QRgb kPlanBackground = 0xFFFFFFFF;
+inline constexpr QRgb kPlanWarning = 0xFFD7191C;  // vertical, sliver, out of range
+inline constexpr QRgb kPlanCurrentOutline = 0xFF000000;
+inline constexpr int kPlanCurrentOutlineWidth = 3;
+inline constexpr int kPlanWarningWidth = 2;
+inline constexpr double kPlanMargin = 24.0;  // pixels kept clear around the fitted set
+
+// The fill for slope factor k on the scale from 1 (flat) to `largest`.
+[[nodiscard]] QColor SlopeColour(double slope, double largest);
+
+// What one picture shows: the facts of the set, the view, and the triangle the grid shows (0 for
+// none).
+struct TPlanPicture {
+  const model::TPlanFacts& facts;
+  model::TPlanView view;
+  int current = 0;
+};
+
+// Paints the picture over the whole of `size`, in the painter's device-independent pixels.
+void PaintPlan(QPainter& painter, QSizeF size, const TPlanPicture& picture);
+
+}  // namespace ui

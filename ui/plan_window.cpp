@@ -1,0 +1,167 @@
+// The plan window: its layout, Escape and Ctrl+C, the deferred reading of the store, the texts of
+// the lists and the status line, and the summary a screen reader hears.
+#include "ui/plan_window.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QKeySequence>
+#include <QLabel>
+#include <QPainter>
+#include <QVBoxLayout>
+#include <span>
+
+#include "model/errors.h"
+#include "model/number_text.h"
+#include "model/triangle_store.h"
+#include "ui/model_text.h"
+#include "ui/plan_canvas.h"
+#include "ui/plan_painter.h"
+
+namespace ui {
+
+namespace {
+
+constexpr QSize kPlanWindowSize(640, 480);
+constexpr char kTriangleLine[] = "Треугольник %1: площадь %2, в плане %3, k = %4";
+constexpr char kPlanTotal[] = "Площадь в плане: %1";
+constexpr char kTrueTotal[] = "Фактическая площадь: %1";
+constexpr char kRatio[] = "Отношение: %1";
+constexpr char kCountLine[] = "Треугольников: %1";
+constexpr char kNone[] = "—";
+constexpr char kPartSeparator[] = "; ";
+
+struct TListCaption {
+  std::vector<int> model::TPlanFacts::*list;
+  const char* caption;
+};
+constexpr std::array<TListCaption, 3> kListCaptions = {{
+    {&model::TPlanFacts::vertical, "Не видны в плане: %1"},
+    {&model::TPlanFacts::slivers, "Нулевая площадь: %1"},
+    {&model::TPlanFacts::outOfRange, "Площадь вне диапазона: %1"},
+}};
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString RealText(double value) { return FromUtf8(model::FormatReal(value)); }
+QString RealText(std::optional<double> value) {
+  return value ? RealText(*value) : FromUtf8(model::EOverflow().Message());
+}
+QString RatioText(std::optional<double> ratio) { return ratio ? RealText(*ratio) : Text(kNone); }
+
+QString NumbersText(std::span<const int> numbers) {
+  QStringList texts;
+  for (const int number : numbers) texts.append(FromUtf8(model::FormatInteger(number)));
+  return texts.join(", ");
+}
+
+}  // namespace
+
+TPlanWindow::TPlanWindow(QWidget* owner, TPickTriangle pick)
+    : QWidget(owner, Qt::Window), pick_(std::move(pick)) {
+  setObjectName("PlanWindow");
+  setWindowTitle(Text(kPlanWindowTitle));
+  setAccessibleName(Text(kPlanWindowTitle));
+  canvas_ = new TPlanCanvas(this);
+  canvas_->setObjectName("PlanCanvas");
+  canvas_->setAccessibleName(Text(kPlanWindowTitle));
+  lists_ = new QLabel(this);
+  lists_->setObjectName("PlanLists");
+  lists_->setWordWrap(true);
+  status_ = new QLabel(this);
+  status_->setObjectName("PlanStatus");
+  status_->setWordWrap(true);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(canvas_, 1);
+  layout->addWidget(lists_);
+  layout->addWidget(status_);
+  resize(kPlanWindowSize);
+
+  auto* close = new QAction(this);
+  close->setShortcut(Qt::Key_Escape);
+  connect(close, &QAction::triggered, this, &QWidget::close);
+  auto* copy = new QAction(this);
+  copy->setShortcut(QKeySequence::Copy);
+  connect(copy, &QAction::triggered, this, &TPlanWindow::CopyPicture);
+  addActions({close, copy});
+
+  connect(canvas_, &TPlanCanvas::picked, this, [this](int number) { pick_(number); });
+  connect(canvas_, &TPlanCanvas::hovered, this, &TPlanWindow::ShowHovered);
+  ReadStore();
+}
+
+void TPlanWindow::StoreChanged() {
+  if (readPending_) return;
+  readPending_ = true;
+  QMetaObject::invokeMethod(this, &TPlanWindow::ReadStore, Qt::QueuedConnection);
+}
+
+void TPlanWindow::ReadStore() {
+  readPending_ = false;
+  facts_ = model::CollectPlanFacts();
+  canvas_->SetFacts(&facts_, model::CurrentTriangle);
+  lists_->setText(ListsText());
+  lists_->setVisible(!lists_->text().isEmpty());
+  ShowSummary();
+}
+
+void TPlanWindow::ShowHovered(int number) {
+  hovered_ = number;
+  status_->setText(StatusText());
+}
+
+void TPlanWindow::ShowSummary() {
+  status_->setText(StatusText());
+  QStringList summary{Text(kCountLine).arg(FromUtf8(model::FormatInteger(model::TriangleCount)))};
+  summary.append(SetLine());
+  if (!lists_->text().isEmpty()) summary.append(ListsText());
+  setAccessibleDescription(summary.join(". "));
+  canvas_->setAccessibleDescription(accessibleDescription());
+}
+
+QString TPlanWindow::ListsText() const {
+  QStringList lines;
+  for (const TListCaption& list : kListCaptions) {
+    const std::vector<int>& numbers = facts_.*list.list;
+    if (!numbers.empty()) lines.append(Text(list.caption).arg(NumbersText(numbers)));
+  }
+  return lines.join('\n');
+}
+
+QString TPlanWindow::StatusText() const {
+  const QString hovered = HoveredLine();
+  return hovered.isEmpty() ? SetLine() : hovered + '\n' + SetLine();
+}
+
+QString TPlanWindow::SetLine() const {
+  std::optional<double> ratio;
+  if (facts_.trueTotal && facts_.planTotal) {
+    ratio = model::SlopeFactor(*facts_.trueTotal, *facts_.planTotal);
+  }
+  return QStringList{Text(kPlanTotal).arg(RealText(facts_.planTotal)),
+                     Text(kTrueTotal).arg(RealText(facts_.trueTotal)),
+                     Text(kRatio).arg(RatioText(ratio))}
+      .join(Text(kPartSeparator));
+}
+
+QString TPlanWindow::HoveredLine() const {
+  if (hovered_ < 1 || hovered_ > static_cast<int>(facts_.triangles.size())) return {};
+  const model::TPlanTriangle& plan = facts_.triangles[static_cast<std::size_t>(hovered_ - 1)];
+  const bool filled = plan.shape == model::TPlanShape::Filled;
+  return Text(kTriangleLine)
+      .arg(FromUtf8(model::FormatInteger(hovered_)), RealText(plan.trueArea),
+           RealText(plan.planArea), filled ? RealText(plan.slope) : Text(kNone));
+}
+
+QImage TPlanWindow::Picture() const {
+  const qreal ratio = canvas_->devicePixelRatioF();
+  QImage image(canvas_->size() * ratio, QImage::Format_RGB32);
+  image.setDevicePixelRatio(ratio);
+  QPainter painter(&image);
+  PaintPlan(painter, canvas_->size(), {facts_, canvas_->View(), model::CurrentTriangle});
+  return image;
+}
+
+void TPlanWindow::CopyPicture() { QGuiApplication::clipboard()->setImage(Picture()); }
+
+}  // namespace ui
