@@ -172,9 +172,22 @@ class TPlanPainter {
     const QRectF caption(bar.left() - kLegendHeight * 2, bar.top(), kLegendHeight * 2,
                          bar.height());
     painter_.drawText(caption, Qt::AlignCenter, QString::fromUtf8(kSlopeCaption));
-    const QRectF below(bar.left(), bar.bottom(), bar.width(), metrics.height());
-    painter_.drawText(below, Qt::AlignLeft, RealText(1.0));
-    painter_.drawText(below, Qt::AlignRight, RealText(picture_.facts.largestSlope));
+    PaintLegendEnds(bar, metrics);
+  }
+
+  // 1 under the bar's left end and the largest k under its right end, or on a line of its own
+  // when its text is too long to share the line with the 1.
+  void PaintLegendEnds(const QRectF& bar, const QFontMetricsF& metrics) {
+    const QString low = RealText(1.0);
+    const QString high = RealText(picture_.facts.largestSlope);
+    const double gap = metrics.horizontalAdvance(u' ');
+    const double high_width = metrics.horizontalAdvance(high);
+    const bool shared = metrics.horizontalAdvance(low) + gap + high_width <= bar.width();
+    painter_.drawText(QRectF(bar.left(), bar.bottom(), bar.width(), metrics.height()),
+                      Qt::AlignLeft, low);
+    const double top = bar.bottom() + (shared ? 0 : metrics.height());
+    painter_.drawText(QRectF(bar.right() - high_width, top, high_width, metrics.height()),
+                      Qt::AlignRight, high);
   }
 
   // Bottom left: a round length in the coordinates' unit.
