@@ -85,8 +85,7 @@ inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
   const UInt128 half = UInt128{1} << (dropped - 1);
   if (rest <= half && half - rest <= width) return kUndecided;
   const ScaledInteger rounded =
-      RoundHalfEven(static_cast<std::uint64_t>(top >> dropped),
-                    e + power.binary_exponent + kSignificandBits + dropped, rest <=> half);
+      RoundOffLowBits(top, dropped, e + power.binary_exponent + kSignificandBits, false);
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
