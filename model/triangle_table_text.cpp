@@ -15,8 +15,6 @@ namespace model {
 
 namespace {
 
-constexpr char kCellSeparator = '\t';
-constexpr char kRowEnd = '\n';
 constexpr std::size_t kCellsPerRow = CoordinatePlaces.size();
 
 bool IsBlank(std::string_view cell) {
@@ -79,7 +77,7 @@ std::string TableColumnName(TCoordinatePlace place) {
 
 std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view separator) {
   std::vector<TTriangle> triangles;
-  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, kRowEnd) + 1, MaxTriangles));
+  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, RowEnd) + 1, MaxTriangles));
   bool headerAllowed = true;
   ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
@@ -92,22 +90,21 @@ std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view
 }
 
 std::string WriteTriangleTable(std::string_view separator) {
-  std::string text;
-  const auto writeRow = [&text](const auto& cellText) {
-    for (std::size_t index = 0; index < kCellsPerRow; ++index) {
-      if (index > 0) text += kCellSeparator;
-      text += cellText(CoordinatePlaces.at(index));
-    }
-    text += kRowEnd;
+  std::vector<TCellTexts> rows;
+  rows.reserve(static_cast<std::size_t>(TriangleCount) + 1);
+  const auto addRow = [&rows](const auto& cellText) {
+    TCellTexts& cells = rows.emplace_back();
+    cells.reserve(kCellsPerRow);
+    for (const TCoordinatePlace place : CoordinatePlaces) cells.push_back(cellText(place));
   };
-  writeRow(TableColumnName);
+  addRow(TableColumnName);
   for (int number = 1; number <= TriangleCount; ++number) {
     const TTriangle& triangle = Triangles[number];
-    writeRow([&](TCoordinatePlace place) {
+    addRow([&](TCoordinatePlace place) {
       return FormatReal(triangle.Vertex(place.vertex)[place.coordinate], separator);
     });
   }
-  return text;
+  return JoinCellBlock(rows);
 }
 
 }  // namespace model

@@ -33,9 +33,10 @@ class TGridClipboardTest : public QObject {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("whole grid") << QPoint(1, 1) << QPoint(3, 3) << "1\t2\t3\n4.5\t-5\t6\n7\t8\t9E3";
-    QTest::newRow("2x2 at the bottom right") << QPoint(2, 2) << QPoint(3, 3) << "-5\t6\n8\t9E3";
-    QTest::newRow("one cell") << QPoint(2, 1) << QPoint(2, 1) << "2";
+    QTest::newRow("whole grid") << QPoint(1, 1) << QPoint(3, 3)
+                                << "1\t2\t3\n4.5\t-5\t6\n7\t8\t9E3\n";
+    QTest::newRow("2x2 at the bottom right") << QPoint(2, 2) << QPoint(3, 3) << "-5\t6\n8\t9E3\n";
+    QTest::newRow("one cell") << QPoint(2, 1) << QPoint(2, 1) << "2\n";
   }
 
   void copyGivesTabSeparatedRows() {
@@ -93,7 +94,7 @@ class TGridClipboardTest : public QObject {
     SetClipboardText("1\t2\t3\r\n4\t5\t6\r\n");
     PressInFocus(Qt::Key_V, Qt::ControlModifier);
     PressInFocus(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(ClipboardText(), QString("1\t2\n4\t5"));
+    QCOMPARE(ClipboardText(), QString("1\t2\n4\t5\n"));
   }
 
   void pasteWhileEditingGoesIntoTheEditorOnly() {
