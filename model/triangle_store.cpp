@@ -85,16 +85,17 @@ void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double valu
   Triangles[triangle].Vertex(vertex)[coordinate] = value;
 }
 
-void CheckTriangleCount(std::size_t count) {
+void CheckTrianglesFit(std::size_t size) {
   // Any size past the table is refused alike, so it is capped before it narrows.
-  CheckTriangleCount(static_cast<std::int32_t>(std::min<std::size_t>(count, MaxTriangles + 1)));
+  CheckTriangleCount(static_cast<std::int32_t>(std::min<std::size_t>(size, MaxTriangles + 1)));
 }
 
 void ReplaceTriangles(std::span<const TTriangle> triangles) {
-  CheckTriangleCount(triangles.size());
+  CheckTrianglesFit(triangles.size());
   int number = 0;
   for (const TTriangle& triangle : triangles) Triangles[++number] = triangle;
   TriangleCount = number;
+  CurrentTriangle = std::min(TriangleCount, 1);
 }
 
 void ClearStore() {

@@ -82,7 +82,7 @@ std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view
   ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
     if (std::exchange(headerAllowed, false) && IsHeaderRow(cells, separator)) return;
-    CheckTriangleCount(triangles.size() + 1);  // the count this row would make
+    CheckTrianglesFit(triangles.size() + 1);  // the count this row would make
     triangles.push_back(ReadTriangleRow(cells, row, separator));
   });
   if (triangles.empty()) throw ETableError::NoTriangles();
