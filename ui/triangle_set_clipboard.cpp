@@ -38,9 +38,6 @@ QAction* NewWindowAction(QWidget* window, const char* caption, QKeyCombination k
 }  // namespace
 
 void TForm1::CreateTriangleSetActions() {
-  question_ = [this](const QString& caption, const QString& text) {
-    return ui::AskToReplace(this, caption, text);
-  };
   actPasteAllTriangles = NewWindowAction(this, kPasteAllCaption, kPasteAllKey);
   actPasteAllTriangles->setObjectName("actPasteAllTriangles");
   connect(actPasteAllTriangles, &QAction::triggered, this,
@@ -53,10 +50,6 @@ void TForm1::CreateTriangleSetActions() {
   grdTriangle->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
-void TForm1::SetQuestionPresenter(ui::TQuestionPresenter presenter) {
-  question_ = std::move(presenter);
-}
-
 // The whole clipboard is read before anything changes, so a refused table changes nothing.
 // The grid's unsaved edits are not stored: the set they belong to is being replaced.
 void TForm1::actPasteAllTrianglesExecute() {
@@ -66,7 +59,7 @@ void TForm1::actPasteAllTrianglesExecute() {
     const QString question = QString::fromUtf8(kReplaceQuestion)
                                  .arg(IntegerText(model::TriangleCount),
                                       IntegerText(static_cast<std::int32_t>(triangles.size())));
-    if (!question_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
+    if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
   }
   model::ReplaceTriangles(triangles);
   edtCount->setText(IntegerText(model::TriangleCount));

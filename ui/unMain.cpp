@@ -13,16 +13,19 @@
 #include <limits>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/area.h"
 #include "model/errors.h"
 #include "model/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/enter_button.h"
+#include "ui/error_box.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
 #include "ui/menu_shortcut.h"
 #include "ui/model_text.h"
+#include "ui/question_box.h"
 #include "ui/regional_settings.h"
 #include "ui/triangle_grid.h"
 #include "ui/triangle_selector.h"
@@ -82,8 +85,12 @@ bool IsCountCharacter(QChar key) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), presenter_([this](const QString& caption, const QString& text) {
+    : QWidget(parent),
+      errorPresenter_([this](const QString& caption, const QString& text) {
         ui::ShowErrorBox(this, caption, text);
+      }),
+      questionPresenter_([this](const QString& caption, const QString& text) {
+        return ui::AskToReplace(this, caption, text);
       }) {
   setObjectName("Form1");
   setWindowTitle(QString::fromUtf8(ui::kApplicationTitle));
@@ -183,7 +190,13 @@ void TForm1::ConnectHandlers() {
           [this] { RunGuarded([this] { btnCalculateClick(); }); });
 }
 
-void TForm1::SetErrorPresenter(ui::TErrorPresenter presenter) { presenter_ = std::move(presenter); }
+void TForm1::SetErrorPresenter(ui::TErrorPresenter presenter) {
+  errorPresenter_ = std::move(presenter);
+}
+
+void TForm1::SetQuestionPresenter(ui::TQuestionPresenter presenter) {
+  questionPresenter_ = std::move(presenter);
+}
 
 void TForm1::RunGuarded(const std::function<void()>& handler) {
   QString message;
@@ -197,7 +210,7 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
   } catch (...) {
     message = QString::fromUtf8(kUnknownErrorMessage);
   }
-  presenter_(QString::fromUtf8(ui::kApplicationTitle), ui::ErrorBoxText(message));
+  errorPresenter_(QString::fromUtf8(ui::kApplicationTitle), ui::ErrorBoxText(message));
 }
 
 void TForm1::changeEvent(QEvent* event) {
