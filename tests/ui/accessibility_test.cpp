@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -214,7 +213,8 @@ class TAccessibilityTest : public QObject {
     });
     driver_->EnterCount("1");
     TShownBox box;
-    QTimer::singleShot(0, [&box] { box = AcceptShownBox(); });
+    const auto reader = ui_test::TWindowWatcher::ModalBoxes(
+        [&box](QWidget* window) { box = AcceptShownBox(static_cast<QMessageBox*>(window)); });
     if (inCell) {
       driver_->TypeIntoCell(1, 1, typed);
       driver_->ClickCalculate();
@@ -223,6 +223,7 @@ class TAccessibilityTest : public QObject {
       driver_->PasteIntoCount(typed);
       QTest::keyClick(Form().edtCount, Qt::Key_Return);
     }
+    QCOMPARE(reader.Shown(), 1);
     QCOMPARE(box.text, shown);
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(box.accessibleText, shown);
@@ -231,10 +232,8 @@ class TAccessibilityTest : public QObject {
  private:
   TForm1& Form() { return driver_->Form(); }
 
-  static TShownBox AcceptShownBox() {
+  static TShownBox AcceptShownBox(QMessageBox* box) {
     TShownBox shown;
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return shown;
     for (QLabel* label : box->findChildren<QLabel*>()) {
       if (label->text() != box->text()) continue;
       shown.text = label->text();

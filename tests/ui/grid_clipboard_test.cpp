@@ -161,8 +161,8 @@ class TGridClipboardTest : public QObject {
   }
 
   // Keys go where the user's keys go: to the grid, or to the cell editor while one is open.
-  static void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    ui_test::PressInFocus(Grid(), key, modifiers);
   }
 
   std::unique_ptr<ui_test::TFormDriver> driver_;
