@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include "model/number_text.h"
 #include "model/triangle_store.h"
 #include "model/triangle_table_text.h"
 #include "ui/form_layout.h"
@@ -23,8 +22,6 @@ constexpr char kCopyAllCaption[] = "Копировать все треуголь
 constexpr QKeyCombination kPasteAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
 constexpr QKeyCombination kCopyAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr char kReplaceQuestion[] = "Заменить треугольники (%1) данными из буфера обмена (%2)?";
-
-QString IntegerText(std::int32_t value) { return ui::FromUtf8(model::FormatInteger(value)); }
 
 // The action lives in the window, so its shortcut works wherever the focus is in it.
 QAction* NewWindowAction(QWidget* window, const char* caption, QKeyCombination key) {
@@ -57,12 +54,12 @@ void TForm1::actPasteAllTrianglesExecute() {
       model::ReadTriangleTable(QGuiApplication::clipboard()->text().toStdString());
   if (model::TriangleCount > 0) {
     const QString question = QString::fromUtf8(kReplaceQuestion)
-                                 .arg(IntegerText(model::TriangleCount),
-                                      IntegerText(static_cast<std::int32_t>(triangles.size())));
+                                 .arg(ui::IntegerText(model::TriangleCount),
+                                      ui::IntegerText(static_cast<std::int32_t>(triangles.size())));
     if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
   }
   model::ReplaceTriangles(triangles);
-  edtCount->setText(IntegerText(model::TriangleCount));
+  edtCount->setText(ui::IntegerText(model::TriangleCount));
   ListTriangles();
   Inter();
 }

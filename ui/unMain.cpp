@@ -33,6 +33,7 @@
 namespace {
 
 using ui::FromUtf8;
+using ui::IntegerText;
 using ui::kFormLayout;
 
 constexpr char16_t kNoCharacter = 0;
@@ -244,7 +245,11 @@ void TForm1::FormCreate() {
   QStringList axes;
   for (const std::string_view name : model::CoordinateNames) axes.append(FromUtf8(name));
   grdTriangle->setHorizontalHeaderLabels(axes);
-  grdTriangle->setVerticalHeaderLabels({"1", "2", "3"});
+  QStringList vertices;
+  for (int vertex = 1; vertex <= model::VerticesPerTriangle; ++vertex) {
+    vertices.append(IntegerText(vertex));
+  }
+  grdTriangle->setVerticalHeaderLabels(vertices);
 }
 
 void TForm1::edtCountKeyPress(QChar& key) {
@@ -271,7 +276,7 @@ void TForm1::ListTriangles() {
   QStringList items;
   items.reserve(model::TriangleCount);
   for (int number = 1; number <= model::TriangleCount; ++number) {
-    items.append(FromUtf8(model::FormatInteger(number)));
+    items.append(IntegerText(number));
   }
   cbxTriangles->ReplaceItems(items);
 }
