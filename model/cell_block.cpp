@@ -1,6 +1,12 @@
 // Splitting clipboard text into rows and cells, and joining rows of cells into such text.
 #include "model/cell_block.h"
 
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
 namespace model {
 
 namespace {

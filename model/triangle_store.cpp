@@ -2,7 +2,9 @@
 #include "model/triangle_store.h"
 
 #include <algorithm>
-#include <string>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <utility>
 
 #include "model/errors.h"

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/cell_block.h"
 #include "model/errors.h"

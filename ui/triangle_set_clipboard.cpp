@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QString>
-#include <string>
+#include <cstdint>
 #include <vector>
 
 #include "model/triangle_store.h"

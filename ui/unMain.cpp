@@ -10,8 +10,10 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <limits>
-#include <string>
 #include <string_view>
 #include <utility>
 

@@ -11,6 +11,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "model/decimal_separator.h"
 #include "model/number_text.h"
