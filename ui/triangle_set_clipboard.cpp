@@ -43,8 +43,8 @@ void TForm1::CreateTriangleSetActions() {
   actCopyAllTriangles->setObjectName("actCopyAllTriangles");
   connect(actCopyAllTriangles, &QAction::triggered, this,
           [this] { RunGuarded([this] { actCopyAllTrianglesExecute(); }); });
+  // Below the grid's own entries for the selected cells.
   grdTriangle->addActions({actPasteAllTriangles, actCopyAllTriangles});
-  grdTriangle->setContextMenuPolicy(Qt::ActionsContextMenu);
 }
 
 // The whole clipboard is read before anything changes, so a refused table changes nothing.

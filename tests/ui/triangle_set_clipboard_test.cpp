@@ -307,10 +307,11 @@ class TTriangleSetClipboardTest : public QObject {
   void gridContextMenuHoldsBothCommands_data() {
     QTest::addColumn<int>("downs");
     QTest::addColumn<QString>("clipboardAfter");
-    QTest::newRow("first item pastes") << 1 << kThreeTriangles;
-    QTest::newRow("second item copies") << 2 << kHeader;
+    QTest::newRow("third item pastes") << 3 << kThreeTriangles;
+    QTest::newRow("fourth item copies") << 4 << kHeader;
   }
 
+  // Below the grid's entries for the selected cells and a separator, which the arrows skip.
   void gridContextMenuHoldsBothCommands() {
     QFETCH(int, downs);
     QFETCH(QString, clipboardAfter);
@@ -328,10 +329,12 @@ class TTriangleSetClipboardTest : public QObject {
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &menuEvent);
     QCOMPARE(menuUser.Shown(), 1);
-    QCOMPARE(items, QStringList({QString::fromUtf8("Вставить все треугольники Ctrl+Shift+V"),
+    QCOMPARE(items, QStringList({QString::fromUtf8("Копировать Ctrl+C"),
+                                 QString::fromUtf8("Вставить Ctrl+V"), " ",
+                                 QString::fromUtf8("Вставить все треугольники Ctrl+Shift+V"),
                                  QString::fromUtf8("Копировать все треугольники Ctrl+Shift+C")}));
     QCOMPARE(ClipboardText(), clipboardAfter);
-    QCOMPARE(model::TriangleCount, downs == 1 ? 3 : 0);
+    QCOMPARE(model::TriangleCount, downs == 3 ? 3 : 0);
   }
 
  private:
