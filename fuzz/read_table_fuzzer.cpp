@@ -1,6 +1,7 @@
 // Fuzz target for ReadTriangleTable, run under two separators.
 // Every text gives 1..1000 triangles of finite coordinates or one of the table's errors, and
 // what it gives, written as a table and read again, shows the same texts.
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
@@ -18,12 +19,24 @@
 namespace {
 
 constexpr std::array<std::string_view, 2> kSeparators = {".", ","};
-constexpr std::string_view kRowPrefix = "Строка ";
-constexpr std::string_view kNoTriangles = "В буфере обмена нет треугольников";
-constexpr std::string_view kTooMany = "Количество треугольников должно быть от 0 до 1000";
 
 void Check(bool condition) {
   if (!condition) std::abort();
+}
+
+// What the table's messages that name a row start with: the text before the row's number, which
+// the messages for rows 1 and 2 share.
+std::string RowPrefix() {
+  const std::string first = model::ETableError::CellCount(1, 1, 1).Message();
+  const std::string second = model::ETableError::CellCount(2, 1, 1).Message();
+  return {first.begin(), std::ranges::mismatch(first, second).in1};
+}
+
+// True when `message` is one that the table's errors make.
+bool IsTableMessage(const std::string& message) {
+  static const std::string rowPrefix = RowPrefix();
+  static const std::string noTriangles = model::ETableError::NoTriangles().Message();
+  return message.starts_with(rowPrefix) || message == noTriangles;
 }
 
 // Each coordinate as the grid shows it.
@@ -51,10 +64,10 @@ void CheckText(std::string_view text) {
   try {
     triangles = model::ReadTriangleTable(text);
   } catch (const model::ETableError& error) {
-    Check(error.Message().starts_with(kRowPrefix) || error.Message() == kNoTriangles);
+    Check(IsTableMessage(error.Message()));
     return;
   } catch (const model::ERangeError& error) {
-    Check(error.Message() == kTooMany);
+    Check(error.Message() == model::ERangeError::CountOutOfRange(model::MaxTriangles).Message());
     return;
   }
   CheckWrittenReadsBack(triangles);

@@ -1,12 +1,19 @@
-// Rows of cells as spreadsheets put them on the clipboard.
+// Rows of cells as spreadsheets put them on the clipboard: split from text and joined into it.
 #pragma once
 
 #include <cstddef>
 #include <functional>
+#include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
 namespace model {
+
+// What JoinCellBlock puts between the cells of a row and after every row; SplitCellBlock reads
+// both, and more.
+inline constexpr char CellSeparator = '\t';
+inline constexpr char RowEnd = '\n';
 
 // The cells of one row, as views into the text they were split from.
 using TCellRow = std::vector<std::string_view>;
@@ -26,5 +33,16 @@ using TCellRow = std::vector<std::string_view>;
 // the same buffer on every call, and a visitor that throws ends the walk.
 using TCellRowVisitor = std::function<void(std::size_t number, const TCellRow& cells)>;
 void ForEachCellRow(std::string_view text, const TCellRowVisitor& visit);
+
+// The cell texts of one row to be joined.
+using TCellTexts = std::vector<std::string>;
+
+// Cells separated by CellSeparator, and every row, the last one too, ended by RowEnd, as
+// spreadsheets write it. SplitCellBlock reads the text back as the same rows whenever no cell
+// holds a tab or a line end and no row of one cell holds a semicolon. No rows give no text:
+//   {{"1.5", "2"}, {"3"}} -> "1.5\t2\n3\n"
+//   {{""}}                -> "\n"
+//   {}                    -> ""
+[[nodiscard]] std::string JoinCellBlock(std::span<const TCellTexts> rows);
 
 }  // namespace model

@@ -1,6 +1,10 @@
 // The current decimal separator and the single-character rule for the locale's symbol.
 #include "model/decimal_separator.h"
 
+#include <cstddef>
+#include <string>
+#include <string_view>
+
 namespace model {
 
 namespace {

@@ -1,7 +1,9 @@
 // Message texts of the conversion, range and clipboard table errors.
 #include "model/errors.h"
 
+#include <cstddef>
 #include <string>
+#include <string_view>
 
 namespace model {
 

@@ -2,7 +2,11 @@
 #include "model/integer_text.h"
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "model/errors.h"
 

@@ -3,6 +3,9 @@
 
 #include <algorithm>
 #include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <span>
 #include <string>
 #include <utility>
 
@@ -91,16 +94,17 @@ void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double valu
   stored = value;
 }
 
-void CheckTriangleCount(std::size_t count) {
+void CheckTrianglesFit(std::size_t size) {
   // Any size past the table is refused alike, so it is capped before it narrows.
-  CheckTriangleCount(static_cast<std::int32_t>(std::min<std::size_t>(count, MaxTriangles + 1)));
+  CheckTriangleCount(static_cast<std::int32_t>(std::min<std::size_t>(size, MaxTriangles + 1)));
 }
 
 void ReplaceTriangles(std::span<const TTriangle> triangles) {
-  CheckTriangleCount(triangles.size());
+  CheckTrianglesFit(triangles.size());
   int number = 0;
   for (const TTriangle& triangle : triangles) Triangles[++number] = triangle;
   TriangleCount = number;
+  CurrentTriangle = std::min(TriangleCount, 1);
   ++revision;
 }
 

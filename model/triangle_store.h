@@ -79,8 +79,9 @@ extern std::int32_t CurrentTriangle;  // the triangle the grid shows; 0 when non
 
 // Throws ERangeError for a count outside 0..MaxTriangles.
 void CheckTriangleCount(std::int32_t count);
-// The same for a number of triangles in hand, such as a container's size.
-void CheckTriangleCount(std::size_t count);
+// The same for a number of triangles in hand, such as a container's size: throws ERangeError,
+// with the count's message, when more than MaxTriangles.
+void CheckTrianglesFit(std::size_t size);
 
 // Zeroes the records from TriangleCount + 1 up to newCount, in ascending order, when the
 // count grows; a smaller or equal count touches no record. A count outside
@@ -91,8 +92,9 @@ void SetTriangleCount(std::int32_t newCount);
 void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value);
 
 // Triangles 1..size become these and TriangleCount their number; records beyond keep what they
-// held, as when the count is reduced. More than MaxTriangles throws ERangeError and changes
-// nothing.
+// held, as when the count is reduced. CurrentTriangle becomes the first of the new set, 1, or 0
+// when the set is empty, so that it never lies beyond the count. More than MaxTriangles throws
+// ERangeError and changes nothing.
 void ReplaceTriangles(std::span<const TTriangle> triangles);
 
 // Returns the store to its state at program start: every record zero, both counters 0.

@@ -4,7 +4,9 @@
 #include <algorithm>
 #include <cstddef>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 #include "model/cell_block.h"
 #include "model/errors.h"
@@ -15,8 +17,6 @@ namespace model {
 
 namespace {
 
-constexpr char kCellSeparator = '\t';
-constexpr char kRowEnd = '\n';
 constexpr std::size_t kCellsPerRow = CoordinatePlaces.size();
 
 bool IsBlank(std::string_view cell) {
@@ -79,12 +79,12 @@ std::string TableColumnName(TCoordinatePlace place) {
 
 std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view separator) {
   std::vector<TTriangle> triangles;
-  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, kRowEnd) + 1, MaxTriangles));
+  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, RowEnd) + 1, MaxTriangles));
   bool headerAllowed = true;
   ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
     if (std::exchange(headerAllowed, false) && IsHeaderRow(cells, separator)) return;
-    CheckTriangleCount(triangles.size() + 1);  // the count this row would make
+    CheckTrianglesFit(triangles.size() + 1);  // the count this row would make
     triangles.push_back(ReadTriangleRow(cells, row, separator));
   });
   if (triangles.empty()) throw ETableError::NoTriangles();
@@ -92,22 +92,21 @@ std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view
 }
 
 std::string WriteTriangleTable(std::string_view separator) {
-  std::string text;
-  const auto writeRow = [&text](const auto& cellText) {
-    for (std::size_t index = 0; index < kCellsPerRow; ++index) {
-      if (index > 0) text += kCellSeparator;
-      text += cellText(CoordinatePlaces.at(index));
-    }
-    text += kRowEnd;
+  std::vector<TCellTexts> rows;
+  rows.reserve(static_cast<std::size_t>(TriangleCount) + 1);
+  const auto addRow = [&rows](const auto& cellText) {
+    TCellTexts& cells = rows.emplace_back();
+    cells.reserve(kCellsPerRow);
+    for (const TCoordinatePlace place : CoordinatePlaces) cells.push_back(cellText(place));
   };
-  writeRow(TableColumnName);
+  addRow(TableColumnName);
   for (int number = 1; number <= TriangleCount; ++number) {
     const TTriangle& triangle = Triangles[number];
-    writeRow([&](TCoordinatePlace place) {
+    addRow([&](TCoordinatePlace place) {
       return FormatReal(triangle.Vertex(place.vertex)[place.coordinate], separator);
     });
   }
-  return text;
+  return JoinCellBlock(rows);
 }
 
 }  // namespace model

@@ -31,8 +31,9 @@ namespace model {
   return ReadTriangleTable(text, DecimalSeparator());
 }
 
-// The header row of column names, then triangles 1..TriangleCount, cells separated by tabs
-// and written by FormatReal, every row ending with "\n"; the header alone for no triangles.
+// The header row of column names, then triangles 1..TriangleCount with each cell written by
+// FormatReal, joined by JoinCellBlock (tabs, and "\n" after every row); the header alone for no
+// triangles.
 // Read back with ReadTriangleTable it gives the same triangles whenever every coordinate is the
 // value of its own FormatReal text, as every coordinate shown in the grid and stored is.
 [[nodiscard]] std::string WriteTriangleTable(std::string_view separator);

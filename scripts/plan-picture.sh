@@ -9,8 +9,6 @@ program=${1:-$root/build/app/triangle-area}
 output=$root/docs/plan.png
 source "$root/tests/e2e/x_session.sh"
 
-readonly PLAN_TITLE="План поверхности — ${WINDOW_TITLE}"
-
 # A 15 × 10 grid of 10 m cells over a gentle hill, two triangles a cell; in triangle 138 one
 # height was typed ten times too large, as happens in real data.
 surface_table() {
@@ -25,7 +23,6 @@ surface_table() {
   function h(x, y) { return sprintf("%.2f", 100 + 12 * exp(-((x - 80)^2 + (y - 45)^2) / 1800) + 0.05 * y) }'
 }
 
-plan_window() { xdotool search --onlyvisible --name "^${PLAN_TITLE}\$" 2>/dev/null | head -n1; }
 clipboard_has_image() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
 
 start_x_session
@@ -35,7 +32,7 @@ wait_until clipboard_is "$(surface_table)" || fail "xclip did not take the clipb
 xdotool key --clearmodifiers ctrl+shift+v
 wait_until clipboard_is "$(surface_table)"  # still offered while the program reads it
 xdotool key --clearmodifiers ctrl+shift+p
-wait_until plan_window >/dev/null || fail "the plan window did not show"
+wait_until plan_shows || fail "the plan window did not show"
 plan=$(plan_window)
 xdotool windowactivate --sync "$plan" 2>/dev/null || xdotool windowfocus --sync "$plan"
 printf '' | xclip -selection clipboard -i

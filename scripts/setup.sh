@@ -1,36 +1,35 @@
-#!/usr/bin/env bash
 # The Debian packages of each purpose, and the function that installs the missing ones.
-# Sourced by run.sh and test.sh, which choose the lists they need.
+# Sourced by run.sh and test.sh, which choose the lists they need. It sets no shell option and
+# nothing read-only, so the caller's shell stays as it was and a second source does no harm.
 # Only names that Debian 12 and Debian 13 both have; a fresh minimal system lacks everything not listed.
-# shellcheck disable=SC2034  # run.sh and test.sh read the lists
-set -euo pipefail
+# shellcheck shell=bash disable=SC2034  # run.sh and test.sh read the lists
 
 # Building and running the program; Qt's own texts in Russian come from the translations.
-readonly TRIANGLE_BUILD_PACKAGES=(
+TRIANGLE_BUILD_PACKAGES=(
   cmake ninja-build g++ pkg-config
   qt6-base-dev libgl-dev
   qt6-translations-l10n
 )
 # The model suites and the benchmarks.
-readonly TRIANGLE_TEST_PACKAGES=(
+TRIANGLE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev
 )
 # The libFuzzer build; libclang-rt-dev follows the release's default clang.
-readonly TRIANGLE_FUZZ_PACKAGES=(
+TRIANGLE_FUZZ_PACKAGES=(
   clang libclang-rt-dev
 )
 # The real program under a virtual X server with a window manager.
-readonly TRIANGLE_X_PACKAGES=(
+TRIANGLE_X_PACKAGES=(
   xvfb xauth xdotool xclip x11-utils openbox
   fonts-dejavu-core
   dbus at-spi2-core python3-pyatspi
 )
 # Building and checking the Debian package; dpkg-shlibdeps runs `file` on the program.
-readonly TRIANGLE_PACKAGING_PACKAGES=(
+TRIANGLE_PACKAGING_PACKAGES=(
   dpkg-dev file desktop-file-utils appstream
 )
 # The model cross-built with MinGW-w64, so that it stays free of glibc-only interfaces.
-readonly TRIANGLE_CROSS_PACKAGES=(
+TRIANGLE_CROSS_PACKAGES=(
   g++-mingw-w64-x86-64-posix
 )
 

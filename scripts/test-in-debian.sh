@@ -16,6 +16,12 @@ if [ "$(id -u)" -ne 0 ]; then
   echo "Run as root: making the root, mounting in it and chroot need it." >&2
   exit 1
 fi
+# The script goes on in a private mount namespace of its own, as the same process, so that the
+# root's mounts never enter the machine's namespace and vanish with the last process in it,
+# whatever ends it: a SIGKILL, such as a CI time-out, skips the clean-up below but not this.
+if [ "${TRIANGLE_MOUNT_NAMESPACE:-}" != private ]; then
+  TRIANGLE_MOUNT_NAMESPACE=private exec unshare --mount --propagation private -- "$BASH" "$0" "$@"
+fi
 git -C "$CHECKOUT" rev-parse --verify -q HEAD >/dev/null ||
   { echo "$CHECKOUT is no git checkout with a commit; it copies the commit." >&2; exit 1; }
 if ! command -v mmdebstrap >/dev/null; then
@@ -48,6 +54,7 @@ stop_processes_in_root() {
 
 # Unmounts innermost first, then removes ROOT without leaving its file system; refuses to remove
 # anything while a mount remains, since a remove through a bound /dev deletes the machine's devices.
+# The namespace already keeps the mounts from outliving the script; this guards the remove.
 remove_root() {
   local status=$? index target remaining start=$SECONDS
   trap - EXIT INT TERM
@@ -71,13 +78,12 @@ trap remove_root EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 
-# mount_in_root TARGET MOUNT-ARGUMENTS...: mounts at ROOT/TARGET, kept out of the machine's mounts.
+# mount_in_root TARGET MOUNT-ARGUMENTS...: mounts at ROOT/TARGET, in the script's own namespace.
 mount_in_root() {
   local target=$ROOT/$1
   shift
   mount "$@" "$target"
   MOUNTED+=("$target")
-  mount --make-private "$target"
 }
 
 start=$SECONDS

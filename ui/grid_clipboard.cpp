@@ -1,26 +1,25 @@
 // Splitting and joining of clipboard text for the vertex grid, free of widgets.
 #include "ui/grid_clipboard.h"
 
+#include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/cell_block.h"
 #include "ui/model_text.h"
 
 namespace ui {
 
-namespace {
-
-constexpr QChar kTab = u'\t';
-constexpr QChar kLineFeed = u'\n';
-
-}  // namespace
-
 QString JoinCellBlock(const TCellBlock& block) {
-  QStringList rows;
-  rows.reserve(block.size());
-  for (const QStringList& row : block) rows.append(row.join(kTab));
-  return rows.join(kLineFeed);
+  std::vector<model::TCellTexts> rows;
+  rows.reserve(static_cast<std::size_t>(block.size()));
+  for (const QStringList& row : block) {
+    model::TCellTexts& cells = rows.emplace_back();
+    cells.reserve(static_cast<std::size_t>(row.size()));
+    for (const QString& cell : row) cells.push_back(cell.toStdString());
+  }
+  return FromUtf8(model::JoinCellBlock(rows));
 }
 
 TCellBlock SplitCellBlock(const QString& text) {

@@ -10,8 +10,9 @@ namespace ui {
 // Rows of cell texts, top to bottom; rows may differ in length.
 using TCellBlock = QList<QStringList>;
 
-// Cells separated by tabs, rows by "\n", with no line end after the last row: what every
-// spreadsheet reads back as the same block.
+// The block as model::JoinCellBlock writes it: cells separated by tabs, every row, the last one
+// too, ended by "\n", as spreadsheets write it and read it back:
+//   {{"1", "2"}, {"3"}} -> "1\t2\n3\n"
 [[nodiscard]] QString JoinCellBlock(const TCellBlock& block);
 
 // The rows and cells of model::SplitCellBlock: a row that holds a tab splits on tabs, any other

@@ -2,12 +2,20 @@
 #pragma once
 
 #include <QString>
+#include <cstdint>
 #include <string_view>
+
+#include "model/integer_text.h"
 
 namespace ui {
 
 [[nodiscard]] inline QString FromUtf8(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// A count or a number as the window shows it, by FormatInteger.
+[[nodiscard]] inline QString IntegerText(std::int32_t value) {
+  return FromUtf8(model::FormatInteger(value));
 }
 
 }  // namespace ui

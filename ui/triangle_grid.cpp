@@ -1,13 +1,17 @@
 // The vertex grid: header set-up, cells that are edited in place and written on every keystroke,
-// and the clipboard keys of the grid itself.
+// the tooltip of a cut-off cell, and the grid's own copy and paste, by key and context menu.
 #include "ui/triangle_grid.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QItemSelection>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTextDocument>
+#include <QToolTip>
 #include <algorithm>
 
 #include "ui/model_text.h"
@@ -20,6 +24,8 @@ constexpr Qt::ItemFlags kReadOnlyCell = Qt::ItemIsEnabled | Qt::ItemIsSelectable
 constexpr Qt::ItemFlags kEditableCell = kReadOnlyCell | Qt::ItemIsEditable;
 constexpr int kGridColumns = model::CoordinatesPerVertex;
 constexpr int kGridRows = model::VerticesPerTriangle;
+constexpr char kCopyCellsCaption[] = "Копировать";
+constexpr char kPasteCellsCaption[] = "Вставить";
 
 QString CellPosition(model::TCoordinatePlace place) {
   return QString::fromUtf8("%1 вершины %2")
@@ -77,6 +83,20 @@ void TLiveCellDelegate::setEditorData(QWidget* editor, const QModelIndex& index)
   QStyledItemDelegate::setEditorData(editor, index);
 }
 
+// The text is cut off when the style asks for more width than the cell has, as it elides then;
+// the tooltip shows it as plain text, markup and spaces as they are.
+bool TLiveCellDelegate::helpEvent(QHelpEvent* event, QAbstractItemView* view,
+                                  const QStyleOptionViewItem& option, const QModelIndex& index) {
+  if (event == nullptr || view == nullptr || event->type() != QEvent::ToolTip || !index.isValid() ||
+      sizeHint(option, index).width() <= option.rect.width()) {
+    return QStyledItemDelegate::helpEvent(event, view, option, index);
+  }
+  const QString text = index.data(Qt::DisplayRole).toString();
+  QToolTip::showText(event->globalPos(), Qt::convertFromPlainText(text, Qt::WhiteSpacePre),
+                     view->viewport(), option.rect);
+  return true;
+}
+
 bool TLiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
   auto* editor = qobject_cast<QWidget*>(object);
   if (editor != nullptr && IsTabKey(event)) {
@@ -103,6 +123,28 @@ TTriangleGrid::TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent)
   setItemDelegate(delegate);
   connect(delegate, &TLiveCellDelegate::focusLeaves, this,
           [this](bool forward) { focusNextPrevChild(forward); });
+  CreateClipboardActions();
+}
+
+// The keys reach the actions only while the grid itself has the focus: an open cell editor keeps
+// them for its own copy and paste of text.
+void TTriangleGrid::CreateClipboardActions() {
+  actCopyCells = NewCellAction(kCopyCellsCaption, QKeySequence::Copy);
+  connect(actCopyCells, &QAction::triggered, this, [this] { CopySelection(); });
+  actPasteCells = NewCellAction(kPasteCellsCaption, QKeySequence::Paste);
+  connect(actPasteCells, &QAction::triggered, this, [this] { PasteClipboard(); });
+  auto* separator = new QAction(this);
+  separator->setSeparator(true);
+  addAction(separator);
+  setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+QAction* TTriangleGrid::NewCellAction(const char* caption, QKeySequence::StandardKey keys) {
+  auto* action = new QAction(QString::fromUtf8(caption), this);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WidgetShortcut);
+  addAction(action);
+  return action;
 }
 
 void TTriangleGrid::SetUpHeaders(int columnWidth, int rowHeight) {
@@ -159,28 +201,6 @@ void TTriangleGrid::CloseOpenEditor() {
   if (QWidget* editor = indexWidget(currentIndex())) {
     closeEditor(editor, QAbstractItemDelegate::NoHint);
   }
-}
-
-void TTriangleGrid::keyPressEvent(QKeyEvent* event) {
-  if (HandleClipboardKey(event)) {
-    event->accept();
-    return;
-  }
-  QTableWidget::keyPressEvent(event);
-}
-
-// An open cell editor takes the keys first and keeps its own copy and paste; the check guards
-// against a key that it passes on.
-bool TTriangleGrid::HandleClipboardKey(const QKeyEvent* event) {
-  if (state() == EditingState) return false;
-  if (event->matches(QKeySequence::Copy)) {
-    CopySelection();
-  } else if (event->matches(QKeySequence::Paste)) {
-    PasteClipboard();
-  } else {
-    return false;
-  }
-  return true;
 }
 
 // The selection is one rectangle in this grid's selection mode; its bounding rectangle keeps the

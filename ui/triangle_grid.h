@@ -2,6 +2,7 @@
 // and copy and paste of cell blocks with spreadsheets.
 #pragma once
 
+#include <QKeySequence>
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
@@ -9,10 +10,13 @@
 #include "model/triangle_store.h"
 #include "ui/grid_clipboard.h"
 
+class QAction;
+
 namespace ui {
 
 // Writes every keystroke of a cell editor into the cell at once, so that whoever reads the
-// cell gets what the user sees; Tab in an editor leaves the grid.
+// cell gets what the user sees; Tab in an editor leaves the grid. A cell whose text the column
+// cuts off shows the whole text as its tooltip.
 class TLiveCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -22,6 +26,8 @@ class TLiveCellDelegate : public QStyledItemDelegate {
   QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option,
                         const QModelIndex& index) const override;
   void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+  bool helpEvent(QHelpEvent* event, QAbstractItemView* view, const QStyleOptionViewItem& option,
+                 const QModelIndex& index) override;
 
  signals:
   void focusLeaves(bool forward);
@@ -32,6 +38,8 @@ class TLiveCellDelegate : public QStyledItemDelegate {
 
 // Data cells are numbered as the form numbers them: column 1..3 for X, Y, H, row 1..3 for the
 // vertices; the header row and column are Qt's headers and can be neither selected nor edited.
+// The selected cells are copied and pasted with Ctrl+C and Ctrl+V, or with the same two entries
+// at the top of the context menu.
 class TTriangleGrid : public QTableWidget {
   Q_OBJECT
 
@@ -48,11 +56,13 @@ class TTriangleGrid : public QTableWidget {
   void SetCellText(model::TCoordinatePlace place, const QString& text);
   void SetCellsEditable(bool editable);
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  // «Копировать» (Ctrl+C) and «Вставить» (Ctrl+V) of the selected cells.
+  QAction* actCopyCells = nullptr;
+  QAction* actPasteCells = nullptr;
 
  private:
-  bool HandleClipboardKey(const QKeyEvent* event);
+  void CreateClipboardActions();
+  QAction* NewCellAction(const char* caption, QKeySequence::StandardKey keys);
   void CopySelection() const;
   void PasteClipboard();
   QRect PasteBlock(const TCellBlock& block, int firstColumn, int firstRow);

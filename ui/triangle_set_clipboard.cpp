@@ -5,10 +5,9 @@
 #include <QGuiApplication>
 #include <QLineEdit>
 #include <QString>
-#include <string>
+#include <cstdint>
 #include <vector>
 
-#include "model/number_text.h"
 #include "model/triangle_store.h"
 #include "model/triangle_table_text.h"
 #include "ui/form_layout.h"
@@ -27,14 +26,9 @@ constexpr char kReplaceQuestion[] = "Заменить треугольники (
 
 using ui::NewWindowAction;
 
-QString IntegerText(std::int32_t value) { return ui::FromUtf8(model::FormatInteger(value)); }
-
 }  // namespace
 
 void TForm1::CreateTriangleSetActions() {
-  question_ = [this](const QString& caption, const QString& text) {
-    return ui::AskToReplace(this, caption, text);
-  };
   actPasteAllTriangles = NewWindowAction(this, kPasteAllCaption, kPasteAllKey);
   actPasteAllTriangles->setObjectName("actPasteAllTriangles");
   connect(actPasteAllTriangles, &QAction::triggered, this,
@@ -43,12 +37,8 @@ void TForm1::CreateTriangleSetActions() {
   actCopyAllTriangles->setObjectName("actCopyAllTriangles");
   connect(actCopyAllTriangles, &QAction::triggered, this,
           [this] { RunGuarded([this] { actCopyAllTrianglesExecute(); }); });
+  // Below the grid's own entries for the selected cells.
   grdTriangle->addActions({actPasteAllTriangles, actCopyAllTriangles});
-  grdTriangle->setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-void TForm1::SetQuestionPresenter(ui::TQuestionPresenter presenter) {
-  question_ = std::move(presenter);
 }
 
 // The whole clipboard is read before anything changes, so a refused table changes nothing.
@@ -58,12 +48,12 @@ void TForm1::actPasteAllTrianglesExecute() {
       model::ReadTriangleTable(QGuiApplication::clipboard()->text().toStdString());
   if (model::TriangleCount > 0) {
     const QString question = QString::fromUtf8(kReplaceQuestion)
-                                 .arg(IntegerText(model::TriangleCount),
-                                      IntegerText(static_cast<std::int32_t>(triangles.size())));
-    if (!question_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
+                                 .arg(ui::IntegerText(model::TriangleCount),
+                                      ui::IntegerText(static_cast<std::int32_t>(triangles.size())));
+    if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
   }
   model::ReplaceTriangles(triangles);
-  edtCount->setText(IntegerText(model::TriangleCount));
+  edtCount->setText(ui::IntegerText(model::TriangleCount));
   ListTriangles();
   Inter();
 }

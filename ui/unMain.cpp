@@ -10,19 +10,24 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <cstdint>
+#include <exception>
+#include <functional>
 #include <limits>
-#include <string>
 #include <string_view>
+#include <utility>
 
 #include "model/area.h"
 #include "model/errors.h"
 #include "model/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/enter_button.h"
+#include "ui/error_box.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
 #include "ui/menu_shortcut.h"
 #include "ui/model_text.h"
+#include "ui/question_box.h"
 #include "ui/regional_settings.h"
 #include "ui/triangle_grid.h"
 #include "ui/triangle_selector.h"
@@ -30,6 +35,7 @@
 namespace {
 
 using ui::FromUtf8;
+using ui::IntegerText;
 using ui::kFormLayout;
 
 constexpr char16_t kNoCharacter = 0;
@@ -82,8 +88,12 @@ bool IsCountCharacter(QChar key) {
 }  // namespace
 
 TForm1::TForm1(QWidget* parent)
-    : QWidget(parent), presenter_([this](const QString& caption, const QString& text) {
+    : QWidget(parent),
+      errorPresenter_([this](const QString& caption, const QString& text) {
         ui::ShowErrorBox(this, caption, text);
+      }),
+      questionPresenter_([this](const QString& caption, const QString& text) {
+        return ui::AskToReplace(this, caption, text);
       }) {
   setObjectName("Form1");
   setWindowTitle(QString::fromUtf8(ui::kApplicationTitle));
@@ -184,7 +194,13 @@ void TForm1::ConnectHandlers() {
           [this] { RunGuarded([this] { btnCalculateClick(); }); });
 }
 
-void TForm1::SetErrorPresenter(ui::TErrorPresenter presenter) { presenter_ = std::move(presenter); }
+void TForm1::SetErrorPresenter(ui::TErrorPresenter presenter) {
+  errorPresenter_ = std::move(presenter);
+}
+
+void TForm1::SetQuestionPresenter(ui::TQuestionPresenter presenter) {
+  questionPresenter_ = std::move(presenter);
+}
 
 namespace {
 
@@ -217,7 +233,7 @@ void TForm1::RunHandler(const std::function<void()>& handler) {
   } catch (...) {
     message = QString::fromUtf8(kUnknownErrorMessage);
   }
-  presenter_(QString::fromUtf8(ui::kApplicationTitle), ui::ErrorBoxText(message));
+  errorPresenter_(QString::fromUtf8(ui::kApplicationTitle), ui::ErrorBoxText(message));
 }
 
 void TForm1::changeEvent(QEvent* event) {
@@ -251,7 +267,11 @@ void TForm1::FormCreate() {
   QStringList axes;
   for (const std::string_view name : model::CoordinateNames) axes.append(FromUtf8(name));
   grdTriangle->setHorizontalHeaderLabels(axes);
-  grdTriangle->setVerticalHeaderLabels({"1", "2", "3"});
+  QStringList vertices;
+  for (int vertex = 1; vertex <= model::VerticesPerTriangle; ++vertex) {
+    vertices.append(IntegerText(vertex));
+  }
+  grdTriangle->setVerticalHeaderLabels(vertices);
 }
 
 void TForm1::edtCountKeyPress(QChar& key) {
@@ -278,7 +298,7 @@ void TForm1::ListTriangles() {
   QStringList items;
   items.reserve(model::TriangleCount);
   for (int number = 1; number <= model::TriangleCount; ++number) {
-    items.append(FromUtf8(model::FormatInteger(number)));
+    items.append(IntegerText(number));
   }
   cbxTriangles->ReplaceItems(items);
 }

@@ -29,10 +29,9 @@ class TForm1 : public QWidget {
  public:
   explicit TForm1(QWidget* parent = nullptr);
 
-  // Replaces the modal box through which every handler's error reaches the user.
+  // Replace the modal boxes that the window opens: the one through which every handler's error
+  // reaches the user, and the one that asks before a paste replaces the triangles.
   void SetErrorPresenter(ui::TErrorPresenter presenter);
-
-  // Replaces the modal box that asks before the triangles are replaced by a paste.
   void SetQuestionPresenter(ui::TQuestionPresenter presenter);
 
   // Runs one handler to its end or to its error; the error is shown in the error box and
@@ -62,7 +61,9 @@ class TForm1 : public QWidget {
   void edtCountKeyPress(QChar& key);
   void cbxTrianglesChange();
   void btnCalculateClick();
+  // Grid → store: the cells go into the current triangle; may throw (no number, overflow).
   void Refresh();
+  // Store → grid: the selector's triangle becomes the current one and the grid shows it.
   void Inter();
   void actPasteAllTrianglesExecute();
   void actCopyAllTrianglesExecute();
@@ -94,6 +95,6 @@ class TForm1 : public QWidget {
   void ShowNoTriangle();
   void StoreCell(model::TCoordinatePlace place);
 
-  ui::TErrorPresenter presenter_;
-  ui::TQuestionPresenter question_;
+  ui::TErrorPresenter errorPresenter_;
+  ui::TQuestionPresenter questionPresenter_;
 };

@@ -11,11 +11,6 @@ program=$1
 readonly PROBE=(/usr/bin/python3 "$(dirname "$0")/atspi_probe.py")
 readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
 
-# Client coordinates of the controls the test uses (the window's fixed layout).
-readonly COUNT_FIELD=(60 34)
-readonly SELECTOR=(210 34)
-readonly CELL_X_OF_VERTEX_2=(105 116)
-
 # A private session bus, and the accessibility bus launched on it; the registry daemon starts
 # on demand.
 start_accessibility_bus() {
@@ -60,9 +55,7 @@ xdotool type --delay 20 '2'
 xdotool key Return
 expect_cell 'X вершины 2' 0
 
-click_at "${CELL_X_OF_VERTEX_2[@]}"
-xdotool key --clearmodifiers F2 ctrl+a
-xdotool type --delay 20 -- '-12.5'
+type_into_cell 1 2 -12.5
 expect_cell 'X вершины 2' -12.5
 expect_cell 'Y вершины 1' 0
 

@@ -12,19 +12,6 @@ numeric_locale=$2
 leg=$3
 area=$4
 
-# Client coordinates of the controls the test uses (the window's fixed layout).
-readonly COUNT_FIELD=(60 34)
-readonly BUTTON=(165 220)
-readonly MEMO=(500 130)
-readonly COLUMN_X=(105 169 233)  # centres of the X, Y and H columns
-readonly ROW_Y=(92 116 140)      # centres of the rows of vertices 1, 2 and 3
-
-type_into_cell() {
-  click_at "${COLUMN_X[$1]}" "${ROW_Y[$2]}"
-  xdotool key --clearmodifiers F2 ctrl+a
-  xdotool type --delay 20 "$3"
-}
-
 start_x_session
 start_program env -u LC_ALL LC_NUMERIC="$numeric_locale" "$program"
 
@@ -33,8 +20,8 @@ xdotool type --delay 20 '1'
 xdotool key Return
 
 # Only the non-zero cells need typing.
-type_into_cell 0 1 3
-type_into_cell 1 2 "$leg"
+type_into_cell 1 2 3
+type_into_cell 2 3 "$leg"
 click_at "${BUTTON[@]}"
 expect_memo "1. $area"$'\n\n'"Итого: $area"
 

@@ -7,11 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 program=$1
 
-# Client coordinates of the controls the test uses (the window's fixed layout).
-readonly BUTTON=(165 220)
-readonly MEMO=(500 130)
-
-windows_titled() { xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null || true; }
 window_count_is() { [ "$(windows_titled | wc -l)" = "$1" ]; }
 # The question box shares the window's title; it is the other window so titled.
 question_has_keyboard() {

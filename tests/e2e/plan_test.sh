@@ -7,12 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 program=$1
 
-readonly PLAN_TITLE="План поверхности — ${WINDOW_TITLE}"
-readonly SELECTOR=(200 34)  # client coordinates of the selector's text (the fixed layout)
-
-plan_window() { xdotool search --onlyvisible --name "^${PLAN_TITLE}\$" 2>/dev/null | head -n1; }
-plan_shows() { [ -n "$(plan_window)" ]; }
-
 # Copies the selector's text through the clipboard and compares it.
 selector_reads() {
   xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || true

@@ -7,10 +7,6 @@ set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
 program=$1
 
-# Client coordinates of the controls the test uses (the window's fixed layout).
-readonly BUTTON=(165 220)
-readonly MEMO=(500 130)
-
 start_x_session
 start_program env -u LC_ALL LC_NUMERIC=ru_RU.UTF-8 "$program"
 

@@ -1,7 +1,19 @@
-# A private X server with a window manager for driving the real program; sourced by the e2e tests.
-# Usage: start_x_session; start_program BINARY; ... ; the EXIT trap tears everything down.
+# A private X server with a window manager for driving the real program; sourced by the e2e tests
+# and the package test.
+# Usage: start_x_session; start_program BINARY; ... ; the EXIT trap tears everything down, and then
+# runs whatever EXIT trap the caller had set before.
+# The tests that source this file read its constants, such as the controls' positions.
+# shellcheck shell=bash disable=SC2034
 
 readonly WINDOW_TITLE='Определение фактической площади'
+readonly PLAN_TITLE="План поверхности — ${WINDOW_TITLE}"
+# Client coordinates of the controls that the tests use, from the window's fixed layout.
+readonly COUNT_FIELD=(60 34)
+readonly SELECTOR=(210 34)
+readonly BUTTON=(165 220)
+readonly MEMO=(500 130)
+readonly COLUMN_X=(105 169 233)  # centres of the X, Y and H columns
+readonly ROW_Y=(92 116 140)      # centres of the rows of vertices 1, 2 and 3
 X_PIDS=()
 
 fail() {
@@ -9,14 +21,31 @@ fail() {
   exit 1
 }
 
-# Runs a command every 0.1 s until it succeeds, for at most 10 s.
-wait_until() {
-  local tries
-  for tries in $(seq 100); do
-    "$@" && return 0
+# wait_within SECONDS COMMAND...: runs the command every 0.1 s until it succeeds, for at most
+# SECONDS.
+wait_within() {
+  local _
+  for _ in $(seq $(($1 * 10))); do
+    "${@:2}" && return 0
     sleep 0.1
   done
   return 1
+}
+
+# Runs a command every 0.1 s until it succeeds, for at most 10 s.
+wait_until() { wait_within 10 "$@"; }
+
+# Sets the EXIT trap to COMMAND followed by the trap already set, if any, so that neither the
+# caller's clean-up nor this one is lost.
+chain_exit_trap() {
+  local command=$1 listed
+  listed=$(trap -p EXIT)  # trap -- 'COMMAND' EXIT, quoted as the shell reads it
+  [ -z "$listed" ] || {
+    eval "set -- $listed"
+    command+="; $3"
+  }
+  # shellcheck disable=SC2064  # the trap is this text, set now
+  trap "$command" EXIT
 }
 
 # True once a window manager has announced itself on the root window.
@@ -36,15 +65,29 @@ stop_x_session() {
 # Alt+F4 and focus behave as on a desktop.
 start_x_session() {
   X_TMP=$(mktemp -d)
-  trap stop_x_session EXIT
+  chain_exit_trap stop_x_session
   Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
   X_PIDS+=($!)
   wait_until test -s "$X_TMP/display" || fail "Xvfb did not start: $(cat "$X_TMP/xvfb.log")"
-  export DISPLAY=":$(head -n1 "$X_TMP/display")"
+  DISPLAY=":$(head -n1 "$X_TMP/display")"
+  export DISPLAY
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
   openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
   X_PIDS+=($!)
   wait_until window_manager_runs || fail "openbox did not start: $(cat "$X_TMP/openbox.log")"
+}
+
+# The ids of the visible windows with the program's title: its main window and its boxes.
+windows_titled() { xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null || true; }
+
+# True once the program's window shows, and WINDOW_ID is set to it; fails the test when the
+# program has ended before.
+program_window_shows() {
+  WINDOW_ID=$(windows_titled | head -n1)
+  [ -n "$WINDOW_ID" ] && return 0
+  kill -0 "$PROGRAM_PID" 2>/dev/null ||
+    fail "the program ended before its window showed: $(cat "$X_TMP/program.err")"
+  return 1
 }
 
 # Starts the program (a command and its arguments, such as `env VAR=value program`) in the
@@ -53,25 +96,15 @@ start_program() {
   "$@" >"$X_TMP/program.out" 2>"$X_TMP/program.err" &
   PROGRAM_PID=$!
   WINDOW_ID=''
-  local tries
-  for tries in $(seq 150); do
-    WINDOW_ID=$(xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null | head -n1) || true
-    [ -n "$WINDOW_ID" ] && break
-    kill -0 "$PROGRAM_PID" 2>/dev/null || fail "the program ended before its window showed: $(cat "$X_TMP/program.err")"
-    sleep 0.1
-  done
-  [ -n "$WINDOW_ID" ] || fail "no window titled '$WINDOW_TITLE' appeared"
+  wait_within 15 program_window_shows || fail "no window titled '$WINDOW_TITLE' appeared"
   xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || xdotool windowfocus --sync "$WINDOW_ID"
 }
 
+program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
+
 # Waits up to 10 s for the program to end and fails unless its exit code is 0.
 expect_clean_exit() {
-  local tries
-  for tries in $(seq 100); do
-    kill -0 "$PROGRAM_PID" 2>/dev/null || break
-    sleep 0.1
-  done
-  kill -0 "$PROGRAM_PID" 2>/dev/null && fail "the program did not end"
+  wait_until program_ended || fail "the program did not end"
   local code=0
   wait "$PROGRAM_PID" || code=$?
   [ "$code" = 0 ] || fail "exit code $code: $(cat "$X_TMP/program.err")"
@@ -81,6 +114,14 @@ expect_clean_exit() {
 # and the keys after it in order, so nothing needs to wait between them.
 click_at() {
   xdotool mousemove --window "$WINDOW_ID" "$1" "$2" click 1
+}
+
+# type_into_cell COLUMN ROW TEXT: replaces the text of the grid's data cell, the column 1..3 for
+# X, Y, H and the row 1..3 for the vertex, as the form numbers them.
+type_into_cell() {
+  click_at "${COLUMN_X[$1 - 1]}" "${ROW_Y[$2 - 1]}"
+  xdotool key --clearmodifiers F2 ctrl+a
+  xdotool type --delay 20 -- "$3"
 }
 
 # Copies the memo's whole text and waits for it to be the expected report.
@@ -95,3 +136,7 @@ offer_table() {
   printf '%s' "$1" | xclip -selection clipboard -i
   wait_until clipboard_is "$(printf '%s' "$1" | tr -d '\r')" || fail "xclip did not take the clipboard"
 }
+
+# The plan window's id, empty while none shows.
+plan_window() { xdotool search --onlyvisible --name "^${PLAN_TITLE}\$" 2>/dev/null | head -n1; }
+plan_shows() { [ -n "$(plan_window)" ]; }

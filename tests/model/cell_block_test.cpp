@@ -1,6 +1,8 @@
-// SplitCellBlock: line ends, the tab-or-semicolon rule, and cells kept as they are.
+// SplitCellBlock and JoinCellBlock: line ends, the tab-or-semicolon rule, cells kept as they are,
+// and joined rows read back as the same rows.
 #include <gtest/gtest.h>
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -30,6 +32,27 @@ TEST(CellBlockTest, SplitsRowsThenCells) {
   for (const auto& c : cases) {
     const std::vector<model::TCellRow> rows = model::SplitCellBlock(c.text);
     EXPECT_EQ(TRows(rows.begin(), rows.end()), c.rows) << c.text;
+  }
+}
+
+TEST(CellBlockTest, JoinsCellsWithTabsAndEndsEveryRow) {
+  const struct {
+    std::vector<model::TCellTexts> rows;
+    std::string text;
+  } cases[] = {
+      {{}, ""},
+      {{{""}}, "\n"},
+      {{{"1.5", "2"}, {"3"}}, "1.5\t2\n3\n"},
+      {{{"", ""}, {" x ", "1,5", "a;b"}}, "\t\n x \t1,5\ta;b\n"},
+  };
+  for (const auto& c : cases) {
+    const std::string text = model::JoinCellBlock(c.rows);
+    EXPECT_EQ(text, c.text);
+    std::vector<model::TCellTexts> readBack;
+    for (const model::TCellRow& row : model::SplitCellBlock(text)) {
+      readBack.emplace_back(row.begin(), row.end());
+    }
+    EXPECT_EQ(readBack, c.rows) << text;
   }
 }
 

@@ -1,7 +1,9 @@
-// The triangle store: the clearing rule of SetTriangleCount and the guarded table.
+// The triangle store: the clearing rule of SetTriangleCount, the guarded table and the
+// replacement of the whole set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -93,6 +95,16 @@ TEST_F(StoreTest, RefusedCountsChangeNothing) {
   for (int n : {4, model::MaxTriangles}) EXPECT_TRUE(IsMarked(n)) << "triangle " << n;
 }
 
+// A size wider than the count, even one that would narrow to a count in range, is refused.
+TEST_F(StoreTest, SizesBeyondTheTableAreRefused) {
+  EXPECT_NO_THROW(model::CheckTrianglesFit(0));
+  EXPECT_NO_THROW(model::CheckTrianglesFit(model::MaxTriangles));
+  for (const std::size_t size : {std::size_t{model::MaxTriangles} + 1, std::size_t{1} << 32U,
+                                 std::numeric_limits<std::size_t>::max()}) {
+    EXPECT_THROW(model::CheckTrianglesFit(size), model::ERangeError) << size;
+  }
+}
+
 TEST_F(StoreTest, NumbersOutsideTheTableAreRefused) {
   for (int triangle : {0, -1, model::MaxTriangles + 1}) {
     EXPECT_THROW((void)model::GetCoordinate(triangle, 1, TCoordinate::X), model::ERangeError);
@@ -132,10 +144,12 @@ TEST_F(StoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {
 TEST_F(StoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
   model::SetTriangleCount(5);
   Mark(5);
+  CurrentTriangle = 4;
   model::TTriangle pasted;
   pasted.Vertex(3).H = 9.0;
   model::ReplaceTriangles(std::vector{pasted, pasted});
   EXPECT_EQ(TriangleCount, 2);
+  EXPECT_EQ(CurrentTriangle, 1);
   EXPECT_EQ(Triangles[2].Vertex(3).H, 9.0);
   EXPECT_TRUE(IsMarked(3));
   EXPECT_TRUE(IsMarked(5));
@@ -144,6 +158,10 @@ TEST_F(StoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
   EXPECT_THROW(model::ReplaceTriangles(tooMany), model::ERangeError);
   EXPECT_EQ(TriangleCount, 2);
   EXPECT_TRUE(IsMarked(3));
+
+  model::ReplaceTriangles({});
+  EXPECT_EQ(TriangleCount, 0);
+  EXPECT_EQ(CurrentTriangle, 0);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>

@@ -9,6 +9,8 @@
 #include <QWheelEvent>
 #include <array>
 #include <chrono>
+#include <cstddef>
+#include <cstdint>
 #include <random>
 
 #include "model/triangle_store.h"

@@ -60,7 +60,6 @@ version=$(dpkg-deb -f "$deb" Version)
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the metainfo has no release $version"
 
 start_x_session
-trap 'stop_x_session; rm -rf "$work"' EXIT
 start_program "$root/usr/bin/triangle-area"
 xdotool key --clearmodifiers alt+F4
 expect_clean_exit

@@ -1,7 +1,9 @@
-// Every user reaches every value: the cells as a screen reader hears them, Enter on the focused
-// button, the wheel only through the focused selector, and box texts shown as typed.
+// Every user reaches every value: the cells as a screen reader hears them, a cut-off cell's whole
+// text on hover, Enter on the focused button, the wheel only through the focused selector, and
+// box texts shown as typed.
 #include <QAccessible>
 #include <QApplication>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -9,7 +11,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
+#include <QTextDocument>
+#include <QToolTip>
 #include <functional>
 #include <memory>
 
@@ -91,6 +94,38 @@ class TAccessibilityTest : public QObject {
     QCOMPARE(editor->accessibleName(), CellPosition("H", 2));
     QTest::keyClick(editor, Qt::Key_Backspace);
     QCOMPARE(AccessibleCell(Form().grdTriangle, 3, 2)->text(QAccessible::Name), QString("1"));
+  }
+
+  void cutOffCellShowsItsWholeTextOnHover_data() {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("tooltip");
+    QTest::newRow("fits") << "-12.5" << false;
+    QTest::newRow("empty") << "" << false;
+    QTest::newRow("15 digits") << "0.333333333333333" << true;
+    QTest::newRow("markup and blanks, as typed") << "<b>1</b>  2345678901234" << true;
+  }
+
+  // The hover reaches the grid as the window system sends it: a tooltip event at the pointer.
+  // The column keeps its width; a cut-off text is read whole in the tooltip, as plain text.
+  void cutOffCellShowsItsWholeTextOnHover() {
+    QFETCH(QString, text);
+    QFETCH(bool, tooltip);
+    driver_->EnterCount("1");
+    driver_->TypeIntoCell(2, 3, text);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);  // closes the cell editor
+    ui::TTriangleGrid* grid = Form().grdTriangle;
+    QCOMPARE(grid->CellText(2, 3), text);
+    QToolTip::hideText();
+    QTRY_VERIFY(!QToolTip::isVisible());
+
+    QWidget* viewport = grid->viewport();
+    const QPoint at = grid->visualItemRect(grid->item(2, 1)).center();
+    QHelpEvent hover(QEvent::ToolTip, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &hover);
+
+    QCOMPARE(QToolTip::isVisible(), tooltip);
+    if (tooltip) QCOMPARE(ShownToolTip(), text);
+    QCOMPARE(grid->columnWidth(1), 64);
   }
 
   void enterOnTheFocusedButtonPressesIt_data() {
@@ -214,7 +249,8 @@ class TAccessibilityTest : public QObject {
     });
     driver_->EnterCount("1");
     TShownBox box;
-    QTimer::singleShot(0, [&box] { box = AcceptShownBox(); });
+    const auto reader = ui_test::TWindowWatcher::ModalBoxes(
+        [&box](QWidget* window) { box = AcceptShownBox(static_cast<QMessageBox*>(window)); });
     if (inCell) {
       driver_->TypeIntoCell(1, 1, typed);
       driver_->ClickCalculate();
@@ -223,6 +259,7 @@ class TAccessibilityTest : public QObject {
       driver_->PasteIntoCount(typed);
       QTest::keyClick(Form().edtCount, Qt::Key_Return);
     }
+    QCOMPARE(reader.Shown(), 1);
     QCOMPARE(box.text, shown);
     QCOMPARE(box.format, Qt::PlainText);
     QCOMPARE(box.accessibleText, shown);
@@ -231,10 +268,15 @@ class TAccessibilityTest : public QObject {
  private:
   TForm1& Form() { return driver_->Form(); }
 
-  static TShownBox AcceptShownBox() {
+  // The tooltip's text as the user reads it.
+  static QString ShownToolTip() {
+    QTextDocument shown;
+    shown.setHtml(QToolTip::text());
+    return shown.toPlainText();
+  }
+
+  static TShownBox AcceptShownBox(QMessageBox* box) {
     TShownBox shown;
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr) return shown;
     for (QLabel* label : box->findChildren<QLabel*>()) {
       if (label->text() != box->text()) continue;
       shown.text = label->text();

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <cstddef>
 #include <memory>
 
 #include "form_driver.h"

@@ -5,10 +5,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
+#include <cstddef>
+#include <memory>
+#include <utility>
 
 #include "model/decimal_separator.h"
 #include "model/number_text.h"
@@ -21,6 +26,8 @@ namespace ui_test {
 namespace {
 
 constexpr int kWheelNotch = 120;  // QWheelEvent's angle delta of one notch
+constexpr int kPollMilliseconds = 10;
+constexpr int kMaxStalls = 500;  // polls that a window may stay open after its answer: 5 s
 
 }  // namespace
 
@@ -165,11 +172,6 @@ QStringList TFormDriver::MemoLines() const {
   return lines;
 }
 
-void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers) {
-  QWidget* focus = QApplication::focusWidget();
-  QTest::keyClick(focus != nullptr ? focus : fallback, static_cast<Qt::Key>(key), modifiers);
-}
-
 QStringList StoredTriangle(int triangle) {
   QStringList texts;
   for (int vertex = 1; vertex <= 3; ++vertex) {
@@ -179,6 +181,42 @@ QStringList StoredTriangle(int triangle) {
     }
   }
   return texts;
+}
+
+TWindowWatcher::TWindowWatcher(TFind find, TAct act)
+    : find_(std::move(find)), act_(std::move(act)) {
+  QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
+  timer_.start(kPollMilliseconds);
+}
+
+TWindowWatcher TWindowWatcher::ModalBoxes(TAct act) {
+  return {[] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
+          std::move(act)};
+}
+
+TWindowWatcher TWindowWatcher::Menus(TAct act) {
+  return {[] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, std::move(act)};
+}
+
+void TWindowWatcher::Poll() {
+  QWidget* window = find_();
+  if (window == nullptr) return;
+  if (window == last_ || !window->isActiveWindow()) {
+    if (++stalls_ > kMaxStalls) {
+      stuck_ = true;
+      window->close();
+    }
+    return;
+  }
+  last_ = window;
+  stalls_ = 0;
+  ++shown_;
+  act_(window);
+}
+
+void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers) {
+  QWidget* focus = QApplication::focusWidget();
+  QTest::keyClick(focus != nullptr ? focus : fallback, static_cast<Qt::Key>(key), modifiers);
 }
 
 }  // namespace ui_test

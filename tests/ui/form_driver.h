@@ -1,9 +1,14 @@
-// Drives the real TForm1 with key, mouse and wheel events, and records the error boxes it shows.
+// Drives the real TForm1 with key, mouse and wheel events, records the error boxes it shows, and
+// answers the modal boxes and menus that it opens.
 #pragma once
 
+#include <QPointer>
 #include <QString>
 #include <QStringList>
+#include <QTimer>
+#include <Qt>
 #include <array>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -65,10 +70,41 @@ class TFormDriver {
   std::vector<TShownError> errors_;
 };
 
-// The keys go where the user's keys go: to the widget that has the focus, else to `fallback`.
-void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers);
-
 // The nine stored coordinates of one triangle, formatted, in the order of TCellTexts.
 [[nodiscard]] QStringList StoredTriangle(int triangle);
+
+// Acts on each window that `find` returns, from inside the nested event loop that shows it, as
+// a user acts on a box or menu once it is open and has the keyboard. A window that stays open
+// for too long, unanswered or after its answer, is closed, so that a fault fails the test
+// instead of hanging it.
+class TWindowWatcher {
+ public:
+  using TFind = std::function<QWidget*()>;
+  using TAct = std::function<void(QWidget*)>;
+
+  TWindowWatcher(TFind find, TAct act);
+
+  // The modal boxes in front (QMessageBox), and the pop-up menus (QMenu).
+  [[nodiscard]] static TWindowWatcher ModalBoxes(TAct act);
+  [[nodiscard]] static TWindowWatcher Menus(TAct act);
+
+  [[nodiscard]] int Shown() const { return shown_; }
+  [[nodiscard]] bool Stuck() const { return stuck_; }
+
+ private:
+  void Poll();
+
+  TFind find_;
+  TAct act_;
+  QTimer timer_;
+  QPointer<QWidget> last_;
+  int shown_ = 0;
+  int stalls_ = 0;
+  bool stuck_ = false;
+};
+
+// Sends the key where the user's keys go: to the widget that has the focus, or to `fallback`
+// when none has it.
+void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
 
 }  // namespace ui_test

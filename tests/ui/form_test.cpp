@@ -9,7 +9,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
+#include <cstddef>
 #include <memory>
 
 #include "form_driver.h"
@@ -234,9 +234,8 @@ class TFormTest : public QObject {
     QString text;
     QMessageBox::Icon icon = QMessageBox::NoIcon;
     QMessageBox::StandardButtons buttons;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
+    const auto reader = ui_test::TWindowWatcher::ModalBoxes([&](QWidget* window) {
+      auto* box = static_cast<QMessageBox*>(window);
       caption = box->windowTitle();
       text = box->text();
       icon = box->icon();
@@ -244,6 +243,8 @@ class TFormTest : public QObject {
       box->accept();
     });
     QTest::keyClick(form.edtCount, Qt::Key_Return);
+    QCOMPARE(reader.Shown(), 1);
+    QVERIFY(!reader.Stuck());
     QCOMPARE(caption, Title());
     QCOMPARE(text, QString("'' is not a valid integer value."));
     QCOMPARE(icon, QMessageBox::Critical);

@@ -1,8 +1,12 @@
 // Copy and paste between the vertex grid and spreadsheets through the real clipboard: block
-// shapes, separators, line ends, the open cell editor, shut cells, and a pasted triangle's report.
+// shapes, separators, line ends, the open cell editor, shut cells, the context menu's entries,
+// and a pasted triangle's report.
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QTest>
 #include <memory>
 
@@ -33,9 +37,10 @@ class TGridClipboardTest : public QObject {
     QTest::addColumn<QPoint>("from");
     QTest::addColumn<QPoint>("to");
     QTest::addColumn<QString>("copied");
-    QTest::newRow("whole grid") << QPoint(1, 1) << QPoint(3, 3) << "1\t2\t3\n4.5\t-5\t6\n7\t8\t9E3";
-    QTest::newRow("2x2 at the bottom right") << QPoint(2, 2) << QPoint(3, 3) << "-5\t6\n8\t9E3";
-    QTest::newRow("one cell") << QPoint(2, 1) << QPoint(2, 1) << "2";
+    QTest::newRow("whole grid") << QPoint(1, 1) << QPoint(3, 3)
+                                << "1\t2\t3\n4.5\t-5\t6\n7\t8\t9E3\n";
+    QTest::newRow("2x2 at the bottom right") << QPoint(2, 2) << QPoint(3, 3) << "-5\t6\n8\t9E3\n";
+    QTest::newRow("one cell") << QPoint(2, 1) << QPoint(2, 1) << "2\n";
   }
 
   void copyGivesTabSeparatedRows() {
@@ -93,7 +98,7 @@ class TGridClipboardTest : public QObject {
     SetClipboardText("1\t2\t3\r\n4\t5\t6\r\n");
     PressInFocus(Qt::Key_V, Qt::ControlModifier);
     PressInFocus(Qt::Key_C, Qt::ControlModifier);
-    QCOMPARE(ClipboardText(), QString("1\t2\n4\t5"));
+    QCOMPARE(ClipboardText(), QString("1\t2\n4\t5\n"));
   }
 
   void pasteWhileEditingGoesIntoTheEditorOnly() {
@@ -121,6 +126,27 @@ class TGridClipboardTest : public QObject {
     SetClipboardText("1\t2\t3\n4\t5\t6\n7\t8\t9");
     PressInFocus(Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(driver_->GridTexts(), QStringList(9, QString()));
+    QVERIFY(driver_->Errors().empty());
+  }
+
+  // A mouse user finds the same copy at the top of the grid's context menu.
+  void contextMenuCopiesTheSelectedCells() {
+    driver_->EnterCount("1");
+    driver_->TypeTriangle(kNumbered);
+    ClickCell({2, 2});
+    ClickCell({3, 3}, Qt::ShiftModifier);
+    SetClipboardText("unchanged");
+    QVERIFY(ChooseFromMenuAt({3, 3}, QString::fromUtf8("Копировать")));
+    QCOMPARE(ClipboardText(), QString("-5\t6\n8\t9E3\n"));
+  }
+
+  // The right-clicked cell becomes the current one, where the block starts.
+  void contextMenuPastesAtTheClickedCell() {
+    driver_->EnterCount("1");
+    ClickCell({1, 1});
+    SetClipboardText("1\t2\r\n3\t4\r\n");
+    QVERIFY(ChooseFromMenuAt({2, 2}, QString::fromUtf8("Вставить")));
+    QCOMPARE(driver_->GridTexts(), QStringList({"0", "0", "0", "0", "1", "2", "0", "3", "4"}));
     QVERIFY(driver_->Errors().empty());
   }
 
@@ -153,15 +179,39 @@ class TGridClipboardTest : public QObject {
  private:
   ui::TTriangleGrid* Grid() { return driver_->Form().grdTriangle; }
 
-  // A cell as x = column, y = row, both from 1; a plain click selects without editing.
+  // A cell as x = column, y = row, both from 1, in the viewport's coordinates.
+  QPoint CellCentre(QPoint cell) {
+    return Grid()->visualItemRect(Grid()->item(cell.y() - 1, cell.x() - 1)).center();
+  }
+
+  // A plain click selects without editing.
   void ClickCell(QPoint cell, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
-    const QRect rect = Grid()->visualItemRect(Grid()->item(cell.y() - 1, cell.x() - 1));
-    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, modifiers, rect.center());
+    QTest::mouseClick(Grid()->viewport(), Qt::LeftButton, modifiers, CellCentre(cell));
+  }
+
+  // Right-clicks the cell, which opens the context menu there, and clicks the entry; true when
+  // the menu opened once and closed.
+  bool ChooseFromMenuAt(QPoint cell, const QString& entry) {
+    const QPoint at = CellCentre(cell);
+    QWidget* viewport = Grid()->viewport();
+    QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, at);
+    const auto chooser = ui_test::TWindowWatcher::Menus([&entry](QWidget* window) {
+      auto* menu = static_cast<QMenu*>(window);
+      for (QAction* action : menu->actions()) {
+        if (action->text() != entry) continue;
+        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
+                          menu->actionGeometry(action).center());
+        return;
+      }
+    });
+    QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
+    QApplication::sendEvent(viewport, &request);
+    return chooser.Shown() == 1 && !chooser.Stuck();
   }
 
   // Keys go where the user's keys go: to the grid, or to the cell editor while one is open.
-  static void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QTest::keyClick(QApplication::focusWidget(), key, modifiers);
+  void PressInFocus(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    ui_test::PressInFocus(Grid(), key, modifiers);
   }
 
   std::unique_ptr<ui_test::TFormDriver> driver_;

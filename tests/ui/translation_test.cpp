@@ -4,10 +4,8 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPlainTextEdit>
 #include <QTest>
-#include <QTimer>
 #include <functional>
 #include <memory>
 
@@ -33,11 +31,9 @@ QWidget* CellEditor(TFormDriver& driver) {
   return grid->indexWidget(grid->currentIndex());
 }
 
-// The entries of the menu in front, without accelerator marks and shortcuts; closes the menu.
-QStringList TakeMenuEntries() {
+// The entries of the menu, without accelerator marks and shortcuts; closes the menu.
+QStringList TakeMenuEntries(QWidget* menu) {
   QStringList entries;
-  auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-  if (menu == nullptr) return entries;
   for (const QAction* action : menu->actions()) {
     if (!action->isSeparator()) entries.append(action->text().section(u'\t', 0, 0).remove(u'&'));
   }
@@ -72,7 +68,8 @@ class TTranslationTest : public QObject {
     QVERIFY(field != nullptr);
     field->setFocus();
     QStringList entries;
-    QTimer::singleShot(0, [&entries] { entries = TakeMenuEntries(); });
+    const auto reader = ui_test::TWindowWatcher::Menus(
+        [&entries](QWidget* menu) { entries = TakeMenuEntries(menu); });
     const QPoint middle = field->rect().center();
     QContextMenuEvent request(QContextMenuEvent::Keyboard, middle, field->mapToGlobal(middle));
     QApplication::sendEvent(field, &request);

@@ -9,11 +9,10 @@
 #include <QMenu>
 #include <QMessageBox>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
-#include <functional>
+#include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -27,6 +26,7 @@
 namespace {
 
 using ui_test::PressInFocus;
+using ui_test::TWindowWatcher;
 
 const QString kHeader = "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
 // Three triangles of areas 6, 0.5 and 2, with a header and Windows line ends.
@@ -37,9 +37,6 @@ const QString kThreeTriangles =
     "1\t1\t5\t3\t1\t5\t1\t3\t5\r\n";
 const QStringList kFirstOfThree = {"0", "0", "0", "3", "0", "0", "0", "4", "0"};
 const ui_test::TCellTexts kTyped = {"1", "2", "3", "4", "5", "6", "7", "8", "9"};
-
-constexpr int kPollMilliseconds = 10;
-constexpr int kMaxStalls = 500;  // polls that a box may stay open after its key: 5 s
 
 QString Title() { return QString::fromUtf8("Определение фактической площади"); }
 QString Total(const char* number) { return QString::fromUtf8("Итого: ") + number; }
@@ -52,46 +49,6 @@ QString NumberedRows(int count) {
   for (int n = 1; n <= count; ++n) text += QString::number(n) + ";0;0;0;1;0;0;0;1\n";
   return text;
 }
-
-// Acts on each window that `find` returns, from inside the nested event loop that shows it, as
-// a user acts on a box once it is open and has the keyboard. A window that stays open for too
-// long, unanswered or after its answer, is closed, so that a fault fails the test instead of
-// hanging it.
-class TWindowWatcher {
- public:
-  TWindowWatcher(std::function<QWidget*()> find, std::function<void(QWidget*)> act)
-      : find_(std::move(find)), act_(std::move(act)) {
-    QObject::connect(&timer_, &QTimer::timeout, [this] { Poll(); });
-    timer_.start(kPollMilliseconds);
-  }
-  [[nodiscard]] int Shown() const { return shown_; }
-  [[nodiscard]] bool Stuck() const { return stuck_; }
-
- private:
-  void Poll() {
-    QWidget* window = find_();
-    if (window == nullptr) return;
-    if (window == last_ || !window->isActiveWindow()) {
-      if (++stalls_ > kMaxStalls) {
-        stuck_ = true;
-        window->close();
-      }
-      return;
-    }
-    last_ = window;
-    stalls_ = 0;
-    ++shown_;
-    act_(window);
-  }
-
-  std::function<QWidget*()> find_;
-  std::function<void(QWidget*)> act_;
-  QTimer timer_;
-  QPointer<QWidget> last_;
-  int shown_ = 0;
-  int stalls_ = 0;
-  bool stuck_ = false;
-};
 
 // What the question box showed, answered with one key.
 struct TQuestion {
@@ -109,19 +66,17 @@ QStringList ButtonTexts(const QMessageBox* box) {
   return texts;
 }
 
-std::unique_ptr<TWindowWatcher> AnswerQuestions(Qt::Key key, TQuestion& seen) {
-  return std::make_unique<TWindowWatcher>(
-      [] { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); },
-      [key, &seen](QWidget* window) {
-        auto* box = static_cast<QMessageBox*>(window);
-        seen = {box->windowTitle(),
-                box->text(),
-                ButtonTexts(box),
-                box->defaultButton() != nullptr ? box->defaultButton()->text() : QString(),
-                box->escapeButton() != nullptr ? box->escapeButton()->text() : QString(),
-                box->icon()};
-        PressInFocus(box, key, Qt::NoModifier);
-      });
+TWindowWatcher AnswerQuestions(Qt::Key key, TQuestion& seen) {
+  return TWindowWatcher::ModalBoxes([key, &seen](QWidget* window) {
+    auto* box = static_cast<QMessageBox*>(window);
+    seen = {box->windowTitle(),
+            box->text(),
+            ButtonTexts(box),
+            box->defaultButton() != nullptr ? box->defaultButton()->text() : QString(),
+            box->escapeButton() != nullptr ? box->escapeButton()->text() : QString(),
+            box->icon()};
+    PressInFocus(box, key);
+  });
 }
 
 // Everything that a refused or cancelled paste must leave as it was.
@@ -169,7 +124,7 @@ class TTriangleSetClipboardTest : public QObject {
     const auto answer = AnswerQuestions(Qt::Key_Return, question);
     SetClipboardText(clipboard);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(answer->Shown(), 0);
+    QCOMPARE(answer.Shown(), 0);
     QVERIFY(driver_->Errors().empty());
     CheckShowsFirstOf(count, firstTriangle);
     QCOMPARE(Form().memoOutput->toPlainText(), QString("notes"));
@@ -196,8 +151,8 @@ class TTriangleSetClipboardTest : public QObject {
     const auto answer = AnswerQuestions(Qt::Key_Return, question);
     SetClipboardText(kThreeTriangles);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(answer->Shown(), 1);
-    QVERIFY(!answer->Stuck());
+    QCOMPARE(answer.Shown(), 1);
+    QVERIFY(!answer.Stuck());
     CheckShowsFirstOf(3, kFirstOfThree);
     QVERIFY(driver_->Errors().empty());
   }
@@ -219,8 +174,8 @@ class TTriangleSetClipboardTest : public QObject {
     const auto answer = AnswerQuestions(Qt::Key_Return, question);
     SetClipboardText(NumberedRows(pasted));
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(answer->Shown(), 1);
-    QVERIFY(!answer->Stuck());
+    QCOMPARE(answer.Shown(), 1);
+    QVERIFY(!answer.Stuck());
     QCOMPARE(question.caption, Title());
     QCOMPARE(question.text,
              QString::fromUtf8("Заменить треугольники (%1) данными из буфера обмена (%2)?")
@@ -247,8 +202,8 @@ class TTriangleSetClipboardTest : public QObject {
     const auto answer = AnswerQuestions(Qt::Key_Escape, question);
     SetClipboardText(kThreeTriangles);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(answer->Shown(), 1);
-    QVERIFY(!answer->Stuck());
+    QCOMPARE(answer.Shown(), 1);
+    QVERIFY(!answer.Stuck());
     QCOMPARE(question.text,
              QString::fromUtf8("Заменить треугольники (2) данными из буфера обмена (3)?"));
     QVERIFY(driver_->Errors().empty());
@@ -285,7 +240,7 @@ class TTriangleSetClipboardTest : public QObject {
     const auto answer = AnswerQuestions(Qt::Key_Return, question);
     SetClipboardText(clipboard);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(answer->Shown(), 0);
+    QCOMPARE(answer.Shown(), 0);
     QCOMPARE(driver_->Errors().size(), std::size_t{1});
     QCOMPARE(driver_->Errors().front().caption, Title());
     QCOMPARE(driver_->Errors().front().text, error);
@@ -333,8 +288,8 @@ class TTriangleSetClipboardTest : public QObject {
     TQuestion question;
     const auto answer = AnswerQuestions(Qt::Key_Return, question);
     PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
-    QCOMPARE(answer->Shown(), 1);
-    QVERIFY(!answer->Stuck());
+    QCOMPARE(answer.Shown(), 1);
+    QVERIFY(!answer.Stuck());
     QVERIFY(driver_->Errors().empty());
     QCOMPARE(model::TriangleCount, 3);
     QCOMPARE(StoreOf(3), copied);
@@ -352,33 +307,35 @@ class TTriangleSetClipboardTest : public QObject {
   void gridContextMenuHoldsBothCommands_data() {
     QTest::addColumn<int>("downs");
     QTest::addColumn<QString>("clipboardAfter");
-    QTest::newRow("first item pastes") << 1 << kThreeTriangles;
-    QTest::newRow("second item copies") << 2 << kHeader;
+    QTest::newRow("third item pastes") << 3 << kThreeTriangles;
+    QTest::newRow("fourth item copies") << 4 << kHeader;
   }
 
+  // Below the grid's entries for the selected cells and a separator, which the arrows skip.
   void gridContextMenuHoldsBothCommands() {
     QFETCH(int, downs);
     QFETCH(QString, clipboardAfter);
     QStringList items;
-    TWindowWatcher menuUser([] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); },
-                            [&items, downs](QWidget* window) {
-                              for (const QAction* action : window->actions()) {
-                                items.append(action->text() + " " + action->shortcut().toString());
-                              }
-                              for (int i = 0; i < downs; ++i) QTest::keyClick(window, Qt::Key_Down);
-                              QTest::keyClick(window, Qt::Key_Return);
-                            });
+    const TWindowWatcher menuUser = TWindowWatcher::Menus([&items, downs](QWidget* window) {
+      for (const QAction* action : window->actions()) {
+        items.append(action->text() + " " + action->shortcut().toString());
+      }
+      for (int i = 0; i < downs; ++i) QTest::keyClick(window, Qt::Key_Down);
+      QTest::keyClick(window, Qt::Key_Return);
+    });
     SetClipboardText(kThreeTriangles);
     QWidget* viewport = Form().grdTriangle->viewport();
     const QPoint at = viewport->rect().center();
     QContextMenuEvent menuEvent(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &menuEvent);
     QCOMPARE(menuUser.Shown(), 1);
-    QCOMPARE(items, QStringList({QString::fromUtf8("Вставить все треугольники Ctrl+Shift+V"),
+    QCOMPARE(items, QStringList({QString::fromUtf8("Копировать Ctrl+C"),
+                                 QString::fromUtf8("Вставить Ctrl+V"), " ",
+                                 QString::fromUtf8("Вставить все треугольники Ctrl+Shift+V"),
                                  QString::fromUtf8("Копировать все треугольники Ctrl+Shift+C"),
                                  QString::fromUtf8("План поверхности Ctrl+Shift+P")}));
     QCOMPARE(ClipboardText(), clipboardAfter);
-    QCOMPARE(model::TriangleCount, downs == 1 ? 3 : 0);
+    QCOMPARE(model::TriangleCount, downs == 3 ? 3 : 0);
   }
 
  private:
