@@ -1,7 +1,10 @@
 // The report: one line per triangle's area, an empty line, and the exact total.
 #include "model/area.h"
 
+#include <cstdint>
+#include <span>
 #include <string>
+#include <string_view>
 
 #include "model/exact_sum.h"
 #include "model/number_text.h"

@@ -4,6 +4,9 @@
 #include <algorithm>
 #include <bit>
 #include <cassert>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
 #include <limits>
 
 namespace model {

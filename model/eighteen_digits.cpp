@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <compare>
+#include <cstddef>
 #include <cstdint>
 
 #include "model/big_natural.h"

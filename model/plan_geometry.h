@@ -11,12 +11,16 @@
 
 namespace model {
 
-// A point of the X–Y plane: H dropped, X to the right and Y up.
-struct TPlanPoint {
-  double x = 0.0;
-  double y = 0.0;
-  friend bool operator==(const TPlanPoint&, const TPlanPoint&) = default;
+// A point of a plane, in plan coordinates or in a window's pixels.
+template <typename Coordinate>
+struct TPoint2 {
+  Coordinate x = 0;
+  Coordinate y = 0;
+  friend bool operator==(const TPoint2&, const TPoint2&) = default;
 };
+
+// A point of the X–Y plane: H dropped, X to the right and Y up.
+using TPlanPoint = TPoint2<double>;
 
 using TPlanCorners = std::array<TPlanPoint, VerticesPerTriangle>;
 

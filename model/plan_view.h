@@ -11,11 +11,7 @@
 namespace model {
 
 // A point in the window in device-independent pixels: x to the right, y down.
-struct TPixel {
-  Extended x = 0;
-  Extended y = 0;
-  friend bool operator==(const TPixel&, const TPixel&) = default;
-};
+using TPixel = TPoint2<Extended>;
 
 struct TViewSize {
   double width = 0.0;

@@ -3,9 +3,11 @@
 
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
+#include <string_view>
 
 #include "model/decimal_separator.h"
 #include "model/errors.h"

@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <limits>
 #include <optional>
 #include <random>
+#include <string>
 
 #include "exact_reference.h"
 #include "model/errors.h"
