@@ -1,7 +1,9 @@
-# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 GCC (package g++-mingw-w64-x86-64-posix).
+# Cross-compiling for 64-bit Windows with Debian's MinGW-w64 GCC (the posix-thread compilers).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
+set(CMAKE_C_COMPILER x86_64-w64-mingw32-gcc-posix)
 set(CMAKE_CXX_COMPILER x86_64-w64-mingw32-g++-posix)
+set(CMAKE_RC_COMPILER x86_64-w64-mingw32-windres)
 
 # Headers and libraries come from the MinGW-w64 tree only; programs from the build machine.
 set(CMAKE_FIND_ROOT_PATH /usr/x86_64-w64-mingw32)

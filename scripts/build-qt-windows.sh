@@ -1,0 +1,179 @@
+#!/usr/bin/env bash
+# Builds a static Qt for 64-bit Windows (MinGW-w64, posix threads) from Debian's own qt6-base source,
+# the version of the installed Qt host tools, into a cache folder named by that version and a hash of
+# the options; a later run with the same inputs reuses it. Prints the folder as its last line.
+# Usage: scripts/build-qt-windows.sh            builds when missing, then prints the folder
+#        scripts/build-qt-windows.sh --prefix   only prints the folder the build goes to
+# The source comes through apt-get source with a private apt configuration made from this machine's
+# own apt sources (deb-src added in the copy only); apt checks its signature as for any package.
+set -euo pipefail
+
+CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
+readonly CHECKOUT
+readonly CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area
+readonly TOOLCHAIN=$CHECKOUT/cmake/mingw-w64-x86_64.cmake
+readonly HOST_TOOLS_PACKAGE=qt6-base-dev-tools
+
+# Only what the program and its tests use; the tablet header is missing from Debian's source.
+readonly QT_OPTIONS=(
+  -DCMAKE_BUILD_TYPE=Release
+  -DBUILD_SHARED_LIBS=OFF
+  -DFEATURE_static_runtime=ON
+  -DQT_BUILD_EXAMPLES=OFF
+  -DQT_BUILD_TESTS=OFF
+  -DQT_BUILD_BENCHMARKS=OFF
+  -DQT_HOST_PATH=/usr
+  -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
+  -DFEATURE_tabletevent=OFF
+  -DFEATURE_network=OFF
+  -DFEATURE_sql=OFF
+  -DFEATURE_dbus=OFF
+  -DFEATURE_opengl=OFF
+  -DFEATURE_xml=OFF
+  -DFEATURE_concurrent=OFF
+  -DFEATURE_printsupport=OFF
+  -DFEATURE_vulkan=OFF
+  -DFEATURE_jpeg=OFF
+  -DFEATURE_gif=OFF
+  -DFEATURE_ico=OFF
+  -DFEATURE_system_zlib=OFF
+  -DFEATURE_system_pcre2=OFF
+  -DFEATURE_system_harfbuzz=OFF
+  -DFEATURE_system_freetype=OFF
+  -DFEATURE_system_png=OFF
+  -DFEATURE_system_doubleconversion=OFF
+)
+
+# The bundled libraries in qtbase/src/3rdparty that Core, Gui, Widgets and the Windows plugins use.
+readonly BUNDLED_LIBRARIES=(
+  zlib pcre2 double-conversion harfbuzz-ng freetype libpng md4c blake2 easing icc rfc6234
+  sha1 sha3 md4 md5 tinycbor
+)
+
+# The Debian version of the host Qt tools, for example 6.4.2+dfsg-10.
+debian_version() {
+  dpkg-query -W -f='${Version}' "$HOST_TOOLS_PACKAGE" 2>/dev/null ||
+    { echo "$HOST_TOOLS_PACKAGE is not installed; ./test.sh --windows installs it." >&2; exit 1; }
+}
+
+# The cache folder: Qt's upstream version, then a hash of everything that shapes the build.
+qt_prefix() {
+  local version=$1 upstream hash
+  upstream=${version#*:}
+  upstream=${upstream%%[+-]*}
+  hash=$({
+    printf '%s\n' "$version" "${QT_OPTIONS[@]}"
+    x86_64-w64-mingw32-g++-posix --version | head -n 1
+    cat "$TOOLCHAIN"
+  } | sha256sum | cut -c1-12)
+  printf '%s/qt-%s-mingw64-static-%s\n' "$CACHE" "$upstream" "$hash"
+}
+
+# Writes an apt configuration under DIR that reads only the source indexes of this machine's own
+# sources: the deb lines and stanzas gain deb-src in the copy, the keys stay as configured.
+private_apt() {
+  local dir=$1 file
+  mkdir -p "$dir/sources.list.d" "$dir/lists/partial" "$dir/cache/archives/partial"
+  : >"$dir/sources.list"
+  if [ -f /etc/apt/sources.list ]; then
+    sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' /etc/apt/sources.list >"$dir/sources.list"
+  fi
+  for file in /etc/apt/sources.list.d/*.list; do
+    [ -f "$file" ] && sed -n 's/^[[:space:]]*deb[[:space:]]/deb-src /p' "$file" >>"$dir/sources.list"
+  done
+  for file in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$file" ] && sed 's/^Types:.*$/Types: deb-src/' "$file" >"$dir/sources.list.d/${file##*/}"
+  done
+  APT_OPTIONS=(
+    -o "Dir::Etc::SourceList=$dir/sources.list"
+    -o "Dir::Etc::SourceParts=$dir/sources.list.d"
+    -o "Dir::State::Lists=$dir/lists"
+    -o "Dir::Cache=$dir/cache"
+    -o "Dir::Cache::pkgcache=" -o "Dir::Cache::srcpkgcache="
+    -o "APT::Sandbox::User=root"
+  )
+}
+
+# Fetches and unpacks qt6-base VERSION into DIR/qtbase (apt verifies the signed indexes and the
+# source's checksums; dpkg-source applies Debian's patches).
+fetch_source() {
+  local version=$1 dir=$2
+  private_apt "$dir/apt"
+  apt-get "${APT_OPTIONS[@]}" -qq update
+  (cd "$dir" && apt-get "${APT_OPTIONS[@]}" -qq source "qt6-base=$version" >/dev/null)
+  mv "$dir"/qt6-base-*/ "$dir/qtbase"
+}
+
+# Copies Qt's licence texts and writes the notices of the bundled libraries that a static program
+# links (their names, versions, copyrights and licence texts, from Qt's attribution files).
+save_licenses() {
+  local source=$1 target=$2
+  mkdir -p "$target"
+  cp "$source/LICENSES/LGPL-3.0-only.txt" "$source/LICENSES/GPL-3.0-only.txt" "$target/"
+  cp "$source/debian/copyright" "$target/qt6-base-debian-copyright.txt"
+  python3 - "$source/src/3rdparty" "${BUNDLED_LIBRARIES[@]}" >"$target/qt-third-party-notices.txt" <<'PYTHON'
+import json, os, sys
+root = sys.argv[1]
+for name in sys.argv[2:]:
+    folder = os.path.join(root, name)
+    with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8") as file:
+        entries = json.loads(file.read(), strict=False)
+    for entry in entries if isinstance(entries, list) else [entries]:
+        print("=" * 78)
+        print(f"{entry['Name']} {entry.get('Version', '')}".rstrip())
+        print(f"License: {entry['License']}")
+        print(entry.get("Copyright", "").strip())
+        files = entry.get("LicenseFiles") or [entry[key] for key in ("LicenseFile",) if key in entry]
+        for license_file in files:
+            with open(os.path.join(folder, license_file), encoding="utf-8", errors="replace") as text:
+                print()
+                print(text.read().strip())
+        print()
+PYTHON
+}
+
+main() {
+  local version prefix work
+  version=$(debian_version)
+  prefix=$(qt_prefix "$version")
+  if [ "${1:-}" = --prefix ]; then
+    echo "$prefix"
+    return
+  fi
+  mkdir -p "$CACHE"
+  # One build at a time per cache; a second run waits and then finds the folder made.
+  exec 9>"$CACHE/.lock"
+  flock 9
+  if [ -d "$prefix" ]; then
+    echo "$prefix"
+    return
+  fi
+  # Builds that were killed leave their work folders, never a finished-looking prefix.
+  rm -rf "$CACHE"/.work-*
+  work=$(mktemp -d "$CACHE/.work-XXXXXX")
+  WORK=$work
+  trap 'rm -rf "$WORK"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+
+  local start=$SECONDS
+  echo "Fetching the source of qt6-base $version"
+  fetch_source "$version" "$work"
+  echo "Configuring Qt for MinGW-w64 (log: $work/build.log)"
+  cp "$TOOLCHAIN" "$work/toolchain.cmake"
+  cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${QT_OPTIONS[@]}" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
+  echo "Building Qt ($(nproc) jobs)"
+  cmake --build "$work/build" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
+  # Installed under a staging root, then moved into place in one rename: the prefix exists only
+  # when complete.
+  DESTDIR=$work/stage cmake --install "$work/build" >>"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log" >&2; exit 1; }
+  save_licenses "$work/qtbase" "$work/stage$prefix/licenses"
+  mv -T "$work/stage$prefix" "$prefix"
+  echo "Qt built in $((SECONDS - start)) s"
+  echo "$prefix"
+}
+
+main "$@"
