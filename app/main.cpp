@@ -1,6 +1,8 @@
 // Program entry: the floating-point mode, the application and its one window, and the exit
 // codes (0 after the window closes, 1 when start-up fails).
+#ifndef _WIN32
 #include <langinfo.h>
+#endif
 #include <QApplication>
 #include <QMessageBox>
 #include <clocale>
@@ -44,8 +46,11 @@ int ReportStartupFailure(const char* reason) {
 // A locale the system does not have (LANG=ru_RU.UTF-8 without that locale installed) leaves the
 // C library in plain ASCII, and X would then receive the Cyrillic title garbled; keep the
 // character handling UTF-8 whatever the locale.
+// Windows hands Qt its texts in UTF-16, so there is nothing to keep there.
 void EnsureUtf8Characters() {
+#ifndef _WIN32
   if (std::string_view(nl_langinfo(CODESET)) != "UTF-8") std::setlocale(LC_CTYPE, "C.UTF-8");
+#endif
 }
 
 int RunMainWindow() {

@@ -10,13 +10,19 @@ namespace ui {
 namespace {
 
 constexpr char kQtTranslations[] = "qtbase_ru";
+// Where a build that carries the translations in itself (the Windows one) keeps them.
+constexpr char kCompiledInTranslations[] = ":/qt-translations";
+
+bool LoadFrom(QTranslator& translator, const QString& folder) {
+  return translator.load(QString::fromLatin1(kQtTranslations), folder);
+}
 
 }  // namespace
 
 bool LoadQtTranslations(QCoreApplication& application) {
   auto* translator = new QTranslator(&application);  // lives as long as the application
-  if (!translator->load(QString::fromLatin1(kQtTranslations),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)) ||
+  if (!(LoadFrom(*translator, QString::fromLatin1(kCompiledInTranslations)) ||
+        LoadFrom(*translator, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) ||
       !QCoreApplication::installTranslator(translator)) {
     delete translator;
     return false;

@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-# Draws the main icon (triangle.svg) into the PNGs that icons.qrc compiles in.
-"""Renders triangle.svg's shapes into the PNGs of icons.qrc (no SVG library needed).
+# Draws the main icon (triangle.svg) into the PNGs that icons.qrc compiles in, and the Windows icon.
+"""Renders triangle.svg's shapes into the PNGs of icons.qrc (no SVG library needed), and packs
+those PNGs into triangle.ico, the Windows build's icon resource.
 
 Run once after changing the drawing: python3 make_icons.py
 The shapes below mirror triangle.svg; each pixel is supersampled 4 x 4.
@@ -114,10 +115,26 @@ def png(size, pixels):
             chunk(b"IDAT", zlib.compress(pixels, 9)) + chunk(b"IEND", b""))
 
 
+def ico(images):
+    """An icon file holding the PNGs as they are (Windows Vista and later read PNG entries)."""
+    offset = 6 + 16 * len(images)
+    directory = struct.pack("<HHH", 0, 1, len(images))
+    for size, data in images:
+        side = size % 256  # 0 stands for 256
+        directory += struct.pack("<BBBBHHII", side, side, 0, 0, 1, 32, len(data), offset)
+        offset += len(data)
+    return directory + b"".join(data for _, data in images)
+
+
 def main():
+    images = []
     for size in SIZES:
+        data = png(size, render(size))
         with open(f"triangle-{size}.png", "wb") as out:
-            out.write(png(size, render(size)))
+            out.write(data)
+        images.append((size, data))
+    with open("triangle.ico", "wb") as out:
+        out.write(ico(images))
 
 
 if __name__ == "__main__":

@@ -1,0 +1,18 @@
+# Cross-compiling the program for 64-bit Windows against the static Qt of scripts/build-qt-windows.sh.
+include(${CMAKE_CURRENT_LIST_DIR}/mingw-w64-x86_64.cmake)
+
+# The script names the cache folder (Qt version and options); asking it keeps one source of truth.
+execute_process(
+  COMMAND ${CMAKE_CURRENT_LIST_DIR}/../scripts/build-qt-windows.sh --prefix
+  OUTPUT_VARIABLE TRIANGLE_WINDOWS_QT OUTPUT_STRIP_TRAILING_WHITESPACE
+  RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT EXISTS "${TRIANGLE_WINDOWS_QT}/lib/cmake/Qt6/Qt6Config.cmake")
+  message(FATAL_ERROR "No Qt for Windows at '${TRIANGLE_WINDOWS_QT}'; "
+                      "build it first with scripts/build-qt-windows.sh")
+endif()
+list(APPEND CMAKE_FIND_ROOT_PATH "${TRIANGLE_WINDOWS_QT}")
+list(APPEND CMAKE_PREFIX_PATH "${TRIANGLE_WINDOWS_QT}")
+
+# Qt's build tools (moc, rcc, uic) are the build machine's own, of the same version.
+set(QT_HOST_PATH /usr)
+set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
