@@ -2,14 +2,11 @@
 # Sets up the build, then builds and runs every test headless through ctest, one CMake preset
 # (CMakePresets.json) a build: the main build, a sanitizer build for the monkey test, the fuzz
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
+# ./test.sh --windows instead makes the Windows program: Qt for Windows (built once into the cache),
+# triangle-area.exe and its tests under wine, and the installer and zip in build-windows/packages.
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
-start=$SECONDS
-install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" "${TRIANGLE_TEST_PACKAGES[@]}" \
-  "${TRIANGLE_FUZZ_PACKAGES[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
-  "${TRIANGLE_PACKAGING_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}"
-echo "== stage packages took $((SECONDS - start)) s"
 
 # stage PRESET [test]: configures and builds with the preset, runs its ctest preset when asked,
 # and says how long it all took.
@@ -21,6 +18,29 @@ stage() {
   [ "${2:-}" != test ] || ctest --preset "$preset"
   echo "== stage $preset took $((SECONDS - start)) s"
 }
+
+# timed NAME COMMAND...: runs one step of its own and says how long it took.
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== stage $name"
+  "$@"
+  echo "== stage $name took $((SECONDS - start)) s"
+}
+
+if [ "${1:-}" = --windows ]; then
+  timed windows-setup install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" \
+    "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
+  timed windows-qt scripts/build-qt-windows.sh
+  stage windows test
+  timed windows-packages cpack --preset windows
+  ls -l build-windows/packages/TriangleArea-*
+  exit 0
+fi
+
+timed packages install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" "${TRIANGLE_TEST_PACKAGES[@]}" \
+  "${TRIANGLE_FUZZ_PACKAGES[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
+  "${TRIANGLE_PACKAGING_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}"
 
 stage main test
 stage asan test
