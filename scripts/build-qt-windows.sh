@@ -116,6 +116,8 @@ import json, os, sys
 root = sys.argv[1]
 for name in sys.argv[2:]:
     folder = os.path.join(root, name)
+    if not os.path.isfile(os.path.join(folder, "qt_attribution.json")):
+        continue  # not bundled by this Qt version
     with open(os.path.join(folder, "qt_attribution.json"), encoding="utf-8") as file:
         entries = json.loads(file.read(), strict=False)
     for entry in entries if isinstance(entries, list) else [entries]:
