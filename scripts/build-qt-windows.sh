@@ -14,7 +14,9 @@ readonly CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area
 readonly TOOLCHAIN=$CHECKOUT/cmake/mingw-w64-x86_64.cmake
 readonly HOST_TOOLS_PACKAGE=qt6-base-dev-tools
 
-# Only what the program and its tests use; the tablet header is missing from Debian's source.
+# Only what the program and its tests use; the tablet header is missing from Debian's source, and
+# OpenGL goes through INPUT_opengl, since FEATURE_opengl alone leaves dynamic OpenGL on, which the
+# Windows plugin does not compile with.
 readonly QT_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=OFF
@@ -28,7 +30,7 @@ readonly QT_OPTIONS=(
   -DFEATURE_network=OFF
   -DFEATURE_sql=OFF
   -DFEATURE_dbus=OFF
-  -DFEATURE_opengl=OFF
+  -DINPUT_opengl=no
   -DFEATURE_xml=OFF
   -DFEATURE_concurrent=OFF
   -DFEATURE_printsupport=OFF
