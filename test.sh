@@ -4,6 +4,7 @@
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
 # ./test.sh --windows instead makes the Windows program: Qt for Windows (built once into the cache),
 # triangle-area.exe and its tests under wine, and the installer and zip in build-windows/packages.
+# ./test.sh --no-fuzz leaves out the fuzz stage (the CI's second run, in Debian 13, to save time).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -38,11 +39,13 @@ if [ "${1:-}" = --windows ]; then
   exit 0
 fi
 
+fuzz_packages=("${TRIANGLE_FUZZ_PACKAGES[@]}")
+[ "${1:-}" != --no-fuzz ] || fuzz_packages=()
 timed packages install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" "${TRIANGLE_TEST_PACKAGES[@]}" \
-  "${TRIANGLE_FUZZ_PACKAGES[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
+  "${fuzz_packages[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
   "${TRIANGLE_PACKAGING_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}"
 
 stage main test
 stage asan test
-stage fuzz test
+[ "${1:-}" = --no-fuzz ] || stage fuzz test
 stage mingw

@@ -2,11 +2,15 @@
 # Runs ./test.sh on a clean copy of the committed checkout (git HEAD; uncommitted changes stay out)
 # inside a fresh minimal Debian root made with mmdebstrap, then unmounts and removes that root,
 # also when a step fails.
-# Usage, as root: scripts/test-in-debian.sh [SUITE]    SUITE: trixie (Debian 13, the default) or bookworm
+# Usage, as root: scripts/test-in-debian.sh [SUITE [OPTION]]    SUITE: trixie (Debian 13, the default)
+# or bookworm; OPTION goes to ./test.sh (--no-fuzz)
 # TRIANGLE_DEBIAN_MIRROR chooses the mirror.
 set -euo pipefail
 
 readonly SUITE=${1:-trixie}
+TEST_COMMAND=./test.sh
+[ -z "${2:-}" ] || TEST_COMMAND+=" $(printf '%q' "$2")"
+readonly TEST_COMMAND
 readonly MIRROR=${TRIANGLE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
 readonly CHECKOUT
@@ -102,4 +106,4 @@ mount_in_root dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
 # A login's environment, nothing of this machine's.
 chroot "$ROOT" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c "cd $INNER_DIR && ./test.sh"
+  /bin/bash -c "cd $INNER_DIR && $TEST_COMMAND"
