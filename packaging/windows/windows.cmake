@@ -2,6 +2,7 @@
 # with the program and the licence texts of everything linked into it.
 set(component Runtime)
 set(windows_dir ${CMAKE_CURRENT_LIST_DIR})
+find_package(Qt6 REQUIRED COMPONENTS Core)  # its version and folder for the licence texts
 get_filename_component(qt_prefix "${Qt6_DIR}/../../.." ABSOLUTE)
 
 install(TARGETS triangle-area RUNTIME DESTINATION . COMPONENT ${component})
