@@ -36,7 +36,7 @@ TRIANGLE_CROSS_PACKAGES=(
 # through apt-get source (dpkg-dev unpacks it, python3 writes its notices) built with the MinGW-w64
 # compilers, the host Qt tools and translations of the same version, GoogleTest's source, wine
 # (its 64-bit part comes with it), NSIS for the installer and unzip to look into the zip.
-readonly TRIANGLE_WINDOWS_PACKAGES=(
+TRIANGLE_WINDOWS_PACKAGES=(
   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
   qt6-base-dev-tools qt6-translations-l10n googletest dpkg-dev python3
   wine nsis unzip

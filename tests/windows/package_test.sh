@@ -11,25 +11,11 @@ wine_prefix_sh=$(dirname "$0")/wine_prefix.sh
 readonly SHORTCUT="$WINDOW_TITLE.lnk"
 readonly UNINSTALL_KEY='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\TriangleArea'
 
-start_x_session
 work=$(mktemp -d)
 prefix=$work/prefix
-cleanup() {
-  stop_x_session
-  bash "$wine_prefix_sh" remove "$prefix"
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'bash "$wine_prefix_sh" remove "$prefix"; rm -rf "$work"' EXIT
+start_x_session
 in_wine() { "$wine_sh" "$prefix" "$@"; }
-
-# Runs a command every 0.2 s until it succeeds, for at most a minute: wine starts slowly.
-wait_long() {
-  for _ in $(seq 300); do
-    "$@" && return 0
-    sleep 0.2
-  done
-  return 1
-}
 
 "$cpack" -G 'NSIS;ZIP' --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
@@ -60,7 +46,7 @@ expect_clean_exit
 
 # The uninstaller copies itself away and returns at once; the folder going is the sign it is done.
 in_wine "$installed/Uninstall.exe" /S || fail "the silent uninstallation failed"
-wait_long test ! -e "$installed" || fail "left behind: $(find "$installed")"
+wait_within 60 test ! -e "$installed" || fail "left behind: $(find "$installed")"
 [ -z "$(start_menu_entry)" ] || fail "the Start-menu entry is left: $(start_menu_entry)"
 in_wine reg query "$UNINSTALL_KEY" >/dev/null 2>&1 && fail "the uninstall key is left"
 echo "installed, started, closed and uninstalled without a trace"
