@@ -104,15 +104,8 @@ BENCHMARK(BM_PickAmong1000);
 // The press alone, the handler's work: what the event loop does afterwards (the memo's layout,
 // the plan's reading of the store and its painting) runs outside the timing.
 void PressCalculate(benchmark::State& state, bool planOpen) {
-  model::ClearStore();
-  TForm1 form;
-  form.SetErrorPresenter(
-      [](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
-  form.show();
-  form.edtCount->setText(QString::number(model::MaxTriangles));
-  QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
-  QApplication::sendEvent(form.edtCount, &enter);
-  bench::FillRandomTriangles(2);
+  bench::TFilledForm filled;
+  TForm1& form = filled.Form();
   if (planOpen) form.actShowPlan->trigger();
   QApplication::processEvents();
   for (auto _ : state) {
@@ -121,6 +114,7 @@ void PressCalculate(benchmark::State& state, bool planOpen) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
+  state.counters["triangles"] = model::TriangleCount;
 }
 
 void BM_CalculatePlanClosed(benchmark::State& state) { PressCalculate(state, false); }

@@ -68,6 +68,14 @@ void FormerReport(const model::AppendLineFn& AppendLine) {
   AppendLine("Итого: " + model::FormatReal(total));
 }
 
+int NonzeroAreas() {
+  int nonzero = 0;
+  for (int n = 1; n <= model::TriangleCount; ++n) {
+    if (model::TriangleArea(model::Triangles[n]) != 0) ++nonzero;
+  }
+  return nonzero;
+}
+
 void RunReport(benchmark::State& state, void (*report)(const model::AppendLineFn&)) {
   FillStore(state);
   state.SetLabel(kDataSetNames[state.range(0)]);
@@ -80,7 +88,10 @@ void RunReport(benchmark::State& state, void (*report)(const model::AppendLineFn
     });
     benchmark::DoNotOptimize(sink.data());
   }
-  state.SetItemsProcessed(state.iterations() * model::MaxTriangles);
+  state.SetItemsProcessed(state.iterations() * model::TriangleCount);
+  // What was timed: the triangles reported, and how many of them have an area other than 0.
+  state.counters["triangles"] = model::TriangleCount;
+  state.counters["nonzero_areas"] = NonzeroAreas();
 }
 
 void BM_BuildReport1000(benchmark::State& state) { RunReport(state, model::BuildReport); }

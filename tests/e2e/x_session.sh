@@ -98,7 +98,11 @@ start_program() {
   WINDOW_ID=''
   wait_within 15 program_window_shows || fail "no window titled '$WINDOW_TITLE' appeared"
   xdotool windowactivate --sync "$WINDOW_ID" 2>/dev/null || xdotool windowfocus --sync "$WINDOW_ID"
+  # Keys sent before the window manager has given it the keyboard would go nowhere.
+  wait_until program_window_active || fail "the window did not get the keyboard"
 }
+
+program_window_active() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$WINDOW_ID" ]; }
 
 program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 

@@ -199,8 +199,10 @@ class TGridClipboardTest : public QObject {
       auto* menu = static_cast<QMenu*>(window);
       for (QAction* action : menu->actions()) {
         if (action->text() != entry) continue;
-        QTest::mouseClick(menu, Qt::LeftButton, Qt::NoModifier,
-                          menu->actionGeometry(action).center());
+        // The entry is made the menu's current one and chosen with Enter, as with the arrow
+        // keys; a synthetic click would depend on how soon after opening a menu takes one.
+        menu->setActiveAction(action);
+        QTest::keyClick(menu, Qt::Key_Return);
         return;
       }
     });
