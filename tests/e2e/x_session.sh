@@ -77,8 +77,18 @@ start_x_session() {
   wait_until window_manager_runs || fail "openbox did not start: $(cat "$X_TMP/openbox.log")"
 }
 
+# The ids of the visible windows titled exactly TITLE. The title is compared as the window gives it
+# in UTF-8 (_NET_WM_NAME): wine writes the legacy name in the C library's character set, which is
+# plain ASCII when the user's locale is not installed.
+visible_windows_named() {
+  local id
+  for id in $(xdotool search --onlyvisible --name . 2>/dev/null); do
+    if [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ]; then echo "$id"; fi
+  done
+}
+
 # The ids of the visible windows with the program's title: its main window and its boxes.
-windows_titled() { xdotool search --onlyvisible --name "^${WINDOW_TITLE}\$" 2>/dev/null || true; }
+windows_titled() { visible_windows_named "$WINDOW_TITLE"; }
 
 # True once the program's window shows, and WINDOW_ID is set to it; fails the test when the
 # program has ended before.
@@ -142,5 +152,5 @@ offer_table() {
 }
 
 # The plan window's id, empty while none shows.
-plan_window() { xdotool search --onlyvisible --name "^${PLAN_TITLE}\$" 2>/dev/null | head -n1; }
+plan_window() { visible_windows_named "$PLAN_TITLE" | head -n1; }
 plan_shows() { [ -n "$(plan_window)" ]; }

@@ -99,7 +99,8 @@ class TAccessibilityTest : public QObject {
   void cutOffCellShowsItsWholeTextOnHover_data() {
     QTest::addColumn<QString>("text");
     QTest::addColumn<bool>("tooltip");
-    QTest::newRow("fits") << "-12.5" << false;
+    // Short enough to fit in any font, the box glyphs of Windows' offscreen platform included.
+    QTest::newRow("fits") << "2.5" << false;
     QTest::newRow("empty") << "" << false;
     QTest::newRow("15 digits") << "0.333333333333333" << true;
     QTest::newRow("markup and blanks, as typed") << "<b>1</b>  2345678901234" << true;
