@@ -4,7 +4,8 @@
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
 # ./test.sh --windows instead makes the Windows program: Qt for Windows (built once into the cache),
 # triangle-area.exe and its tests under wine, and the installer and zip in build-windows/packages.
-# ./test.sh --no-fuzz leaves out the fuzz stage (the CI's second run, in Debian 13, to save time).
+# ./test.sh --no-fuzz and --no-asan leave out the fuzz and sanitizer stages (the CI's second run,
+# in Debian 13, leaves out both to save time; the run here has them).
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
@@ -29,7 +30,20 @@ timed() {
   echo "== stage $name took $((SECONDS - start)) s"
 }
 
-if [ "${1:-}" = --windows ]; then
+windows=false fuzz=true asan=true
+for option in "$@"; do
+  case $option in
+    --windows) windows=true ;;
+    --no-fuzz) fuzz=false ;;
+    --no-asan) asan=false ;;
+    *)
+      echo "usage: $0 [--windows | [--no-fuzz] [--no-asan]]" >&2
+      exit 2
+      ;;
+  esac
+done
+
+if $windows; then
   timed windows-setup install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" \
     "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
   timed windows-qt scripts/build-qt-windows.sh
@@ -39,13 +53,13 @@ if [ "${1:-}" = --windows ]; then
   exit 0
 fi
 
-fuzz_packages=("${TRIANGLE_FUZZ_PACKAGES[@]}")
-[ "${1:-}" != --no-fuzz ] || fuzz_packages=()
+fuzz_packages=()
+if $fuzz; then fuzz_packages=("${TRIANGLE_FUZZ_PACKAGES[@]}"); fi
 timed packages install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" "${TRIANGLE_TEST_PACKAGES[@]}" \
   "${fuzz_packages[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
   "${TRIANGLE_PACKAGING_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}"
 
 stage main test
-stage asan test
-[ "${1:-}" = --no-fuzz ] || stage fuzz test
+if $asan; then stage asan test; fi
+if $fuzz; then stage fuzz test; fi
 stage mingw

@@ -2,14 +2,14 @@
 # Runs ./test.sh on a clean copy of the committed checkout (git HEAD; uncommitted changes stay out)
 # inside a fresh minimal Debian root made with mmdebstrap, then unmounts and removes that root,
 # also when a step fails.
-# Usage, as root: scripts/test-in-debian.sh [SUITE [OPTION]]    SUITE: trixie (Debian 13, the default)
-# or bookworm; OPTION goes to ./test.sh (--no-fuzz)
+# Usage, as root: scripts/test-in-debian.sh [SUITE [OPTION...]]    SUITE: trixie (Debian 13, the
+# default) or bookworm; the OPTIONs go to ./test.sh (--no-fuzz, --no-asan)
 # TRIANGLE_DEBIAN_MIRROR chooses the mirror.
 set -euo pipefail
 
 readonly SUITE=${1:-trixie}
 TEST_COMMAND=./test.sh
-[ -z "${2:-}" ] || TEST_COMMAND+=" $(printf '%q' "$2")"
+for option in "${@:2}"; do TEST_COMMAND+=" $(printf '%q' "$option")"; done
 readonly TEST_COMMAND
 readonly MIRROR=${TRIANGLE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
