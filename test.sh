@@ -3,7 +3,8 @@
 # (CMakePresets.json) a build: the main build, a sanitizer build for the monkey test, the fuzz
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
 # ./test.sh --windows instead makes the Windows program: Qt for Windows (built once into the cache),
-# triangle-area.exe and its tests under wine, and the installer and zip in build-windows/packages.
+# triangle-area.exe and its tests under wine, whose packaging test leaves the installer and zip in
+# build-windows/packages.
 # ./test.sh --no-fuzz and --no-asan leave out the fuzz and sanitizer stages (the CI's second run,
 # in Debian 13, leaves out both to save time; the run here has them).
 set -euo pipefail
@@ -45,10 +46,9 @@ done
 
 if $windows; then
   timed windows-setup install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" \
-    "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
+    "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
   timed windows-qt scripts/build-qt-windows.sh
   stage windows test
-  timed windows-packages cpack --preset windows
   ls -l build-windows/packages/TriangleArea-*
   exit 0
 fi

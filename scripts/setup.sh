@@ -32,12 +32,12 @@ TRIANGLE_PACKAGING_PACKAGES=(
 TRIANGLE_CROSS_PACKAGES=(
   g++-mingw-w64-x86-64-posix
 )
-# The Windows program, its tests under wine and its packages (./test.sh --windows): Qt's source
-# through apt-get source (dpkg-dev unpacks it, python3 writes its notices) built with the MinGW-w64
-# compilers, the host Qt tools and translations of the same version, GoogleTest's source, wine
+# The Windows program, its tests under wine and its packages (./test.sh --windows, with the list
+# above): Qt's source through apt-get source (dpkg-dev unpacks it, python3 writes its notices) built
+# with the MinGW-w64 C compiler beside the C++ one, the host Qt tools and translations of the same version, GoogleTest's source, wine
 # (its 64-bit part comes with it), NSIS for the installer and unzip to look into the zip.
 TRIANGLE_WINDOWS_PACKAGES=(
-  g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix
+  gcc-mingw-w64-x86-64-posix
   qt6-base-dev-tools qt6-translations-l10n googletest dpkg-dev python3
   wine nsis unzip
 )

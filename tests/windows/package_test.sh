@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Builds the Windows installer and zip, installs the installer silently under wine into a prefix of
-# its own, starts the installed program until its window shows and closes it, uninstalls silently,
+# Builds the Windows installer and zip into PACKAGE_DIR (the build's packages, which ./test.sh
+# --windows hands out), installs the installer silently under wine into a prefix of its own, starts the installed program until its window shows and closes it, uninstalls silently,
 # and checks that the program's folder, its Start-menu entry and its uninstall key are gone.
-# Usage: package_test.sh CPACK CPACK_CONFIG
+# Usage: package_test.sh CPACK CPACK_CONFIG PACKAGE_DIR
 set -euo pipefail
 source "$(dirname "$0")/../e2e/x_session.sh"
-cpack=$1 config=$2
+cpack=$1 config=$2 packages=$3
 wine_sh=$(dirname "$0")/wine.sh
 wine_prefix_sh=$(dirname "$0")/wine_prefix.sh
 readonly SHORTCUT="$WINDOW_TITLE.lnk"
@@ -17,11 +17,12 @@ trap 'bash "$wine_prefix_sh" remove "$prefix"; rm -rf "$work"' EXIT
 start_x_session
 in_wine() { "$wine_sh" "$prefix" "$@"; }
 
-"$cpack" -G 'NSIS;ZIP' --config "$config" -B "$work/out" >"$work/cpack.log" 2>&1 ||
+rm -f "$packages"/TriangleArea-*
+"$cpack" -G 'NSIS;ZIP' --config "$config" -B "$packages" >"$work/cpack.log" 2>&1 ||
   fail "cpack failed: $(cat "$work/cpack.log")"
-setups=("$work"/out/TriangleArea-*-win64-setup.exe)
-zips=("$work"/out/TriangleArea-*-win64.zip)
-[[ -f ${setups[0]} && -f ${zips[0]} ]] || fail "expected a setup and a zip, got: $(ls "$work/out")"
+setups=("$packages"/TriangleArea-*-win64-setup.exe)
+zips=("$packages"/TriangleArea-*-win64.zip)
+[[ -f ${setups[0]} && -f ${zips[0]} ]] || fail "expected a setup and a zip, got: $(ls "$packages")"
 zipped=$(unzip -Z1 "${zips[0]}")
 for file in triangle-area.exe LICENSE.txt licenses/Qt/LGPL-3.0-only.txt licenses/Qt/RELINKING.txt \
   licenses/Qt/qt-third-party-notices.txt licenses/MinGW-w64/mingw-w64-runtime.txt; do

@@ -3,14 +3,15 @@
 # Usage: wine_prefix.sh create|remove DIR
 set -euo pipefail
 readonly action=$1 dir=$2
-export WINEPREFIX=$dir WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+wine_sh=$(dirname "$0")/wine.sh
+export WINEPREFIX=$dir
 
 case $action in
   create)
     rm -rf "$dir"
     mkdir -p "$dir"
     # No display: wineboot needs none, and no window of its own then appears.
-    env -u DISPLAY wineboot --init
+    env -u DISPLAY "$wine_sh" "$dir" wineboot --init
     wineserver --wait
     ;;
   remove)
