@@ -16,11 +16,13 @@ readonly HOST_TOOLS_PACKAGE=qt6-base-dev-tools
 
 # Only what the program and its tests use; the tablet header is missing from Debian's source, and
 # OpenGL goes through INPUT_opengl, since FEATURE_opengl alone leaves dynamic OpenGL on, which the
-# Windows plugin does not compile with.
+# Windows plugin does not compile with. Optimising for size, as static Qt programs usually are,
+# makes the executable smaller and the build shorter than Qt's -O3 for Core and Gui.
 readonly QT_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=OFF
   -DFEATURE_static_runtime=ON
+  -DFEATURE_optimize_size=ON
   -DQT_BUILD_EXAMPLES=OFF
   -DQT_BUILD_TESTS=OFF
   -DQT_BUILD_BENCHMARKS=OFF
@@ -46,6 +48,22 @@ readonly QT_OPTIONS=(
   -DFEATURE_system_doubleconversion=OFF
 )
 
+# Parts of Qt that nothing in the program reaches: the Direct2D platform plugin (a second copy of
+# the Windows one), files, processes and time zones, documents and images the program never reads
+# or writes, and the widgets and dialogs it does not show.
+readonly UNUSED_FEATURES=(
+  direct2d
+  mimetype timezone sharedmemory systemsemaphore filesystemwatcher filesystemmodel
+  hijricalendar islamiccivilcalendar jalalicalendar
+  pdf textodfwriter textmarkdownreader textmarkdownwriter syntaxhighlighter movie
+  imageformat_ppm imageformat_xbm sessionmanager systemtrayicon
+  undocommand undogroup undostack undoview style_stylesheet gestures scroller
+  graphicsview graphicseffect mainwindow dockwidget toolbar statusbar mdiarea wizard tabwidget
+  calendarwidget datetimeedit dial lcdnumber keysequenceedit splashscreen toolbox textbrowser
+  columnview treeview treewidget listwidget datawidgetmapper fontcombobox
+  colordialog filedialog fontdialog fscompleter inputdialog errormessage progressdialog
+)
+
 # The bundled libraries in qtbase/src/3rdparty that Core, Gui, Widgets and the Windows plugins use.
 readonly BUNDLED_LIBRARIES=(
   zlib pcre2 double-conversion harfbuzz-ng freetype libpng md4c blake2 easing icc rfc6234
@@ -64,7 +82,7 @@ qt_prefix() {
   upstream=${version#*:}
   upstream=${upstream%%[+-]*}
   hash=$({
-    printf '%s\n' "$version" "${QT_OPTIONS[@]}"
+    printf '%s\n' "$version" "${QT_OPTIONS[@]}" "${UNUSED_FEATURES[@]}"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
     cat "$TOOLCHAIN"
   } | sha256sum | cut -c1-12)
@@ -165,11 +183,18 @@ main() {
   fetch_source "$version" "$work"
   echo "Configuring Qt for MinGW-w64 (log: $work/build.log)"
   cp "$TOOLCHAIN" "$work/toolchain.cmake"
+  local feature features=()
+  for feature in "${UNUSED_FEATURES[@]}"; do
+    features+=("-DFEATURE_$feature=OFF")
+  done
   cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
     -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    "${QT_OPTIONS[@]}" >"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
+    "${QT_OPTIONS[@]}" "${features[@]}" >"$work/build.log" 2>&1 ||
+    { tail -n 40 "$work/build.log" >&2; exit 1; }
   echo "Building Qt ($(nproc) jobs)"
-  cmake --build "$work/build" >>"$work/build.log" 2>&1 || { tail -n 40 "$work/build.log" >&2; exit 1; }
+  # Ninja goes on past a failing file, so that one failed build names every file that fails.
+  cmake --build "$work/build" -- -k 0 >>"$work/build.log" 2>&1 ||
+    { grep -A 12 '^FAILED: ' "$work/build.log" | head -n 200 >&2; exit 1; }
   # Installed under a staging root, then moved into place in one rename: the prefix exists only
   # when complete.
   DESTDIR=$work/stage cmake --install "$work/build" >>"$work/build.log" 2>&1 ||
