@@ -49,8 +49,9 @@ readonly QT_OPTIONS=(
 )
 
 # Parts of Qt that nothing in the program reaches: the Direct2D platform plugin (a second copy of
-# the Windows one), files, processes and time zones, documents and images the program never reads
-# or writes, and the widgets and dialogs it does not show.
+# the Windows one), file watching, shared memory and time zones, documents and images the program
+# never reads or writes, and the widgets and dialogs it does not show. (The main window and tool
+# bar stay: Qt Widgets' compatibility file needs them.)
 readonly UNUSED_FEATURES=(
   direct2d
   mimetype timezone sharedmemory systemsemaphore filesystemwatcher filesystemmodel
@@ -58,7 +59,7 @@ readonly UNUSED_FEATURES=(
   pdf textodfwriter textmarkdownreader textmarkdownwriter syntaxhighlighter movie
   imageformat_ppm imageformat_xbm sessionmanager systemtrayicon
   undocommand undogroup undostack undoview style_stylesheet gestures scroller
-  graphicsview graphicseffect mainwindow dockwidget toolbar statusbar mdiarea wizard tabwidget
+  graphicsview graphicseffect dockwidget statusbar mdiarea wizard tabwidget
   calendarwidget datetimeedit dial lcdnumber keysequenceedit splashscreen toolbox textbrowser
   columnview treeview treewidget listwidget datawidgetmapper fontcombobox
   colordialog filedialog fontdialog fscompleter inputdialog errormessage progressdialog
