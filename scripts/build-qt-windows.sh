@@ -50,8 +50,9 @@ readonly QT_OPTIONS=(
 
 # Parts of Qt that nothing in the program reaches: the Direct2D platform plugin (a second copy of
 # the Windows one), file watching, shared memory and time zones, documents and images the program
-# never reads or writes, and the widgets and dialogs it does not show. (The main window and tool
-# bar stay: Qt Widgets' compatibility file needs them.)
+# never reads or writes, and the widgets and dialogs it does not show. (The main window, tool bar,
+# tree view, tab widget and input dialog stay: Qt Widgets' compatibility file and the Windows
+# styles need them.)
 readonly UNUSED_FEATURES=(
   direct2d
   mimetype timezone sharedmemory systemsemaphore filesystemwatcher filesystemmodel
@@ -59,10 +60,10 @@ readonly UNUSED_FEATURES=(
   pdf textodfwriter textmarkdownreader textmarkdownwriter syntaxhighlighter movie
   imageformat_ppm imageformat_xbm sessionmanager systemtrayicon
   undocommand undogroup undostack undoview style_stylesheet gestures scroller
-  graphicsview graphicseffect dockwidget statusbar mdiarea wizard tabwidget
+  graphicsview graphicseffect dockwidget statusbar mdiarea wizard
   calendarwidget datetimeedit dial lcdnumber keysequenceedit splashscreen toolbox textbrowser
-  columnview treeview treewidget listwidget datawidgetmapper fontcombobox
-  colordialog filedialog fontdialog fscompleter inputdialog errormessage progressdialog
+  columnview treewidget listwidget datawidgetmapper fontcombobox
+  colordialog filedialog fontdialog fscompleter errormessage progressdialog
 )
 
 # The bundled libraries in qtbase/src/3rdparty that Core, Gui, Widgets and the Windows plugins use.
