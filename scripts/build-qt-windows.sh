@@ -49,12 +49,12 @@ readonly QT_OPTIONS=(
 )
 
 # Parts of Qt that nothing in the program reaches: the Direct2D platform plugin (a second copy of
-# the Windows one), file watching, shared memory and time zones, documents and images the program
-# never reads or writes, and the widgets and dialogs it does not show. (The main window, tool bar,
-# tree view, tab widget and input dialog stay: Qt Widgets' compatibility file and the Windows
-# styles need them.)
+# the Windows one; left out through Direct2D 1.1, as Qt 6.8's font database needs Direct2D itself),
+# file watching, shared memory and time zones, documents and images the program never reads or
+# writes, and the widgets and dialogs it does not show. (The main window, tool bar, tree view, tab
+# widget and input dialog stay: Qt Widgets' compatibility file and the Windows styles need them.)
 readonly UNUSED_FEATURES=(
-  direct2d
+  direct2d1_1
   mimetype timezone sharedmemory systemsemaphore filesystemwatcher filesystemmodel
   hijricalendar islamiccivilcalendar jalalicalendar
   pdf textodfwriter textmarkdownreader textmarkdownwriter syntaxhighlighter movie
