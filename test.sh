@@ -4,8 +4,7 @@
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
 # ./test.sh --windows instead makes the Windows program: Qt for Windows (built once into the cache),
 # triangle-area.exe and its tests under wine, whose packaging test leaves the installer and zip in
-# build-windows/packages. ./test.sh --windows-setup only installs the Windows tools (CI does that
-# first, so that Qt for Windows can build beside its other runs).
+# build-windows/packages.
 # ./test.sh --no-fuzz and --no-asan leave out the fuzz and sanitizer stages (the CI's second run,
 # in Debian 13, leaves out both to save time; the run here has them).
 set -euo pipefail
@@ -32,15 +31,14 @@ timed() {
   echo "== stage $name took $((SECONDS - start)) s"
 }
 
-windows=false windows_setup_only=false fuzz=true asan=true
+windows=false fuzz=true asan=true
 for option in "$@"; do
   case $option in
     --windows) windows=true ;;
-    --windows-setup) windows=true windows_setup_only=true ;;
     --no-fuzz) fuzz=false ;;
     --no-asan) asan=false ;;
     *)
-      echo "usage: $0 [--windows | --windows-setup | [--no-fuzz] [--no-asan]]" >&2
+      echo "usage: $0 [--windows | [--no-fuzz] [--no-asan]]" >&2
       exit 2
       ;;
   esac
@@ -49,7 +47,6 @@ done
 if $windows; then
   timed windows-setup install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" \
     "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
-  if $windows_setup_only; then exit 0; fi
   timed windows-qt scripts/build-qt-windows.sh
   stage windows test
   ls -l build-windows/packages/TriangleArea-*
