@@ -63,18 +63,27 @@ stop_x_session() {
 
 # Starts Xvfb on a free display (it picks one and reports it) and openbox on it, so that
 # Alt+F4 and focus behave as on a desktop.
+# -noreset: by default the server resets whenever its last client leaves, and a client still
+# connecting then is dropped; the polls below are such clients, and openbox connects meanwhile.
 start_x_session() {
   X_TMP=$(mktemp -d)
   chain_exit_trap stop_x_session
-  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp 3>"$X_TMP/display" 2>"$X_TMP/xvfb.log" &
+  Xvfb -displayfd 3 -screen 0 1280x800x24 -nolisten tcp -noreset 3>"$X_TMP/display" \
+    2>"$X_TMP/xvfb.log" &
   X_PIDS+=($!)
   wait_until test -s "$X_TMP/display" || fail "Xvfb did not start: $(cat "$X_TMP/xvfb.log")"
   DISPLAY=":$(head -n1 "$X_TMP/display")"
   export DISPLAY
   unset QT_QPA_PLATFORM WAYLAND_DISPLAY
+  # The first key from xdotool switches the core keyboard to the test device, and openbox answers
+  # that keymap change by grabbing its key bindings anew; a key pressed in between, such as the
+  # Alt+F4 that closes the program, reaches the program instead. One key before openbox runs
+  # makes that switch while nothing listens.
+  xdotool key shift
   openbox --sm-disable >"$X_TMP/openbox.log" 2>&1 &
   X_PIDS+=($!)
-  wait_until window_manager_runs || fail "openbox did not start: $(cat "$X_TMP/openbox.log")"
+  wait_until window_manager_runs ||
+    fail "openbox did not start: $(cat "$X_TMP/openbox.log") (Xvfb: $(cat "$X_TMP/xvfb.log"))"
 }
 
 # The ids of the visible windows titled exactly TITLE. The title is compared as the window gives it
