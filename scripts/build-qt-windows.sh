@@ -78,17 +78,33 @@ debian_version() {
     { echo "$HOST_TOOLS_PACKAGE is not installed; ./test.sh --windows installs it." >&2; exit 1; }
 }
 
+# Qt's upstream version in a Debian VERSION, for example 6.4.2 in 6.4.2+dfsg-10.
+upstream_version() {
+  local upstream=${1#*:}
+  echo "${upstream%%[+-]*}"
+}
+
+# The features that Qt VERSION leaves out, one a line: the list above, less the graphics effects
+# from Qt 6.7 on, whose Windows 11 style draws its shadows with one.
+unused_features() {
+  local feature keep_effects=false
+  dpkg --compare-versions "$(upstream_version "$1")" ge 6.7 && keep_effects=true
+  for feature in "${UNUSED_FEATURES[@]}"; do
+    [ "$feature" = graphicseffect ] && $keep_effects && continue
+    echo "$feature"
+  done
+}
+
 # The cache folder: Qt's upstream version, then a hash of everything that shapes the build.
 qt_prefix() {
-  local version=$1 upstream hash
-  upstream=${version#*:}
-  upstream=${upstream%%[+-]*}
+  local version=$1 hash
   hash=$({
-    printf '%s\n' "$version" "${QT_OPTIONS[@]}" "${UNUSED_FEATURES[@]}"
+    printf '%s\n' "$version" "${QT_OPTIONS[@]}"
+    unused_features "$version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
     cat "$TOOLCHAIN"
   } | sha256sum | cut -c1-12)
-  printf '%s/qt-%s-mingw64-static-%s\n' "$CACHE" "$upstream" "$hash"
+  printf '%s/qt-%s-mingw64-static-%s\n' "$CACHE" "$(upstream_version "$version")" "$hash"
 }
 
 # Writes an apt configuration under DIR that reads only the source indexes of this machine's own
@@ -186,7 +202,7 @@ main() {
   echo "Configuring Qt for MinGW-w64 (log: $work/build.log)"
   cp "$TOOLCHAIN" "$work/toolchain.cmake"
   local feature features=()
-  for feature in "${UNUSED_FEATURES[@]}"; do
+  for feature in $(unused_features "$version"); do
     features+=("-DFEATURE_$feature=OFF")
   done
   cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
