@@ -84,13 +84,13 @@ upstream_version() {
   echo "${upstream%%[+-]*}"
 }
 
-# The features that Qt VERSION leaves out, one a line: the list above, less the graphics effects
-# from Qt 6.7 on, whose Windows 11 style draws its shadows with one.
+# The features that Qt VERSION leaves out, one a line: the list above, less the graphics view and
+# its effects from Qt 6.7 on, whose Windows 11 style, built into the Windows styles, includes both.
 unused_features() {
-  local feature keep_effects=false
-  dpkg --compare-versions "$(upstream_version "$1")" ge 6.7 && keep_effects=true
+  local feature keep_graphics=false
+  dpkg --compare-versions "$(upstream_version "$1")" ge 6.7 && keep_graphics=true
   for feature in "${UNUSED_FEATURES[@]}"; do
-    [ "$feature" = graphicseffect ] && $keep_effects && continue
+    case $feature in graphicsview | graphicseffect) $keep_graphics && continue ;; esac
     echo "$feature"
   done
 }
