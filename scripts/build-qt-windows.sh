@@ -162,7 +162,10 @@ for name in sys.argv[2:]:
         print("=" * 78)
         print(f"{entry['Name']} {entry.get('Version', '')}".rstrip())
         print(f"License: {entry['License']}")
-        print(entry.get("Copyright", "").strip())
+        copyright = entry.get("Copyright", "")
+        if isinstance(copyright, list):  # Qt 6.8 gives a list of lines
+            copyright = "\n".join(copyright)
+        print(copyright.strip())
         files = entry.get("LicenseFiles") or [entry[key] for key in ("LicenseFile",) if key in entry]
         for license_file in files:
             with open(os.path.join(folder, license_file), encoding="utf-8", errors="replace") as text:
