@@ -3,8 +3,9 @@
 # inside a fresh minimal Debian root made with mmdebstrap, then unmounts and removes that root,
 # also when a step fails.
 # Usage, as root: scripts/test-in-debian.sh [SUITE [OPTION...]]    SUITE: trixie (Debian 13, the
-# default) or bookworm; the OPTIONs go to ./test.sh (--no-fuzz, --no-asan)
-# TRIANGLE_DEBIAN_MIRROR chooses the mirror.
+# default) or bookworm; the OPTIONs go to ./test.sh (--windows, --no-fuzz, --no-asan)
+# TRIANGLE_DEBIAN_MIRROR chooses the mirror. TRIANGLE_DEBIAN_CACHE=DIR lends DIR to the root as its
+# ~/.cache, so that what the run builds there once (Qt for Windows) outlives the root.
 set -euo pipefail
 
 readonly SUITE=${1:-trixie}
@@ -102,8 +103,14 @@ cp --remove-destination -L /etc/resolv.conf "$ROOT/etc/resolv.conf"
 mount_in_root proc -t proc proc
 mount_in_root dev --bind /dev
 mount_in_root dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
+if [ -n "${TRIANGLE_DEBIAN_CACHE:-}" ]; then
+  mkdir -p "$TRIANGLE_DEBIAN_CACHE" "$ROOT/root/.cache"
+  mount_in_root root/.cache --bind "$TRIANGLE_DEBIAN_CACHE"
+fi
 
-# A login's environment, nothing of this machine's.
+# A login's environment, nothing of this machine's. Run in the background and waited for, so that
+# a TERM or INT ends the wait at once and the clean-up stops what runs in the root.
 chroot "$ROOT" /usr/bin/env -i HOME=/root TERM="${TERM:-dumb}" \
   PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin \
-  /bin/bash -c "cd $INNER_DIR && $TEST_COMMAND"
+  /bin/bash -c "cd $INNER_DIR && $TEST_COMMAND" &
+wait $!
