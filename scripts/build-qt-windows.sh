@@ -66,10 +66,12 @@ readonly UNUSED_FEATURES=(
   colordialog filedialog fontdialog fscompleter errormessage progressdialog
 )
 
-# The bundled libraries in qtbase/src/3rdparty that Core, Gui, Widgets and the Windows plugins use.
+# The bundled libraries in qtbase/src/3rdparty that Core, Gui, Widgets and the Windows plugins use;
+# SipHash (Core's hashing) and the Direct3D 12 memory allocator (Gui's Direct3D 12 back end) come
+# with Qt 6.6 and later only.
 readonly BUNDLED_LIBRARIES=(
   zlib pcre2 double-conversion harfbuzz-ng freetype libpng md4c blake2 easing icc rfc6234
-  sha1 sha3 md4 md5 tinycbor
+  sha1 sha3 md4 md5 tinycbor siphash D3D12MemoryAllocator
 )
 
 # The Debian version of the host Qt tools, for example 6.4.2+dfsg-10.
