@@ -86,13 +86,16 @@ upstream_version() {
   echo "${upstream%%[+-]*}"
 }
 
-# The features that Qt VERSION leaves out, one a line: the list above, less the graphics view and
-# its effects from Qt 6.7 on, whose Windows 11 style, built into the Windows styles, includes both.
+# The features that Qt VERSION leaves out, one a line: the list above, less what the Windows 11
+# style of Qt 6.7 and later, built into the Windows styles, uses without asking: the graphics view
+# with its effects, and style sheets.
 unused_features() {
-  local feature keep_graphics=false
-  dpkg --compare-versions "$(upstream_version "$1")" ge 6.7 && keep_graphics=true
+  local feature windows11_style=false
+  dpkg --compare-versions "$(upstream_version "$1")" ge 6.7 && windows11_style=true
   for feature in "${UNUSED_FEATURES[@]}"; do
-    case $feature in graphicsview | graphicseffect) $keep_graphics && continue ;; esac
+    case $feature in
+      graphicsview | graphicseffect | style_stylesheet) $windows11_style && continue ;;
+    esac
     echo "$feature"
   done
 }
