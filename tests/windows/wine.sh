@@ -12,4 +12,7 @@ export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine takes the user locale from LC_ALL.
 if [ -n "${LC_NUMERIC:-}" ]; then export LC_ALL=$LC_NUMERIC; fi
+# Wine names files in the locale's character set, and the C locale's cannot hold the Russian name of
+# the Start-menu entry; so a run with no locale gets C.UTF-8's.
+if [ -z "${LC_ALL:-}${LC_CTYPE:-}${LANG:-}" ]; then export LC_CTYPE=C.UTF-8; fi
 exec wine "$@"
