@@ -67,8 +67,8 @@ readonly UNUSED_FEATURES=(
 )
 
 # The bundled libraries in qtbase/src/3rdparty that Core, Gui, Widgets and the Windows plugins use;
-# SipHash (Core's hashing) and the Direct3D 12 memory allocator (Gui's Direct3D 12 back end) come
-# with Qt 6.6 and later only.
+# a version without a library's folder (Qt 6.4 has none for SipHash, Core's hashing, nor for the
+# Direct3D 12 memory allocator) simply has no notice for it.
 readonly BUNDLED_LIBRARIES=(
   zlib pcre2 double-conversion harfbuzz-ng freetype libpng md4c blake2 easing icc rfc6234
   sha1 sha3 md4 md5 tinycbor siphash D3D12MemoryAllocator
