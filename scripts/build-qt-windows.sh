@@ -42,19 +42,20 @@ readonly QT_OPTIONS=(
   -DFEATURE_ico=OFF
   -DFEATURE_system_zlib=OFF
   -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_harfbuzz=OFF
   -DFEATURE_system_freetype=OFF
   -DFEATURE_system_png=OFF
   -DFEATURE_system_doubleconversion=OFF
 )
 
-# Parts of Qt that nothing in the program reaches: the Direct2D platform plugin (a second copy of
-# the Windows one; left out through Direct2D 1.1, as Qt 6.8's font database needs Direct2D itself),
-# file watching, shared memory and time zones, documents and images the program never reads or
-# writes, and the widgets and dialogs it does not show. (The main window, tool bar, tree view, tab
-# widget and input dialog stay: Qt Widgets' compatibility file and the Windows styles need them.)
+# Parts of Qt that nothing in the program reaches: HarfBuzz's shaping of complex scripts (its texts
+# are Russian, English and numbers, which Windows' own font engine lays out), the Direct2D platform
+# plugin (a second copy of the Windows one; left out through Direct2D 1.1, as Qt 6.8's font
+# database needs Direct2D itself), file watching, shared memory and time zones, documents and
+# images the program never reads or writes, and the widgets and dialogs it does not show. (The main
+# window, tool bar, tree view, tab widget and input dialog stay: Qt Widgets' compatibility file and
+# the Windows styles need them.)
 readonly UNUSED_FEATURES=(
-  direct2d1_1
+  harfbuzz direct2d1_1
   mimetype timezone sharedmemory systemsemaphore filesystemwatcher filesystemmodel
   hijricalendar islamiccivilcalendar jalalicalendar
   pdf textodfwriter textmarkdownreader textmarkdownwriter syntaxhighlighter movie
@@ -70,7 +71,7 @@ readonly UNUSED_FEATURES=(
 # a version without a library's folder (Qt 6.4 has none for SipHash, Core's hashing, nor for the
 # Direct3D 12 memory allocator) simply has no notice for it.
 readonly BUNDLED_LIBRARIES=(
-  zlib pcre2 double-conversion harfbuzz-ng freetype libpng md4c blake2 easing icc rfc6234
+  zlib pcre2 double-conversion freetype libpng md4c blake2 easing icc rfc6234
   sha1 sha3 md4 md5 tinycbor siphash D3D12MemoryAllocator
 )
 
