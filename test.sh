@@ -4,7 +4,8 @@
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
 # ./test.sh --windows instead makes the Windows program: Qt for Windows (built once into the cache),
 # triangle-area.exe and its tests under wine, whose packaging test leaves the installer and zip in
-# build-windows/packages.
+# build-windows/packages. ./test.sh --windows-setup only installs what that needs (CI does so first, to
+# build Qt for Windows beside its other runs).
 # ./test.sh --no-fuzz and --no-asan leave out the fuzz and sanitizer stages (the CI's second run,
 # in Debian 13, leaves out both to save time; the run here has them).
 set -euo pipefail
@@ -31,22 +32,24 @@ timed() {
   echo "== stage $name took $((SECONDS - start)) s"
 }
 
-windows=false fuzz=true asan=true
+windows=false windows_setup=false fuzz=true asan=true
 for option in "$@"; do
   case $option in
     --windows) windows=true ;;
+    --windows-setup) windows_setup=true ;;
     --no-fuzz) fuzz=false ;;
     --no-asan) asan=false ;;
     *)
-      echo "usage: $0 [--windows | [--no-fuzz] [--no-asan]]" >&2
+      echo "usage: $0 [--windows | --windows-setup | [--no-fuzz] [--no-asan]]" >&2
       exit 2
       ;;
   esac
 done
 
-if $windows; then
+if $windows || $windows_setup; then
   timed windows-setup install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" \
     "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
+  $windows || exit 0
   timed windows-qt scripts/build-qt-windows.sh
   stage windows test
   ls -l build-windows/packages/TriangleArea-*
