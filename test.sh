@@ -48,7 +48,8 @@ done
 
 if $windows || $windows_setup; then
   timed windows-setup install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" \
-    "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
+    "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}" "${TRIANGLE_QT_WINDOWS_PACKAGES[@]}" \
+    "${TRIANGLE_WINDOWS_PACKAGES[@]}"
   $windows || exit 0
   timed windows-qt scripts/build-qt-windows.sh
   stage windows test

@@ -32,14 +32,17 @@ TRIANGLE_PACKAGING_PACKAGES=(
 TRIANGLE_CROSS_PACKAGES=(
   g++-mingw-w64-x86-64-posix
 )
-# The Windows program, its tests under wine and its packages (./test.sh --windows, with the list
-# above): Qt's source through apt-get source (dpkg-dev unpacks it, python3 writes its notices) built
-# with the MinGW-w64 C compiler beside the C++ one, the host Qt tools and translations of the same version, GoogleTest's source, wine
-# (its 64-bit part comes with it), NSIS for the installer and unzip to look into the zip.
+# Qt for Windows from Debian's qt6-base source (scripts/build-qt-windows.sh, with the list above):
+# CMake and Ninja, the MinGW-w64 C compiler beside the C++ one, the host Qt tools of the same
+# version, dpkg-dev to unpack the source and python3 to write its notices.
+TRIANGLE_QT_WINDOWS_PACKAGES=(
+  cmake ninja-build gcc-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev python3
+)
+# The Windows program, its tests under wine and its packages (./test.sh --windows, with the lists
+# above): GoogleTest's source, wine (its 64-bit part comes with it), NSIS for the installer and
+# unzip to look into the zip.
 TRIANGLE_WINDOWS_PACKAGES=(
-  gcc-mingw-w64-x86-64-posix
-  qt6-base-dev-tools qt6-translations-l10n googletest dpkg-dev python3
-  wine nsis unzip
+  googletest wine nsis unzip
 )
 
 # missing_packages PACKAGE...: prints those not installed, one a line.
