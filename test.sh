@@ -4,8 +4,8 @@
 # targets with clang, and the model cross-built with MinGW-w64 (compiled only, not run).
 # ./test.sh --windows instead makes the Windows program: Qt for Windows (built once into the cache),
 # triangle-area.exe and its tests under wine, whose packaging test leaves the installer and zip in
-# build-windows/packages. ./test.sh --windows-setup only installs what that needs (CI does so first, to
-# build Qt for Windows beside its other runs).
+# build-windows/packages. ./test.sh --windows-setup only installs what that needs (CI does so while
+# Qt for Windows builds beside its other runs).
 # ./test.sh --no-fuzz and --no-asan leave out the fuzz and sanitizer stages (the CI's second run,
 # in Debian 13, leaves out both to save time; the run here has them).
 set -euo pipefail
