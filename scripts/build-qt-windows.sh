@@ -2,8 +2,12 @@
 # Builds a static Qt for 64-bit Windows (MinGW-w64, posix threads) from Debian's own qt6-base source,
 # the version of the installed Qt host tools, into a cache folder named by that version and a hash of
 # the options; a later run with the same inputs reuses it. Prints the folder as its last line.
-# Usage: scripts/build-qt-windows.sh            builds when missing, then prints the folder
-#        scripts/build-qt-windows.sh --prefix   only prints the folder the build goes to
+# Usage: scripts/build-qt-windows.sh                    builds when missing, then prints the folder
+#        scripts/build-qt-windows.sh --prefix           only prints the folder the build goes to
+#        scripts/build-qt-windows.sh --configure-only   fetches and configures in a scratch folder,
+#                                                        then removes it (CI's check of the list)
+# It installs what it needs itself (TRIANGLE_QT_WINDOWS_PACKAGES in scripts/setup.sh), except with
+# --prefix, which CMake asks while configuring the Windows build.
 # The source comes through apt-get source with a private apt configuration made from this machine's
 # own apt sources (deb-src added in the copy only); apt checks its signature as for any package.
 set -euo pipefail
@@ -109,6 +113,9 @@ qt_prefix() {
     unused_features "$version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
     cat "$TOOLCHAIN"
+    # The notices are part of the installed tree, so what writes them is part of the key.
+    printf '%s\n' "${BUNDLED_LIBRARIES[@]}"
+    declare -f save_licenses
   } | sha256sum | cut -c1-12)
   printf '%s/qt-%s-mingw64-static-%s\n' "$CACHE" "$(upstream_version "$version")" "$hash"
 }
@@ -181,12 +188,69 @@ for name in sys.argv[2:]:
 PYTHON
 }
 
+# configure DIR VERSION PREFIX: fetches qt6-base VERSION into DIR and configures it to install
+# into PREFIX; its output goes to DIR/build.log, whose end is shown when it fails.
+configure() {
+  local dir=$1 version=$2 prefix=$3 feature features=()
+  echo "Fetching the source of qt6-base $version"
+  fetch_source "$version" "$dir"
+  echo "Configuring Qt for MinGW-w64 (log: $dir/build.log)"
+  cp "$TOOLCHAIN" "$dir/toolchain.cmake"
+  for feature in $(unused_features "$version"); do
+    features+=("-DFEATURE_$feature=OFF")
+  done
+  cmake -S "$dir/qtbase" -B "$dir/build" -G Ninja -Wno-dev \
+    -DCMAKE_TOOLCHAIN_FILE="$dir/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
+    "${QT_OPTIONS[@]}" "${features[@]}" >"$dir/build.log" 2>&1 ||
+    { tail -n 40 "$dir/build.log" >&2; exit 1; }
+}
+
+# build DIR PREFIX: builds the configured Qt in DIR and moves it into PREFIX with its notices.
+build() {
+  local dir=$1 prefix=$2
+  echo "Building Qt ($(nproc) jobs)"
+  # Ninja goes on past a failing file, so that one failed build names every file that fails.
+  cmake --build "$dir/build" -- -k 0 >>"$dir/build.log" 2>&1 ||
+    { grep -A 12 '^FAILED: ' "$dir/build.log" | head -n 200 >&2; exit 1; }
+  # Installed under a staging root, then moved into place in one rename: the prefix exists only
+  # when complete.
+  DESTDIR=$dir/stage cmake --install "$dir/build" >>"$dir/build.log" 2>&1 ||
+    { tail -n 40 "$dir/build.log" >&2; exit 1; }
+  save_licenses "$dir/qtbase" "$dir/stage$prefix/licenses"
+  mv -T "$dir/stage$prefix" "$prefix"
+}
+
+# Removes the work folder WORK on any exit, and turns INT and TERM into exits that do so.
+remove_work_on_exit() {
+  trap 'rm -rf "$WORK"' EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+
 main() {
-  local version prefix work
+  local mode=${1:-build} version prefix start=$SECONDS
+  case $mode in
+    build | --configure-only) ;;
+    --prefix)
+      version=$(debian_version)
+      qt_prefix "$version"
+      return
+      ;;
+    *)
+      echo "usage: $0 [--prefix | --configure-only]" >&2
+      exit 2
+      ;;
+  esac
+  # shellcheck source=setup.sh
+  source "$CHECKOUT/scripts/setup.sh"
+  install_packages "${TRIANGLE_QT_WINDOWS_PACKAGES[@]}"
   version=$(debian_version)
   prefix=$(qt_prefix "$version")
-  if [ "${1:-}" = --prefix ]; then
-    echo "$prefix"
+  if [ "$mode" = --configure-only ]; then
+    WORK=$(mktemp -d "${TMPDIR:-/var/tmp}/qt-windows-configure.XXXXXX")
+    remove_work_on_exit
+    configure "$WORK" "$version" "$prefix"
+    echo "Qt for Windows configures: $prefix"
     return
   fi
   mkdir -p "$CACHE"
@@ -199,35 +263,10 @@ main() {
   fi
   # Builds that were killed leave their work folders, never a finished-looking prefix.
   rm -rf "$CACHE"/.work-*
-  work=$(mktemp -d "$CACHE/.work-XXXXXX")
-  WORK=$work
-  trap 'rm -rf "$WORK"' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-
-  local start=$SECONDS
-  echo "Fetching the source of qt6-base $version"
-  fetch_source "$version" "$work"
-  echo "Configuring Qt for MinGW-w64 (log: $work/build.log)"
-  cp "$TOOLCHAIN" "$work/toolchain.cmake"
-  local feature features=()
-  for feature in $(unused_features "$version"); do
-    features+=("-DFEATURE_$feature=OFF")
-  done
-  cmake -S "$work/qtbase" -B "$work/build" -G Ninja -Wno-dev \
-    -DCMAKE_TOOLCHAIN_FILE="$work/toolchain.cmake" -DCMAKE_INSTALL_PREFIX="$prefix" \
-    "${QT_OPTIONS[@]}" "${features[@]}" >"$work/build.log" 2>&1 ||
-    { tail -n 40 "$work/build.log" >&2; exit 1; }
-  echo "Building Qt ($(nproc) jobs)"
-  # Ninja goes on past a failing file, so that one failed build names every file that fails.
-  cmake --build "$work/build" -- -k 0 >>"$work/build.log" 2>&1 ||
-    { grep -A 12 '^FAILED: ' "$work/build.log" | head -n 200 >&2; exit 1; }
-  # Installed under a staging root, then moved into place in one rename: the prefix exists only
-  # when complete.
-  DESTDIR=$work/stage cmake --install "$work/build" >>"$work/build.log" 2>&1 ||
-    { tail -n 40 "$work/build.log" >&2; exit 1; }
-  save_licenses "$work/qtbase" "$work/stage$prefix/licenses"
-  mv -T "$work/stage$prefix" "$prefix"
+  WORK=$(mktemp -d "$CACHE/.work-XXXXXX")
+  remove_work_on_exit
+  configure "$WORK" "$version" "$prefix"
+  build "$WORK" "$prefix"
   echo "Qt built in $((SECONDS - start)) s"
   echo "$prefix"
 }

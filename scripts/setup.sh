@@ -32,11 +32,13 @@ TRIANGLE_PACKAGING_PACKAGES=(
 TRIANGLE_CROSS_PACKAGES=(
   g++-mingw-w64-x86-64-posix
 )
-# Qt for Windows from Debian's qt6-base source (scripts/build-qt-windows.sh, with the list above):
-# CMake and Ninja, the MinGW-w64 C compiler beside the C++ one, the host Qt tools of the same
-# version, dpkg-dev to unpack the source and python3 to write its notices.
+# Everything Qt for Windows' build reaches (scripts/build-qt-windows.sh installs it itself): CMake
+# and Ninja, the MinGW-w64 compilers, the host Qt of the same version (its tools, and the CMake
+# packages of qt6-base-dev that a cross-build of Qt finds them through), dpkg-dev to unpack
+# Debian's source and python3 to write the notices.
 TRIANGLE_QT_WINDOWS_PACKAGES=(
-  cmake ninja-build gcc-mingw-w64-x86-64-posix qt6-base-dev-tools dpkg-dev python3
+  cmake ninja-build gcc-mingw-w64-x86-64-posix g++-mingw-w64-x86-64-posix
+  qt6-base-dev qt6-base-dev-tools dpkg-dev python3
 )
 # The Windows program, its tests under wine and its packages (./test.sh --windows, with the lists
 # above): GoogleTest's source, wine (its 64-bit part comes with it), NSIS for the installer and

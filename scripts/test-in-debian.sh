@@ -1,16 +1,26 @@
 #!/usr/bin/env bash
-# Runs ./test.sh on a clean copy of the committed checkout (git HEAD; uncommitted changes stay out)
-# inside a fresh minimal Debian root made with mmdebstrap, then unmounts and removes that root,
-# also when a step fails.
+# Runs the project's checks on a clean clone of the committed checkout (git HEAD; uncommitted
+# changes stay out) inside a fresh minimal Debian root made with mmdebstrap, then unmounts and
+# removes that root, also when a step fails. A fresh root has nothing installed and an empty
+# cache, so it shows any install step a used machine hides.
 # Usage, as root: scripts/test-in-debian.sh [SUITE [OPTION...]]    SUITE: trixie (Debian 13, the
-# default) or bookworm; the OPTIONs go to ./test.sh (--windows, --no-fuzz, --no-asan)
+# default) or bookworm (Debian 12); the OPTIONs choose what runs there:
+#   (none), or --windows, --no-fuzz, --no-asan   ./test.sh with these options
+#   --ci                                         the whole CI (.ci/run), as on a new machine
+#   --qt-configure                               Qt for Windows' install and configure step alone
 # TRIANGLE_DEBIAN_MIRROR chooses the mirror. TRIANGLE_DEBIAN_CACHE=DIR lends DIR to the root as its
 # ~/.cache, so that what the run builds there once (Qt for Windows) outlives the root.
 set -euo pipefail
 
 readonly SUITE=${1:-trixie}
-TEST_COMMAND=./test.sh
-for option in "${@:2}"; do TEST_COMMAND+=" $(printf '%q' "$option")"; done
+case ${2:-} in
+  --ci) TEST_COMMAND="CI=true bash .ci/run </dev/null" ;;
+  --qt-configure) TEST_COMMAND="scripts/build-qt-windows.sh --configure-only" ;;
+  *)
+    TEST_COMMAND=./test.sh
+    for option in "${@:2}"; do TEST_COMMAND+=" $(printf '%q' "$option")"; done
+    ;;
+esac
 readonly TEST_COMMAND
 readonly MIRROR=${TRIANGLE_DEBIAN_MIRROR:-http://deb.debian.org/debian}
 CHECKOUT=$(cd "$(dirname "$0")/.." && pwd)
@@ -27,12 +37,11 @@ fi
 if [ "${TRIANGLE_MOUNT_NAMESPACE:-}" != private ]; then
   TRIANGLE_MOUNT_NAMESPACE=private exec unshare --mount --propagation private -- "$BASH" "$0" "$@"
 fi
+# shellcheck source=setup.sh
+source "$CHECKOUT/scripts/setup.sh"
+install_packages mmdebstrap git
 git -C "$CHECKOUT" rev-parse --verify -q HEAD >/dev/null ||
   { echo "$CHECKOUT is no git checkout with a commit; it copies the commit." >&2; exit 1; }
-if ! command -v mmdebstrap >/dev/null; then
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends mmdebstrap
-fi
 
 # The canonical path, as findmnt and /proc/PID/root give it.
 ROOT=$(realpath "$(mktemp -d "${TMPDIR:-/var/tmp}/triangle-$SUITE.XXXXXX")")
@@ -95,9 +104,10 @@ start=$SECONDS
 mmdebstrap --variant=minbase "$SUITE" "$ROOT" "$MIRROR"
 echo "== stage root ($SUITE) took $((SECONDS - start)) s"
 
-mkdir -p "$ROOT$INNER_DIR"
-git -C "$CHECKOUT" archive --format=tar HEAD | tar -x -C "$ROOT$INNER_DIR"
-echo "== copied commit $(git -C "$CHECKOUT" rev-parse --short HEAD) to $INNER_DIR"
+# A clone, as CI's own checkout is one: the CI run inside makes its Debian 13 root from it in turn.
+git clone --quiet --no-hardlinks "$CHECKOUT" "$ROOT$INNER_DIR"
+git -C "$ROOT$INNER_DIR" checkout --quiet --detach "$(git -C "$CHECKOUT" rev-parse HEAD)"
+echo "== cloned commit $(git -C "$CHECKOUT" rev-parse --short HEAD) to $INNER_DIR"
 cp --remove-destination -L /etc/resolv.conf "$ROOT/etc/resolv.conf"
 
 mount_in_root proc -t proc proc
