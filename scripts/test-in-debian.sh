@@ -110,6 +110,9 @@ git -C "$ROOT$INNER_DIR" checkout --quiet --detach "$(git -C "$CHECKOUT" rev-par
 echo "== cloned commit $(git -C "$CHECKOUT" rev-parse --short HEAD) to $INNER_DIR"
 cp --remove-destination -L /etc/resolv.conf "$ROOT/etc/resolv.conf"
 
+# The root as a mount point of its own, as a machine's root is: a script in it that makes a private
+# mount namespace (this one, when CI runs in the root) has to change the propagation of its "/".
+mount_in_root . --bind "$ROOT"
 mount_in_root proc -t proc proc
 mount_in_root dev --bind /dev
 mount_in_root dev/shm -t tmpfs -o mode=1777,nosuid,nodev tmpfs
