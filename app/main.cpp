@@ -11,7 +11,7 @@
 #include <exception>
 #include <string_view>
 
-#include "model/extended.h"
+#include "model/numbers/extended.h"
 #include "ui/error_box.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 
 namespace {
 

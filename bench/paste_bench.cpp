@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "model/cell_block.h"
-#include "model/number_text.h"
+#include "model/text/cell_block.h"
+#include "model/text/number_text.h"
+#include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
-#include "model/triangle_table_text.h"
 #include "random_triangles.h"
 #include "ui/unMain.h"
 

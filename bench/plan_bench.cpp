@@ -10,9 +10,9 @@
 #include <vector>
 
 #include "filled_form.h"
-#include "model/plan_area.h"
-#include "model/plan_geometry.h"
-#include "model/plan_view.h"
+#include "model/plan/plan_area.h"
+#include "model/plan/plan_geometry.h"
+#include "model/plan/plan_view.h"
 #include "model/triangle_store.h"
 #include "ui/plan_painter.h"
 #include "ui/plan_window.h"

@@ -8,10 +8,10 @@
 #include <string>
 #include <string_view>
 
-#include "model/area.h"
-#include "model/exact_area.h"
-#include "model/extended.h"
-#include "model/number_text.h"
+#include "model/area/exact_area.h"
+#include "model/area/report.h"
+#include "model/numbers/extended.h"
+#include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "random_triangles.h"
 

@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "model/errors.h"
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view text(reinterpret_cast<const char*>(data), size);

@@ -10,7 +10,7 @@
 #include <string_view>
 
 #include "model/errors.h"
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 
 namespace {
 

@@ -12,9 +12,9 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/number_text.h"
+#include "model/text/number_text.h"
+#include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
-#include "model/triangle_table_text.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 #include <cstring>
 #include <optional>
 
+#include "model/area/exact_area.h"
+#include "model/area/triangle_area.h"
 #include "model/errors.h"
-#include "model/exact_area.h"
-#include "model/triangle_area.h"
 
 namespace {
 

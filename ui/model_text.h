@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "model/integer_text.h"
+#include "model/text/integer_text.h"
 
 namespace ui {
 

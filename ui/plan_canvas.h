@@ -6,8 +6,8 @@
 #include <QWidget>
 #include <optional>
 
-#include "model/plan_area.h"
-#include "model/plan_view.h"
+#include "model/plan/plan_area.h"
+#include "model/plan/plan_view.h"
 
 namespace ui {
 

@@ -10,7 +10,8 @@
 #include <array>
 #include <cmath>
 
-#include "model/number_text.h"
+#include "model/text/number_text.h"
+#include "model/triangle_store.h"
 #include "ui/model_text.h"
 
 namespace ui {
@@ -24,9 +25,15 @@ constexpr std::array<QRgb, 3> kSlopeStops = {0xFFFFFFD9, 0xFF7FCDBB, 0xFF225EA8}
 constexpr QRgb kEdge = 0xFF505050;
 constexpr QRgb kText = 0xFF000000;
 constexpr QRgb kTextOnDark = 0xFFFFFFFF;
-constexpr int kDarkFill = 128;
-constexpr std::size_t kMostDigits = 4;  // of a triangle's number, up to MaxTriangles  // below this
-                                        // lightness a number is written in white
+constexpr int kDarkFill = 128;  // below this lightness a number is written in white
+
+// How many decimal digits a positive number has.
+constexpr std::size_t DigitCount(int number) {
+  std::size_t digits = 1;
+  for (; number >= 10; number /= 10) ++digits;
+  return digits;
+}
+constexpr std::size_t kMostDigits = DigitCount(model::MaxTriangles);  // of a triangle's number
 constexpr double kLegendWidth = 140.0;
 constexpr double kLegendHeight = 12.0;
 constexpr double kScaleBarMostPixels = 120.0;

@@ -5,8 +5,8 @@
 #include <QColor>
 #include <QSizeF>
 
-#include "model/plan_area.h"
-#include "model/plan_view.h"
+#include "model/plan/plan_area.h"
+#include "model/plan/plan_view.h"
 
 class QPainter;
 

@@ -13,7 +13,7 @@
 #include <span>
 
 #include "model/errors.h"
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/model_text.h"
 #include "ui/plan_canvas.h"

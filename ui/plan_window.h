@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "model/plan_area.h"
+#include "model/plan/plan_area.h"
 
 class QLabel;
 

@@ -3,7 +3,7 @@
 
 #include <QLocale>
 
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 
 namespace ui {
 

@@ -8,8 +8,8 @@
 #include <cstdint>
 #include <vector>
 
+#include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
-#include "model/triangle_table_text.h"
 #include "ui/form_layout.h"
 #include "ui/model_text.h"
 #include "ui/triangle_grid.h"

@@ -17,9 +17,9 @@
 #include <string_view>
 #include <utility>
 
-#include "model/area.h"
+#include "model/area/report.h"
 #include "model/errors.h"
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/enter_button.h"
 #include "ui/error_box.h"

@@ -11,9 +11,9 @@
 #include <string>
 
 #include "exact_reference.h"
+#include "model/area/exact_area.h"
+#include "model/area/triangle_area.h"
 #include "model/errors.h"
-#include "model/exact_area.h"
-#include "model/triangle_area.h"
 
 namespace {
 

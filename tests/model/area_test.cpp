@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "exact_reference.h"
-#include "model/area.h"
-#include "model/decimal_separator.h"
+#include "model/area/exact_area.h"
+#include "model/area/report.h"
 #include "model/errors.h"
-#include "model/exact_area.h"
+#include "model/text/decimal_separator.h"
 #include "model/triangle_store.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "model/big_natural.h"
+#include "model/numbers/big_natural.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "model/cell_block.h"
+#include "model/text/cell_block.h"
 
 namespace {
 

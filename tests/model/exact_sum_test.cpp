@@ -9,7 +9,7 @@
 
 #include "exact_reference.h"
 #include "model/errors.h"
-#include "model/exact_sum.h"
+#include "model/numbers/exact_sum.h"
 
 namespace {
 

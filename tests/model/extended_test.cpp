@@ -7,7 +7,7 @@
 #include <limits>
 
 #include "model/errors.h"
-#include "model/extended.h"
+#include "model/numbers/extended.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "model/errors.h"
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 
 namespace {
 

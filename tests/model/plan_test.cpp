@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
-#include "model/area.h"
-#include "model/decimal_separator.h"
+#include "model/area/report.h"
 #include "model/errors.h"
-#include "model/number_text.h"
-#include "model/plan_area.h"
-#include "model/plan_geometry.h"
+#include "model/plan/plan_area.h"
+#include "model/plan/plan_geometry.h"
+#include "model/text/decimal_separator.h"
+#include "model/text/number_text.h"
 #include "model/triangle_store.h"
 
 namespace {

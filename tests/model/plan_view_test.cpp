@@ -5,7 +5,7 @@
 #include <cmath>
 #include <vector>
 
-#include "model/plan_view.h"
+#include "model/plan/plan_view.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "model/powers_of_ten.h"
+#include "model/numbers/powers_of_ten.h"
 
 namespace {
 

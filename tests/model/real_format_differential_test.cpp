@@ -25,7 +25,7 @@
 #include <string>
 #include <vector>
 
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include <random>
 #include <vector>
 
-#include "model/eighteen_digits.h"
+#include "model/text/eighteen_digits.h"
 
 namespace {
 

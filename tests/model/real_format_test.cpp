@@ -8,7 +8,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/number_text.h"
+#include "model/text/number_text.h"
 
 namespace {
 

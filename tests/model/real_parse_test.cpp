@@ -12,8 +12,8 @@
 #include <string_view>
 
 #include "model/errors.h"
-#include "model/extended.h"
-#include "model/number_text.h"
+#include "model/numbers/extended.h"
+#include "model/text/number_text.h"
 
 namespace {
 

@@ -4,7 +4,7 @@
 #include <compare>
 #include <cstdint>
 
-#include "model/significand.h"
+#include "model/numbers/significand.h"
 
 namespace {
 

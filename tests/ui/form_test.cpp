@@ -13,7 +13,7 @@
 #include <memory>
 
 #include "form_driver.h"
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 #include "model/triangle_store.h"
 #include "ui/error_box.h"
 #include "ui/triangle_grid.h"

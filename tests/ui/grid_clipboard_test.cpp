@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "form_driver.h"
-#include "model/decimal_separator.h"
+#include "model/text/decimal_separator.h"
 #include "ui/triangle_grid.h"
 
 namespace {

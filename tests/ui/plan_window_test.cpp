@@ -11,7 +11,7 @@
 #include <memory>
 
 #include "form_driver.h"
-#include "model/plan_area.h"
+#include "model/plan/plan_area.h"
 #include "model/triangle_store.h"
 #include "ui/plan_canvas.h"
 #include "ui/plan_painter.h"

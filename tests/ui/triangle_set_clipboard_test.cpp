@@ -17,8 +17,8 @@
 #include <vector>
 
 #include "form_driver.h"
-#include "model/decimal_separator.h"
-#include "model/number_text.h"
+#include "model/text/decimal_separator.h"
+#include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/triangle_grid.h"
 #include "ui/triangle_selector.h"

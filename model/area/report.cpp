@@ -1,0 +1,37 @@
+// The report: one line per triangle's area, an empty line, and the exact total.
+#include "model/area/report.h"
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "model/numbers/exact_sum.h"
+#include "model/text/number_text.h"
+
+namespace model {
+
+namespace {
+
+constexpr std::string_view kTotalCaption = "Итого: ";
+constexpr std::string_view kNumberSeparator = ". ";
+
+}  // namespace
+
+void BuildReport(const AppendLineFn& AppendLine) {
+  ExactSum total;
+  std::string line;
+  for (std::int32_t number = 1; number <= TriangleCount; ++number) {
+    const double area = TriangleArea(Triangles[number]);
+    total.Add(area);  // a total beyond the range stops the report before this line
+    line = FormatInteger(number);
+    line += kNumberSeparator;
+    line += FormatReal(area);
+    AppendLine(line);
+  }
+  AppendLine({});
+  line = kTotalCaption;
+  line += FormatReal(total.Rounded());
+  AppendLine(line);
+}
+
+}  // namespace model

@@ -1,0 +1,190 @@
+// Unsigned integers of any size, held as 32-bit limbs.
+#include "model/numbers/big_natural.h"
+
+#include <algorithm>
+#include <bit>
+#include <cassert>
+#include <compare>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+
+namespace model {
+
+namespace {
+
+constexpr int kLimbBits = 32;
+// The largest power of five that fits one limb, so that PowerOfFive multiplies a limb at a time.
+constexpr int kFivesPerLimb = 13;
+constexpr std::uint32_t kFiveToThirteen = 1220703125;
+
+}  // namespace
+
+BigNatural::BigNatural(std::uint64_t value) {
+  while (value != 0) {
+    limbs_.push_back(static_cast<std::uint32_t>(value));
+    value >>= kLimbBits;
+  }
+}
+
+BigNatural BigNatural::PowerOfFive(int exponent) {
+  BigNatural power(1);
+  power.MultiplyByPowerOfFive(exponent);
+  return power;
+}
+
+void BigNatural::MultiplyByPowerOfFive(int exponent) {
+  assert(exponent >= 0);
+  for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) MultiplyBy(kFiveToThirteen);
+  for (; exponent > 0; --exponent) MultiplyBy(5);
+}
+
+void BigNatural::MultiplyBy(std::uint32_t factor) {
+  std::uint64_t carry = 0;
+  for (std::uint32_t& limb : limbs_) {
+    const std::uint64_t product = std::uint64_t{limb} * factor + carry;
+    limb = static_cast<std::uint32_t>(product);
+    carry = product >> kLimbBits;
+  }
+  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+  Trim();
+}
+
+void BigNatural::DivideBy(std::uint32_t divisor) {
+  assert(divisor != 0);
+  std::uint64_t remainder = 0;
+  for (std::size_t i = limbs_.size(); i-- > 0;) {
+    const std::uint64_t dividend = (remainder << kLimbBits) | limbs_[i];
+    limbs_[i] = static_cast<std::uint32_t>(dividend / divisor);
+    remainder = dividend % divisor;
+  }
+  Trim();
+}
+
+void BigNatural::DivideByPowerOfFive(int exponent) {
+  assert(exponent >= 0);
+  for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) DivideBy(kFiveToThirteen);
+  for (; exponent > 0; --exponent) DivideBy(5);
+}
+
+void BigNatural::ShiftLeft(int bits) {
+  assert(bits >= 0);
+  if (limbs_.empty() || bits <= 0) return;
+  const int whole = bits / kLimbBits;
+  const int part = bits % kLimbBits;
+  if (part != 0) {
+    std::uint32_t carry = 0;
+    for (std::uint32_t& limb : limbs_) {
+      const std::uint32_t next = limb >> (kLimbBits - part);
+      limb = (limb << part) | carry;
+      carry = next;
+    }
+    if (carry != 0) limbs_.push_back(carry);
+  }
+  limbs_.insert(limbs_.begin(), static_cast<std::size_t>(whole), 0);
+}
+
+void BigNatural::ShiftRight(int bits) {
+  assert(bits >= 0);
+  if (bits <= 0) return;
+  const auto whole = static_cast<std::size_t>(bits / kLimbBits);
+  const int part = bits % kLimbBits;
+  if (whole >= limbs_.size()) {
+    limbs_.clear();
+    return;
+  }
+  limbs_.erase(limbs_.begin(), limbs_.begin() + static_cast<std::ptrdiff_t>(whole));
+  if (part != 0) {
+    for (std::size_t i = 0; i < limbs_.size(); ++i) {
+      const std::uint32_t high = i + 1 < limbs_.size() ? limbs_[i + 1] << (kLimbBits - part) : 0;
+      limbs_[i] = (limbs_[i] >> part) | high;
+    }
+  }
+  Trim();
+}
+
+void BigNatural::Subtract(const BigNatural& smaller) {
+  assert(smaller <= *this);
+  std::int64_t borrow = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::int64_t other = i < smaller.limbs_.size() ? smaller.limbs_[i] : 0;
+    std::int64_t difference = std::int64_t{limbs_[i]} - other - borrow;
+    borrow = difference < 0 ? 1 : 0;
+    if (difference < 0) difference += std::int64_t{1} << kLimbBits;
+    limbs_[i] = static_cast<std::uint32_t>(difference);
+  }
+  Trim();
+}
+
+void BigNatural::Add(const BigNatural& other) {
+  if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
+  std::uint64_t carry = 0;
+  for (std::size_t i = 0; i < limbs_.size(); ++i) {
+    const std::uint64_t addend = i < other.limbs_.size() ? other.limbs_[i] : 0;
+    const std::uint64_t sum = std::uint64_t{limbs_[i]} + addend + carry;
+    limbs_[i] = static_cast<std::uint32_t>(sum);
+    carry = sum >> kLimbBits;
+  }
+  if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
+}
+
+BigNatural operator*(const BigNatural& left, const BigNatural& right) {
+  BigNatural product;
+  if (left.limbs_.empty() || right.limbs_.empty()) return product;
+  product.limbs_.assign(left.limbs_.size() + right.limbs_.size(), 0);
+  for (std::size_t i = 0; i < left.limbs_.size(); ++i) {
+    std::uint64_t carry = 0;
+    for (std::size_t j = 0; j < right.limbs_.size(); ++j) {
+      const std::uint64_t sum =
+          std::uint64_t{left.limbs_[i]} * right.limbs_[j] + product.limbs_[i + j] + carry;
+      product.limbs_[i + j] = static_cast<std::uint32_t>(sum);
+      carry = sum >> kLimbBits;
+    }
+    product.limbs_[i + right.limbs_.size()] = static_cast<std::uint32_t>(carry);
+  }
+  product.Trim();
+  return product;
+}
+
+int BigNatural::BitWidth() const {
+  if (limbs_.empty()) return 0;
+  return static_cast<int>(limbs_.size() - 1) * kLimbBits +
+         static_cast<int>(std::bit_width(limbs_.back()));
+}
+
+std::uint64_t BigNatural::Bits(int lowest, int count) const {
+  assert(lowest >= 0 && count >= 0 && count <= std::numeric_limits<std::uint64_t>::digits);
+  std::uint64_t bits = 0;
+  for (int i = count - 1; i >= 0; --i) {
+    const int position = lowest + i;
+    const auto limb = static_cast<std::size_t>(position / kLimbBits);
+    const std::uint32_t bit =
+        limb < limbs_.size() ? (limbs_[limb] >> (position % kLimbBits)) & 1U : 0;
+    bits = (bits << 1) | bit;
+  }
+  return bits;
+}
+
+bool BigNatural::AnyBitBelow(int position) const {
+  if (position <= 0) return false;
+  const auto whole = std::min(static_cast<std::size_t>(position / kLimbBits), limbs_.size());
+  for (std::size_t i = 0; i < whole; ++i) {
+    if (limbs_[i] != 0) return true;
+  }
+  const int part = position % kLimbBits;
+  return whole < limbs_.size() && part != 0 && (limbs_[whole] & ((1U << part) - 1)) != 0;
+}
+
+std::strong_ordering operator<=>(const BigNatural& left, const BigNatural& right) {
+  if (left.limbs_.size() != right.limbs_.size()) return left.limbs_.size() <=> right.limbs_.size();
+  for (std::size_t i = left.limbs_.size(); i-- > 0;) {
+    if (left.limbs_[i] != right.limbs_[i]) return left.limbs_[i] <=> right.limbs_[i];
+  }
+  return std::strong_ordering::equal;
+}
+
+void BigNatural::Trim() {
+  while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
+}
+
+}  // namespace model

@@ -1,0 +1,112 @@
+// Reading and writing the table of all triangles, one row of nine coordinates per triangle.
+#include "model/text/triangle_table_text.h"
+
+#include <algorithm>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/text/cell_block.h"
+#include "model/text/real_format.h"
+#include "model/text/real_parse.h"
+
+namespace model {
+
+namespace {
+
+constexpr std::size_t kCellsPerRow = CoordinatePlaces.size();
+
+bool IsBlank(std::string_view cell) {
+  return std::ranges::all_of(cell, [](char c) { return c == ' '; });
+}
+
+bool IsBlankRow(const TCellRow& row) { return std::ranges::all_of(row, IsBlank); }
+
+bool ReadsAsNumber(std::string_view cell, std::string_view separator) {
+  try {
+    static_cast<void>(ParseReal(cell, separator));
+    return true;
+  } catch (const EConvertError&) {
+    return false;
+  }
+}
+
+bool IsHeaderRow(const TCellRow& row, std::string_view separator) {
+  return std::ranges::none_of(
+      row, [separator](std::string_view cell) { return ReadsAsNumber(cell, separator); });
+}
+
+// A cell's place in the text, numbered from 1 as a spreadsheet numbers it.
+struct TCellPosition {
+  std::size_t row;
+  std::size_t column;
+};
+
+double ReadCell(std::string_view cell, TCellPosition at, std::string_view separator) {
+  Extended value = 0;
+  try {
+    value = ParseReal(cell, separator);
+  } catch (const EConvertError&) {
+    throw ETableError::NotReal(at.row, at.column, cell);
+  }
+  try {
+    return RoundToReal(value);
+  } catch (const EOverflow&) {
+    throw ETableError::Overflow(at.row, at.column, cell);
+  }
+}
+
+TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row, std::string_view separator) {
+  if (cells.size() != kCellsPerRow) throw ETableError::CellCount(row, kCellsPerRow, cells.size());
+  TTriangle triangle;
+  for (std::size_t index = 0; index < kCellsPerRow; ++index) {
+    const TCoordinatePlace place = CoordinatePlaces.at(index);
+    triangle.Vertex(place.vertex)[place.coordinate] =
+        ReadCell(cells[index], {row, index + 1}, separator);
+  }
+  return triangle;
+}
+
+}  // namespace
+
+std::string TableColumnName(TCoordinatePlace place) {
+  return std::string(CoordinateNames.at(AxisIndex(place.coordinate))) +
+         std::to_string(place.vertex);
+}
+
+std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view separator) {
+  std::vector<TTriangle> triangles;
+  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, RowEnd) + 1, MaxTriangles));
+  bool headerAllowed = true;
+  ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
+    if (IsBlankRow(cells)) return;
+    if (std::exchange(headerAllowed, false) && IsHeaderRow(cells, separator)) return;
+    CheckTrianglesFit(triangles.size() + 1);  // the count this row would make
+    triangles.push_back(ReadTriangleRow(cells, row, separator));
+  });
+  if (triangles.empty()) throw ETableError::NoTriangles();
+  return triangles;
+}
+
+std::string WriteTriangleTable(std::string_view separator) {
+  std::vector<TCellTexts> rows;
+  rows.reserve(static_cast<std::size_t>(TriangleCount) + 1);
+  const auto addRow = [&rows](const auto& cellText) {
+    TCellTexts& cells = rows.emplace_back();
+    cells.reserve(kCellsPerRow);
+    for (const TCoordinatePlace place : CoordinatePlaces) cells.push_back(cellText(place));
+  };
+  addRow(TableColumnName);
+  for (int number = 1; number <= TriangleCount; ++number) {
+    const TTriangle& triangle = Triangles[number];
+    addRow([&](TCoordinatePlace place) {
+      return FormatReal(triangle.Vertex(place.vertex)[place.coordinate], separator);
+    });
+  }
+  return JoinCellBlock(rows);
+}
+
+}  // namespace model
