@@ -20,18 +20,26 @@ TPlanShape ShapeOf(double trueArea, double planArea) {
   return TPlanShape::Filled;
 }
 
-TPlanTriangle Measure(const TTriangle& triangle) {
-  TPlanTriangle plan{.corners = PlanCorners(triangle)};
+// The area, or none when it is beyond the 64-bit range.
+std::optional<double> AreaInRange(const TTriangle& triangle, double (*area)(const TTriangle&)) {
   try {
-    plan.trueArea = TriangleArea(triangle);
-    plan.planArea = PlanArea(triangle);
+    return area(triangle);
   } catch (const EOverflow&) {
+    return std::nullopt;
+  }
+}
+
+TPlanTriangle Measure(const TTriangle& triangle) {
+  TPlanTriangle plan{.corners = PlanCorners(triangle),
+                     .trueArea = AreaInRange(triangle, TriangleArea),
+                     .planArea = AreaInRange(triangle, PlanArea)};
+  if (!plan.trueArea || !plan.planArea) {
     plan.shape = TPlanShape::OutOfRange;
     return plan;
   }
-  plan.shape = ShapeOf(plan.trueArea, plan.planArea);
+  plan.shape = ShapeOf(*plan.trueArea, *plan.planArea);
   if (plan.shape == TPlanShape::Filled) {
-    plan.slope = SlopeFactor(plan.trueArea, plan.planArea).value_or(HUGE_VAL);
+    plan.slope = SlopeFactor(*plan.trueArea, *plan.planArea).value_or(HUGE_VAL);
   }
   return plan;
 }
@@ -63,8 +71,8 @@ void AddTotals(TPlanFacts& facts) {
   std::vector<double> trueAreas;
   std::vector<double> planAreas;
   for (const TPlanTriangle& plan : facts.triangles) {
-    trueAreas.push_back(plan.trueArea);
-    planAreas.push_back(plan.planArea);
+    trueAreas.push_back(plan.trueArea.value());
+    planAreas.push_back(plan.planArea.value());
   }
   facts.trueTotal = Total(trueAreas);
   facts.planTotal = Total(planAreas);

@@ -28,8 +28,9 @@ enum class TPlanShape {
 struct TPlanTriangle {
   TPlanCorners corners;
   TPlanShape shape = TPlanShape::Filled;
-  double trueArea = 0.0;
-  double planArea = 0.0;
+  // None where the area is beyond the 64-bit range (the shape is then OutOfRange).
+  std::optional<double> trueArea;
+  std::optional<double> planArea;
   double slope = 1.0;  // true area ÷ plan area, for a Filled triangle only
 };
 

@@ -34,6 +34,8 @@ const QString kFourTriangles = QStringLiteral(
 
 }  // namespace
 
+Q_DECLARE_METATYPE(model::TPlanPoint)
+
 class TPlanWindowTest : public QObject {
   Q_OBJECT
 
@@ -141,16 +143,31 @@ class TPlanWindowTest : public QObject {
     QCOMPARE(model::CurrentTriangle, 2);
   }
 
+  void hoverNamesTheTriangle_data() {
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<model::TPlanPoint>("point");
+    QTest::addColumn<QString>("line");
+    QTest::newRow("sloped") << kFourTriangles << model::TPlanPoint{6, 1}
+                            << QString(
+                                   "Треугольник 2: площадь 11.3137084989848, в плане 8, "
+                                   "k = 1.4142135623731");
+    // The true area is beyond the range, the area in plan is not.
+    QTest::newRow("area out of range")
+        << QString("0\t0\t0\t1E10\t0\t0\t0\t1E10\t1E300\n") << model::TPlanPoint{2e9, 2e9}
+        << QString("Треугольник 1: площадь Floating point overflow, в плане 5E19, k = —");
+  }
+
   void hoverNamesTheTriangle() {
-    Paste(kFourTriangles);
+    QFETCH(QString, table);
+    QFETCH(model::TPlanPoint, point);
+    QFETCH(QString, line);
+    Paste(table);
     ui::TPlanWindow* plan = OpenPlan();
-    const QPointF over = At(plan, {6, 1});
+    const QPointF over = At(plan, point);
     QMouseEvent move(QEvent::MouseMove, over, plan->Canvas()->mapToGlobal(over), Qt::NoButton,
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plan->Canvas(), &move);
-    QTRY_VERIFY2(plan->StatusText().startsWith("Треугольник 2: площадь 11.3137084989848, "
-                                               "в плане 8, k = 1.4142135623731\n"),
-                 qPrintable(plan->StatusText()));
+    QTRY_VERIFY2(plan->StatusText().startsWith(line + '\n'), qPrintable(plan->StatusText()));
   }
 
   // The wheel and the keys zoom and pan; Home and a double-click on empty space fit again.
