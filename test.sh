@@ -12,24 +12,12 @@ set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/setup.sh
 
-# stage PRESET [test]: configures and builds with the preset, runs its ctest preset when asked,
-# and says how long it all took.
+# stage PRESET [test]: configures and builds with the preset, and runs its ctest preset when asked.
 stage() {
-  local preset=$1 start=$SECONDS
-  echo "== stage $preset"
+  local preset=$1
   cmake --preset "$preset" >/dev/null
   cmake --build --preset "$preset"
   [ "${2:-}" != test ] || ctest --preset "$preset"
-  echo "== stage $preset took $((SECONDS - start)) s"
-}
-
-# timed NAME COMMAND...: runs one step of its own and says how long it took.
-timed() {
-  local name=$1 start=$SECONDS
-  shift
-  echo "== stage $name"
-  "$@"
-  echo "== stage $name took $((SECONDS - start)) s"
 }
 
 windows=false windows_setup=false fuzz=true asan=true
@@ -52,7 +40,7 @@ if $windows || $windows_setup; then
     "${TRIANGLE_WINDOWS_PACKAGES[@]}"
   $windows || exit 0
   timed windows-qt scripts/build-qt-windows.sh
-  stage windows test
+  timed windows stage windows test
   ls -l build-windows/packages/TriangleArea-*
   exit 0
 fi
@@ -63,7 +51,7 @@ timed packages install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" "${TRIANGLE_TEST
   "${fuzz_packages[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
   "${TRIANGLE_PACKAGING_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}"
 
-stage main test
-if $asan; then stage asan test; fi
-if $fuzz; then stage fuzz test; fi
-stage mingw
+timed main stage main test
+if $asan; then timed asan stage asan test; fi
+if $fuzz; then timed fuzz stage fuzz test; fi
+timed mingw stage mingw

@@ -67,6 +67,16 @@ install_packages() {
     exit 1
   fi
   echo "Installing: ${missing[*]}"
-  apt-get update -qq
-  DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+  apt-get update -qq &&
+    DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends "${missing[@]}"
+}
+
+# timed NAME COMMAND...: runs the command as a stage of its own and says how long it took. Meant for
+# callers under set -e, where a failing command ends the caller before the time is said.
+timed() {
+  local name=$1 start=$SECONDS
+  shift
+  echo "== stage $name"
+  "$@"
+  echo "== stage $name took $((SECONDS - start)) s"
 }

@@ -100,9 +100,7 @@ mount_in_root() {
   MOUNTED+=("$target")
 }
 
-start=$SECONDS
-mmdebstrap --variant=minbase "$SUITE" "$ROOT" "$MIRROR"
-echo "== stage root ($SUITE) took $((SECONDS - start)) s"
+timed "root ($SUITE)" mmdebstrap --variant=minbase "$SUITE" "$ROOT" "$MIRROR"
 
 # A clone, as CI's own checkout is one: the CI run inside makes its Debian 13 root from it in turn.
 git clone --quiet --no-hardlinks "$CHECKOUT" "$ROOT$INNER_DIR"
