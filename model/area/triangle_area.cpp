@@ -52,23 +52,29 @@ SquaredCrossEstimate EstimateSquaredCross(const Vector& u, const Vector& v) {
   return estimate;
 }
 
-// Whether N, known as n, surely lies above (sign +1) or below (sign -1) q², q a sum of two
-// 64-bit reals, exact in 80 bits.
-bool Surely(const SquaredCrossEstimate& n, int sign, Extended q) {
-  const Extended bound = q * q;
-  return sign * (n.value - bound) > 2 * (n.error + kUnitRoundoff * bound);
+// The margin by which N̂ must clear a bound q² for N to lie surely on the same side of it:
+// 2·(B + u·q²). q is a sum of two 64-bit reals, exact in 80 bits.
+Extended Margin(const SquaredCrossEstimate& n, Extended q_squared) {
+  return 2 * (n.error + kUnitRoundoff * q_squared);
 }
 
-constexpr int kAbove = 1;
-constexpr int kBelow = -1;
-
-// The 64-bit reals below and above a positive candidate, the next bit patterns; 2^1024 stands
-// above the greatest real.
-Extended Below(double candidate) {
-  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(candidate) - 1);
+// Whether N, known as n, surely lies above q².
+bool SurelyAbove(const SquaredCrossEstimate& n, Extended q) {
+  const Extended q_squared = q * q;
+  return n.value - q_squared > Margin(n, q_squared);
 }
-Extended Above(double candidate) {
-  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(candidate) + 1);
+
+// Whether N, known as n, surely lies below q².
+bool SurelyBelow(const SquaredCrossEstimate& n, Extended q) {
+  const Extended q_squared = q * q;
+  return q_squared - n.value > Margin(n, q_squared);
+}
+
+// D⁻ and D⁺: the 64-bit reals below and above a positive candidate D, the next bit patterns;
+// 2^1024 stands above the greatest real.
+Extended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
+Extended Above(double d) {
+  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
   return std::isinf(above) ? kBeyondGreatestReal : Extended{above};
 }
 
@@ -79,17 +85,18 @@ std::optional<double> FastTriangleArea(const TTriangle& triangle) {
   const SquaredCrossEstimate n =
       EstimateSquaredCross(Edge(p1, triangle.Vertex(2)), Edge(p1, triangle.Vertex(3)));
   if (!std::isfinite(n.value)) throw EInvalidOp();
-  const auto candidate = static_cast<double>(std::sqrt(n.value) / 2);
-  if (std::isinf(candidate)) {
+  const auto d = static_cast<double>(std::sqrt(n.value) / 2);
+  if (std::isinf(d)) {
     // Above the half-way point between the greatest real and 2^1024.
-    if (!Surely(n, kAbove, std::numeric_limits<double>::max() + kBeyondGreatestReal)) {
+    if (!SurelyAbove(n, std::numeric_limits<double>::max() + kBeyondGreatestReal)) {
       return std::nullopt;
     }
     throw EOverflow();
   }
-  const bool above_lower = candidate == 0 || Surely(n, kAbove, candidate + Below(candidate));
-  if (!above_lower || !Surely(n, kBelow, candidate + Above(candidate))) return std::nullopt;
-  return candidate;
+  // N between (D + D⁻)² and (D + D⁺)²: twice the half-way points to D's neighbours, squared.
+  const bool above_lower = d == 0 || SurelyAbove(n, d + Below(d));
+  if (!above_lower || !SurelyBelow(n, d + Above(d))) return std::nullopt;
+  return d;
 }
 
 double TriangleArea(const TTriangle& triangle) {

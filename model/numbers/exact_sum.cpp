@@ -32,7 +32,12 @@ void ExactSum::Add(double term) {
     carry >>= kWordBits;
   }
   used_ = std::max(used_, word);
-  if (used_ > kWordsSafeFromOverflow) (void)Rounded();
+  if (used_ > kWordsSafeFromOverflow) ThrowIfBeyondRange();
+}
+
+void ExactSum::ThrowIfBeyondRange() const {
+  // Rounded throws EOverflow beyond the range; below it, its value is not needed here.
+  [[maybe_unused]] const double sum = Rounded();
 }
 
 double ExactSum::Rounded() const {

@@ -28,6 +28,8 @@ class ExactSum {
   // Sums held in fewer words are below 2^(64·31 − 1074) = 2^910, far from overflowing.
   static constexpr std::size_t kWordsSafeFromOverflow = 31;
 
+  // Throws EOverflow when the sum so far rounds beyond the 64-bit range.
+  void ThrowIfBeyondRange() const;
   [[nodiscard]] std::uint64_t WordAt(int lowest_bit) const;
   [[nodiscard]] bool AnyBitBelow(int position) const;
 

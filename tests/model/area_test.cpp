@@ -19,30 +19,17 @@
 #include "model/errors.h"
 #include "model/text/decimal_separator.h"
 #include "model/triangle_store.h"
+#include "triangles.h"
 
 namespace {
 
 using model::TTriangle;
-using model::TVertex;
 using Lines = std::vector<std::string>;
 
-TTriangle Make(TVertex p1, TVertex p2, TVertex p3) { return TTriangle{{p1, p2, p3}}; }
+using model_test::Make;
 
-class ReportTest : public ::testing::Test {
+class ReportTest : public model_test::StoreTest {
  protected:
-  void SetUp() override { model::ClearStore(); }
-  void TearDown() override {
-    model::ClearStore();
-    model::SetDecimalSeparator(".");
-  }
-
-  static void Enter(const std::vector<TTriangle>& triangles) {
-    model::SetTriangleCount(static_cast<std::int32_t>(triangles.size()));
-    for (std::size_t i = 0; i < triangles.size(); ++i) {
-      model::Triangles[static_cast<int>(i) + 1] = triangles[i];
-    }
-  }
-
   // Runs the report; the lines appended before a failure stay, as they do in the memo.
   template <typename Error = void>
   static Lines Report() {

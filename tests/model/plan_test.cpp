@@ -14,6 +14,7 @@
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
+#include "triangles.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ using model::Extended;
 using model::TPlanCorners;
 using model::TPlanPoint;
 using model::TTriangle;
+using model_test::Make;
 
 constexpr double kHuge = 1E300;
 constexpr double kTiny = 0x1p-70;
@@ -94,10 +96,6 @@ TEST(BoundingBoxTest, HoldsEveryCorner) {
   EXPECT_EQ(model::BoundingBox(triangles), (model::TPlanBox{-1, -7, 5, 4}));
 }
 
-TTriangle Make(model::TVertex p1, model::TVertex p2, model::TVertex p3) {
-  return TTriangle{{p1, p2, p3}};
-}
-
 struct TPlanAreaCase {
   const char* name;
   TTriangle triangle;
@@ -126,16 +124,8 @@ TEST(SlopeFactorTest, NoneWithoutPlanArea) {
   EXPECT_FALSE(model::SlopeFactor(std::numeric_limits<double>::max(), 0x1p-1074).has_value());
 }
 
-class PlanFactsTest : public ::testing::Test {
+class PlanFactsTest : public model_test::StoreTest {
  protected:
-  void SetUp() override { model::ClearStore(); }
-  void TearDown() override {
-    model::ClearStore();
-    model::SetDecimalSeparator(".");
-  }
-
-  static void Enter(const std::vector<TTriangle>& triangles) { model::ReplaceTriangles(triangles); }
-
   static std::string ReportTotalLine() {
     std::string last;
     model::BuildReport([&last](std::string_view line) { last = line; });
