@@ -18,7 +18,7 @@ namespace {
 constexpr std::size_t kInputCount = 4096;  // a power of two, cycled through with a mask
 constexpr int kPrecision = 15;
 
-enum InputSet : int { kCoordinates = 0, kAllMagnitudes = 1 };
+enum TInputSet : int { Coordinates = 0, AllMagnitudes = 1 };
 
 // Coordinates and areas as the tool meets them (full-precision doubles below 10^4), or random
 // bit patterns covering every magnitude from the denormals to the greatest double.
@@ -27,31 +27,31 @@ std::vector<double> MakeDoubles(int set) {
   std::uniform_real_distribution<double> coordinate(0.0, 10000.0);
   std::vector<double> values;
   while (values.size() < kInputCount) {
-    const double value = set == kCoordinates ? coordinate(random) : std::bit_cast<double>(random());
+    const double value = set == Coordinates ? coordinate(random) : std::bit_cast<double>(random());
     if (std::isfinite(value)) values.push_back(value);
   }
   return values;
 }
 
 const std::vector<double>& Doubles(int set) {
-  static const std::array<std::vector<double>, 2> doubles = {MakeDoubles(kCoordinates),
-                                                             MakeDoubles(kAllMagnitudes)};
-  return doubles[static_cast<std::size_t>(set)];
+  static const std::array<std::vector<double>, 2> kDoubles = {MakeDoubles(Coordinates),
+                                                              MakeDoubles(AllMagnitudes)};
+  return kDoubles[static_cast<std::size_t>(set)];
 }
 
 // The texts FormatReal shows for those doubles, which every contender reads. Reading one here
 // builds ParseReal's table of powers before any timing starts.
 const std::vector<std::string>& Texts(int set) {
-  static const std::array<std::vector<std::string>, 2> texts = [] {
+  static const std::array<std::vector<std::string>, 2> kTexts = [] {
     std::array<std::vector<std::string>, 2> all;
-    for (const int s : {kCoordinates, kAllMagnitudes}) {
-      auto& texts_of_set = all[static_cast<std::size_t>(s)];
-      for (const double value : Doubles(s)) texts_of_set.push_back(model::FormatReal(value));
+    for (const int s : {Coordinates, AllMagnitudes}) {
+      auto& textsOfSet = all[static_cast<std::size_t>(s)];
+      for (const double value : Doubles(s)) textsOfSet.push_back(model::FormatReal(value));
     }
     benchmark::DoNotOptimize(model::ParseReal(all[0][0]));
     return all;
   }();
-  return texts[static_cast<std::size_t>(set)];
+  return kTexts[static_cast<std::size_t>(set)];
 }
 
 template <typename Format>
@@ -131,13 +131,13 @@ void BM_FromChars(benchmark::State& state) {
 }
 
 // Argument 0: coordinates and areas; 1: every magnitude.
-BENCHMARK(BM_FormatReal)->Arg(kCoordinates)->Arg(kAllMagnitudes);
-BENCHMARK(BM_FormatRealInto)->Arg(kCoordinates)->Arg(kAllMagnitudes);
-BENCHMARK(BM_Snprintf15G)->Arg(kCoordinates)->Arg(kAllMagnitudes);
-BENCHMARK(BM_ToChars15)->Arg(kCoordinates)->Arg(kAllMagnitudes);
-BENCHMARK(BM_ParseReal)->Arg(kCoordinates)->Arg(kAllMagnitudes);
-BENCHMARK(BM_Strtod)->Arg(kCoordinates)->Arg(kAllMagnitudes);
-BENCHMARK(BM_Strtold)->Arg(kCoordinates)->Arg(kAllMagnitudes);
-BENCHMARK(BM_FromChars)->Arg(kCoordinates)->Arg(kAllMagnitudes);
+BENCHMARK(BM_FormatReal)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_FormatRealInto)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_Snprintf15G)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_ToChars15)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_ParseReal)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_Strtod)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_Strtold)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_FromChars)->Arg(Coordinates)->Arg(AllMagnitudes);
 
 }  // namespace

@@ -13,7 +13,7 @@ inline void FillRandomTriangles(int first) {
   std::mt19937_64 random(1);
   std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0);
   for (int n = first; n <= model::MaxTriangles; ++n) {
-    for (auto& vertex : model::Triangles[n].Vertices) {
+    for (auto& vertex : model::Triangles[n].vertices) {
       vertex = {coordinate(random), coordinate(random), coordinate(random)};
     }
   }
@@ -30,7 +30,7 @@ inline model::TVertex SurveyPoint(std::mt19937_64& random) {
 inline void FillSurveyTriangles() {
   std::mt19937_64 random(2);
   for (int n = 1; n <= model::MaxTriangles; ++n) {
-    for (auto& vertex : model::Triangles[n].Vertices) vertex = SurveyPoint(random);
+    for (auto& vertex : model::Triangles[n].vertices) vertex = SurveyPoint(random);
   }
 }
 

@@ -17,7 +17,7 @@
 
 namespace {
 
-using model::Extended;
+using model::TExtended;
 
 // The store's data sets, each for all MaxTriangles triangles.
 const std::function<void()> kDataSets[] = {
@@ -37,9 +37,9 @@ void FillStore(const benchmark::State& state) {
 // a, b, c, each rounded to 64 bits. It loses digits on thin triangles; kept here only as the
 // measure of what the exact area costs.
 double SquaredSide(const model::TVertex& from, const model::TVertex& to) {
-  const Extended dx = Extended{from.X} - to.X;
-  const Extended dy = Extended{from.Y} - to.Y;
-  const Extended dh = Extended{from.H} - to.H;
+  const TExtended dx = TExtended{from.X} - to.X;
+  const TExtended dy = TExtended{from.Y} - to.Y;
+  const TExtended dh = TExtended{from.H} - to.H;
   return model::RoundToReal(dx * dx + dy * dy + dh * dh);
 }
 
@@ -47,25 +47,25 @@ double FormerArea(const model::TTriangle& t) {
   const double a = SquaredSide(t.Vertex(1), t.Vertex(2));
   const double b = SquaredSide(t.Vertex(2), t.Vertex(3));
   const double c = SquaredSide(t.Vertex(3), t.Vertex(1));
-  const Extended excess = Extended{a} + b - c;
-  const Extended q = 4.0L * a * b - excess * excess;
+  const TExtended excess = TExtended{a} + b - c;
+  const TExtended q = 4.0L * a * b - excess * excess;
   return q < 0 ? 0.0 : model::RoundToReal(std::sqrt(q) / 4);
 }
 
 // The former report: the former area, and a total rounded to 64 bits after every addition.
-void FormerReport(const model::AppendLineFn& AppendLine) {
+void FormerReport(const model::TAppendLineFn& appendLine) {
   double total = 0.0;
   std::string line;
   for (std::int32_t number = 1; number <= model::TriangleCount; ++number) {
     const double area = FormerArea(model::Triangles[number]);
-    total = model::RoundToReal(Extended{total} + area);
+    total = model::RoundToReal(TExtended{total} + area);
     line = model::FormatInteger(number);
     line += ". ";
     line += model::FormatReal(area);
-    AppendLine(line);
+    appendLine(line);
   }
-  AppendLine({});
-  AppendLine("Итого: " + model::FormatReal(total));
+  appendLine({});
+  appendLine("Итого: " + model::FormatReal(total));
 }
 
 int NonzeroAreas() {
@@ -76,7 +76,7 @@ int NonzeroAreas() {
   return nonzero;
 }
 
-void RunReport(benchmark::State& state, void (*report)(const model::AppendLineFn&)) {
+void RunReport(benchmark::State& state, void (*report)(const model::TAppendLineFn&)) {
   FillStore(state);
   state.SetLabel(kDataSetNames[state.range(0)]);
   std::string sink;

@@ -21,7 +21,7 @@ void Check(bool condition) {
   if (!condition) std::abort();
 }
 
-void CheckRoundTrip(model::Extended value, std::string_view separator) {
+void CheckRoundTrip(model::TExtended value, std::string_view separator) {
   double stored = 0;
   try {
     stored = model::RoundToReal(value);
@@ -29,12 +29,12 @@ void CheckRoundTrip(model::Extended value, std::string_view separator) {
     return;
   }
   const std::string shown = model::FormatReal(stored, separator);
-  const double read_back = model::RoundToReal(model::ParseReal(shown, separator));
-  Check(model::FormatReal(read_back, separator) == shown);
+  const double readBack = model::RoundToReal(model::ParseReal(shown, separator));
+  Check(model::FormatReal(readBack, separator) == shown);
 }
 
 void CheckText(std::string_view text, std::string_view separator) {
-  model::Extended value = 0;
+  model::TExtended value = 0;
   try {
     value = model::ParseReal(text, separator);
   } catch (const model::EConvertError& error) {

@@ -34,17 +34,17 @@ std::string RowPrefix() {
 
 // True when `message` is one that the table's errors make.
 bool IsTableMessage(const std::string& message) {
-  static const std::string rowPrefix = RowPrefix();
-  static const std::string noTriangles = model::ETableError::NoTriangles().Message();
-  return message.starts_with(rowPrefix) || message == noTriangles;
+  static const std::string kRowPrefix = RowPrefix();
+  static const std::string kNoTriangles = model::ETableError::NoTriangles().Message();
+  return message.starts_with(kRowPrefix) || message == kNoTriangles;
 }
 
 // Each coordinate as the grid shows it.
 std::vector<std::string> Shown(const std::vector<model::TTriangle>& triangles) {
   std::vector<std::string> texts;
   for (const model::TTriangle& triangle : triangles) {
-    for (const model::TVertex& vertex : triangle.Vertices) {
-      for (const model::TCoordinate c : model::AllCoordinates) {
+    for (const model::TVertex& vertex : triangle.vertices) {
+      for (const model::TCoordinate c : model::kAllCoordinates) {
         Check(std::isfinite(vertex[c]));
         texts.push_back(model::FormatReal(vertex[c]));
       }

@@ -20,9 +20,9 @@ void Check(bool condition) {
 }
 
 // Reads doubles from the input, and 0 once it runs out.
-class Reader {
+class TReader {
  public:
-  Reader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+  TReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
 
   double Real() {
     double value = 0;
@@ -44,16 +44,16 @@ class Reader {
   std::size_t size_;
 };
 
-model::TVertex Point(Reader& in) { return {in.Real(), in.Real(), in.Real()}; }
+model::TVertex Point(TReader& in) { return {in.Real(), in.Real(), in.Real()}; }
 
-model::TTriangle NearlyCollinear(Reader& in) {
+model::TTriangle NearlyCollinear(TReader& in) {
   const model::TVertex p = Point(in);
   const model::TVertex d = Point(in);
   const auto on = [&](double s) {
     return model::TVertex{p.X + s * d.X, p.Y + s * d.Y, p.H + s * d.H};
   };
   model::TTriangle t{{p, on(in.Real()), on(in.Real())}};
-  for (const model::TCoordinate axis : model::AllCoordinates) {
+  for (const model::TCoordinate axis : model::kAllCoordinates) {
     double& moved = t.Vertex(3)[axis];
     const int steps = in.Byte() % 5 - 2;
     for (int i = 0; i < std::abs(steps); ++i) moved = std::nextafter(moved, steps * 1e308);
@@ -74,11 +74,11 @@ std::optional<double> AreaOrOverflow(const Path& path) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  Reader in(data, size);
-  const bool on_a_line = in.Byte() % 2 == 1;
+  TReader in(data, size);
+  const bool onALine = in.Byte() % 2 == 1;
   const model::TTriangle t =
-      on_a_line ? NearlyCollinear(in) : model::TTriangle{{Point(in), Point(in), Point(in)}};
-  for (const model::TVertex& v : t.Vertices) {
+      onALine ? NearlyCollinear(in) : model::TTriangle{{Point(in), Point(in), Point(in)}};
+  for (const model::TVertex& v : t.vertices) {
     if (!std::isfinite(v.X) || !std::isfinite(v.Y) || !std::isfinite(v.H)) return 0;
   }
   bool decided = true;

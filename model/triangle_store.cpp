@@ -20,7 +20,7 @@ std::int32_t CurrentTriangle = 0;
 namespace {
 
 constexpr TTriangle kZeroTriangle{};
-std::uint64_t revision = 0;
+std::uint64_t Revision = 0;
 
 void CheckTriangleNumber(int number) {
   if (number < 1 || number > MaxTriangles) {
@@ -29,8 +29,8 @@ void CheckTriangleNumber(int number) {
 }
 
 void CheckVertexNumber(int number) {
-  if (number < 1 || number > VerticesPerTriangle) {
-    throw ERangeError::NoVertex(number, VerticesPerTriangle);
+  if (number < 1 || number > kVerticesPerTriangle) {
+    throw ERangeError::NoVertex(number, kVerticesPerTriangle);
   }
 }
 
@@ -52,7 +52,7 @@ double& TVertex::operator[](TCoordinate c) { return const_cast<double&>(std::as_
 
 const TVertex& TTriangle::Vertex(int number) const {
   CheckVertexNumber(number);
-  return Vertices[static_cast<std::size_t>(number - 1)];
+  return vertices[static_cast<std::size_t>(number - 1)];
 }
 
 TVertex& TTriangle::Vertex(int number) {
@@ -79,7 +79,7 @@ void SetTriangleCount(std::int32_t newCount) {
   for (std::int32_t number = TriangleCount + 1; number <= newCount; ++number) {
     Triangles[number] = kZeroTriangle;
   }
-  if (newCount != TriangleCount) ++revision;
+  if (newCount != TriangleCount) ++Revision;
   TriangleCount = newCount;
 }
 
@@ -90,7 +90,7 @@ double GetCoordinate(int triangle, int vertex, TCoordinate coordinate) {
 void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value) {
   double& stored = Triangles[triangle].Vertex(vertex)[coordinate];
   // Storing the grid again unchanged, as every switch and «Расчет» does, is no change.
-  if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(value)) ++revision;
+  if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(value)) ++Revision;
   stored = value;
 }
 
@@ -105,7 +105,7 @@ void ReplaceTriangles(std::span<const TTriangle> triangles) {
   for (const TTriangle& triangle : triangles) Triangles[++number] = triangle;
   TriangleCount = number;
   CurrentTriangle = std::min(TriangleCount, 1);
-  ++revision;
+  ++Revision;
 }
 
 void ClearStore() {
@@ -114,9 +114,9 @@ void ClearStore() {
   }
   TriangleCount = 0;
   CurrentTriangle = 0;
-  ++revision;
+  ++Revision;
 }
 
-std::uint64_t StoreRevision() { return revision; }
+std::uint64_t StoreRevision() { return Revision; }
 
 }  // namespace model

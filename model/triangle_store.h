@@ -10,37 +10,37 @@
 namespace model {
 
 inline constexpr int MaxTriangles = 1000;
-inline constexpr int VerticesPerTriangle = 3;
-inline constexpr int CoordinatesPerVertex = 3;
+inline constexpr int kVerticesPerTriangle = 3;
+inline constexpr int kCoordinatesPerVertex = 3;
 
 enum class TCoordinate { X, Y, H };
-inline constexpr std::array<TCoordinate, CoordinatesPerVertex> AllCoordinates = {
+inline constexpr std::array<TCoordinate, kCoordinatesPerVertex> kAllCoordinates = {
     TCoordinate::X, TCoordinate::Y, TCoordinate::H};
-// The axis letters the user sees, in the order of AllCoordinates.
-inline constexpr std::array<std::string_view, CoordinatesPerVertex> CoordinateNames = {"X", "Y",
-                                                                                       "H"};
+// The axis letters the user sees, in the order of kAllCoordinates.
+inline constexpr std::array<std::string_view, kCoordinatesPerVertex> kCoordinateNames = {"X", "Y",
+                                                                                         "H"};
 
-// One coordinate of a triangle: its vertex, 1..VerticesPerTriangle, and its axis.
+// One coordinate of a triangle: its vertex, 1..kVerticesPerTriangle, and its axis.
 struct TCoordinatePlace {
   int vertex;
   TCoordinate coordinate;
 };
 
-inline constexpr std::size_t CoordinatesPerTriangle =
-    std::size_t{VerticesPerTriangle} * CoordinatesPerVertex;
+inline constexpr std::size_t kCoordinatesPerTriangle =
+    std::size_t{kVerticesPerTriangle} * kCoordinatesPerVertex;
 
 // The nine coordinates of a triangle, vertex by vertex and X, Y, H within each vertex: the
 // order in which the grid is stored and shown and in which a table row lists its cells.
-inline constexpr std::array<TCoordinatePlace, CoordinatesPerTriangle> CoordinatePlaces = [] {
-  std::array<TCoordinatePlace, CoordinatesPerTriangle> places{};
+inline constexpr std::array<TCoordinatePlace, kCoordinatesPerTriangle> kCoordinatePlaces = [] {
+  std::array<TCoordinatePlace, kCoordinatesPerTriangle> places{};
   std::size_t index = 0;
-  for (int vertex = 1; vertex <= VerticesPerTriangle; ++vertex) {
-    for (const TCoordinate coordinate : AllCoordinates) places.at(index++) = {vertex, coordinate};
+  for (int vertex = 1; vertex <= kVerticesPerTriangle; ++vertex) {
+    for (const TCoordinate coordinate : kAllCoordinates) places.at(index++) = {vertex, coordinate};
   }
   return places;
 }();
 
-// The position of a coordinate's axis in AllCoordinates and CoordinateNames, from 0.
+// The position of a coordinate's axis in kAllCoordinates and kCoordinateNames, from 0.
 [[nodiscard]] constexpr std::size_t AxisIndex(TCoordinate coordinate) {
   return static_cast<std::size_t>(coordinate);
 }
@@ -55,7 +55,7 @@ struct TVertex {
 };
 
 struct TTriangle {
-  std::array<TVertex, VerticesPerTriangle> Vertices;
+  std::array<TVertex, kVerticesPerTriangle> vertices;
 
   // Vertices are numbered 1..3.
   [[nodiscard]] const TVertex& Vertex(int number) const;

@@ -15,8 +15,8 @@ constexpr std::array kIconSizes = {16, 24, 32, 48, 64, 256};
 }  // namespace
 
 QIcon MainIcon() {
-  static const bool loaded = (LoadIconResource(), true);
-  Q_UNUSED(loaded);
+  static const bool kLoaded = (LoadIconResource(), true);
+  Q_UNUSED(kLoaded);
   QIcon icon;
   for (const int size : kIconSizes) {
     icon.addFile(QStringLiteral(":/icons/triangle-%1.png").arg(size), QSize(size, size));

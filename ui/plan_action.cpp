@@ -25,13 +25,13 @@ void TForm1::CreatePlanAction() {
 }
 
 void TForm1::actShowPlanExecute() {
-  if (PlanWindow == nullptr) {
-    PlanWindow = new ui::TPlanWindow(this, [this](int number) { PickTriangle(number); });
-    connect(this, &TForm1::storeChanged, PlanWindow, &ui::TPlanWindow::StoreChanged);
+  if (planWindow == nullptr) {
+    planWindow = new ui::TPlanWindow(this, [this](int number) { PickTriangle(number); });
+    connect(this, &TForm1::StoreChanged, planWindow, &ui::TPlanWindow::StoreChanged);
   }
-  PlanWindow->show();
-  PlanWindow->raise();
-  PlanWindow->activateWindow();
+  planWindow->show();
+  planWindow->raise();
+  planWindow->activateWindow();
 }
 
 // The selector changes as under the user's hand, so its change handler stores the grid and shows
@@ -39,6 +39,6 @@ void TForm1::actShowPlanExecute() {
 void TForm1::PickTriangle(int number) { cbxTriangles->Pick(number - 1); }
 
 void TForm1::closeEvent(QCloseEvent* event) {
-  if (PlanWindow != nullptr) PlanWindow->close();
+  if (planWindow != nullptr) planWindow->close();
   QWidget::closeEvent(event);
 }

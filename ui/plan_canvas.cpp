@@ -87,7 +87,7 @@ void TPlanCanvas::mouseReleaseEvent(QMouseEvent* event) {
   dragging_ = false;
   if (!click) return;
   const int number = TriangleAt(event->position());
-  if (number > 0) emit picked(number);
+  if (number > 0) emit Picked(number);
 }
 
 void TPlanCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
@@ -148,7 +148,7 @@ void TPlanCanvas::PanBy(QPointF delta) {
 void TPlanCanvas::Hover(int number) {
   if (number == hovered_) return;
   hovered_ = number;
-  emit hovered(number);
+  emit Hovered(number);
 }
 
 }  // namespace ui

@@ -28,8 +28,8 @@ class TPlanCanvas : public QWidget {
   void FitAll();
 
  signals:
-  void picked(int number);   // a click on triangle `number`
-  void hovered(int number);  // the pointer moved onto triangle `number`, or off all (0)
+  void Picked(int number);   // a click on triangle `number`
+  void Hovered(int number);  // the pointer moved onto triangle `number`, or off all (0)
 
  protected:
   void paintEvent(QPaintEvent* event) override;

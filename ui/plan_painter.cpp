@@ -188,12 +188,12 @@ class TPlanPainter {
     const QString low = RealText(1.0);
     const QString high = RealText(picture_.facts.largestSlope);
     const double gap = metrics.horizontalAdvance(u' ');
-    const double high_width = metrics.horizontalAdvance(high);
-    const bool shared = metrics.horizontalAdvance(low) + gap + high_width <= bar.width();
+    const double highWidth = metrics.horizontalAdvance(high);
+    const bool shared = metrics.horizontalAdvance(low) + gap + highWidth <= bar.width();
     painter_.drawText(QRectF(bar.left(), bar.bottom(), bar.width(), metrics.height()),
                       Qt::AlignLeft, low);
     const double top = bar.bottom() + (shared ? 0 : metrics.height());
-    painter_.drawText(QRectF(bar.right() - high_width, top, high_width, metrics.height()),
+    painter_.drawText(QRectF(bar.right() - highWidth, top, highWidth, metrics.height()),
                       Qt::AlignRight, high);
   }
 

@@ -85,8 +85,8 @@ TPlanWindow::TPlanWindow(QWidget* owner, TPickTriangle pick)
   connect(copy, &QAction::triggered, this, &TPlanWindow::CopyPicture);
   addActions({close, copy});
 
-  connect(canvas_, &TPlanCanvas::picked, this, [this](int number) { pick_(number); });
-  connect(canvas_, &TPlanCanvas::hovered, this, &TPlanWindow::ShowHovered);
+  connect(canvas_, &TPlanCanvas::Picked, this, [this](int number) { pick_(number); });
+  connect(canvas_, &TPlanCanvas::Hovered, this, &TPlanWindow::ShowHovered);
   ReadStore();
 }
 

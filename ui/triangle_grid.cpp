@@ -22,14 +22,14 @@ namespace {
 
 constexpr Qt::ItemFlags kReadOnlyCell = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
 constexpr Qt::ItemFlags kEditableCell = kReadOnlyCell | Qt::ItemIsEditable;
-constexpr int kGridColumns = model::CoordinatesPerVertex;
-constexpr int kGridRows = model::VerticesPerTriangle;
+constexpr int kGridColumns = model::kCoordinatesPerVertex;
+constexpr int kGridRows = model::kVerticesPerTriangle;
 constexpr char kCopyCellsCaption[] = "Копировать";
 constexpr char kPasteCellsCaption[] = "Вставить";
 
 QString CellPosition(model::TCoordinatePlace place) {
   return QString::fromUtf8("%1 вершины %2")
-      .arg(FromUtf8(model::CoordinateNames.at(model::AxisIndex(place.coordinate))))
+      .arg(FromUtf8(model::kCoordinateNames.at(model::AxisIndex(place.coordinate))))
       .arg(place.vertex);
 }
 
@@ -102,7 +102,7 @@ bool TLiveCellDelegate::eventFilter(QObject* object, QEvent* event) {
   if (editor != nullptr && IsTabKey(event)) {
     emit commitData(editor);
     emit closeEditor(editor, NoHint);
-    emit focusLeaves(!IsBacktab(event));
+    emit FocusLeaves(!IsBacktab(event));
     return true;
   }
   return QStyledItemDelegate::eventFilter(object, event);
@@ -121,7 +121,7 @@ TTriangleGrid::TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent)
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   auto* delegate = new TLiveCellDelegate(this);
   setItemDelegate(delegate);
-  connect(delegate, &TLiveCellDelegate::focusLeaves, this,
+  connect(delegate, &TLiveCellDelegate::FocusLeaves, this,
           [this](bool forward) { focusNextPrevChild(forward); });
   CreateClipboardActions();
 }
@@ -156,7 +156,7 @@ void TTriangleGrid::SetUpHeaders(int columnWidth, int rowHeight) {
 }
 
 void TTriangleGrid::CreateDataCells() {
-  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
     auto* item = new QTableWidgetItem();
     item->setFlags(kReadOnlyCell);
     // With no accessible text of its own a cell is named by the text it shows, so a screen
@@ -192,7 +192,7 @@ void TTriangleGrid::SetCellText(int column, int row, const QString& text) {
 
 void TTriangleGrid::SetCellsEditable(bool editable) {
   if (!editable) CloseOpenEditor();
-  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
     Cell(place)->setFlags(editable ? kEditableCell : kReadOnlyCell);
   }
 }

@@ -30,7 +30,7 @@ class TLiveCellDelegate : public QStyledItemDelegate {
                  const QModelIndex& index) override;
 
  signals:
-  void focusLeaves(bool forward);
+  void FocusLeaves(bool forward);
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;

@@ -174,7 +174,7 @@ bool TTriangleSelector::CompleteWith(const QString& typed) {
   const QString rest = itemText(found).mid(candidate.size());
   edit->setText(candidate + rest);
   edit->setSelection(static_cast<int>(candidate.size()), static_cast<int>(rest.size()));
-  if (found != previous) emit changed();
+  if (found != previous) emit Changed();
   return true;
 }
 
@@ -196,15 +196,15 @@ void TTriangleSelector::DeleteBackward() {
     edit->setText(text);
     edit->setCursorPosition(caret);
   }
-  emit changed();
+  emit Changed();
 }
 
 void TTriangleSelector::OnIndexChanged() {
-  if (!quiet_) emit changed();
+  if (!quiet_) emit Changed();
 }
 
 void TTriangleSelector::OnTextEdited() {
-  if (!quiet_) emit changed();
+  if (!quiet_) emit Changed();
 }
 
 }  // namespace ui

@@ -6,7 +6,7 @@
 
 namespace ui {
 
-// Emits changed() exactly when the user changes the selection or the text:
+// Emits Changed() exactly when the user changes the selection or the text:
 //   1. a pick from the list (mouse, arrow keys, the wheel while the selector has the focus),
 //      once per change of item;
 //   2. a typed character that completes to an item other than the selected one;
@@ -23,11 +23,11 @@ class TTriangleSelector : public QComboBox {
 
   void ReplaceItems(const QStringList& items);  // selects item 0 when there is one
   void SelectQuietly(int index);
-  // Selects as a pick from the list does: changed() follows when the selection changes.
+  // Selects as a pick from the list does: Changed() follows when the selection changes.
   void Pick(int index) { setCurrentIndex(index); }
 
  signals:
-  void changed();
+  void Changed();
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;

@@ -188,7 +188,7 @@ void TForm1::SetTabOrder() {
 
 void TForm1::ConnectHandlers() {
   edtCount->installEventFilter(this);
-  connect(cbxTriangles, &ui::TTriangleSelector::changed, this,
+  connect(cbxTriangles, &ui::TTriangleSelector::Changed, this,
           [this] { RunGuarded([this] { cbxTrianglesChange(); }); });
   connect(btnCalculate, &QPushButton::clicked, this,
           [this] { RunGuarded([this] { btnCalculateClick(); }); });
@@ -218,7 +218,7 @@ void TForm1::RunGuarded(const std::function<void()>& handler) {
   const TStoreStamp before;
   RunHandler(handler);
   // Also after a failure: the cells stored before the faulty one stay stored.
-  if (TStoreStamp() != before) emit storeChanged();
+  if (TStoreStamp() != before) emit StoreChanged();
 }
 
 void TForm1::RunHandler(const std::function<void()>& handler) {
@@ -265,10 +265,10 @@ void TForm1::FormCreate() {
   model::TriangleCount = 0;
   model::CurrentTriangle = 0;
   QStringList axes;
-  for (const std::string_view name : model::CoordinateNames) axes.append(FromUtf8(name));
+  for (const std::string_view name : model::kCoordinateNames) axes.append(FromUtf8(name));
   grdTriangle->setHorizontalHeaderLabels(axes);
   QStringList vertices;
-  for (int vertex = 1; vertex <= model::VerticesPerTriangle; ++vertex) {
+  for (int vertex = 1; vertex <= model::kVerticesPerTriangle; ++vertex) {
     vertices.append(IntegerText(vertex));
   }
   grdTriangle->setVerticalHeaderLabels(vertices);
@@ -342,11 +342,11 @@ void TForm1::btnCalculateClick() {
 
 void TForm1::Refresh() {
   if (model::CurrentTriangle == 0) return;
-  for (const model::TCoordinatePlace place : model::CoordinatePlaces) StoreCell(place);
+  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) StoreCell(place);
 }
 
 void TForm1::StoreCell(model::TCoordinatePlace place) {
-  const model::Extended value = model::ParseReal(grdTriangle->CellText(place).toStdString());
+  const model::TExtended value = model::ParseReal(grdTriangle->CellText(place).toStdString());
   model::SetCoordinate(model::CurrentTriangle, place.vertex, place.coordinate,
                        model::RoundToReal(value));
 }
@@ -361,7 +361,7 @@ void TForm1::Inter() {
 }
 
 void TForm1::ShowTriangle(int triangle) {
-  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
     const double value = model::GetCoordinate(triangle, place.vertex, place.coordinate);
     grdTriangle->SetCellText(place, FromUtf8(model::FormatReal(value)));
   }
@@ -371,7 +371,7 @@ void TForm1::ShowTriangle(int triangle) {
 // With no current triangle there is nowhere to store edits, so the cells stay empty and shut.
 void TForm1::ShowNoTriangle() {
   grdTriangle->SetCellsEditable(false);
-  for (const model::TCoordinatePlace place : model::CoordinatePlaces) {
+  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
     grdTriangle->SetCellText(place, QString());
   }
 }

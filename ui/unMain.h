@@ -50,11 +50,11 @@ class TForm1 : public QWidget {
   QAction* actCopyAllTriangles = nullptr;
   // Window-wide Ctrl+Shift+P, also in the grid's context menu: opens or raises the plan.
   QAction* actShowPlan = nullptr;
-  ui::TPlanWindow* PlanWindow = nullptr;  // made when first opened
+  ui::TPlanWindow* planWindow = nullptr;  // made when first opened
 
  signals:
   // A guarded handler changed the store, its count or the shown triangle.
-  void storeChanged();
+  void StoreChanged();
 
  public slots:
   void FormCreate();

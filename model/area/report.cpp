@@ -17,8 +17,8 @@ constexpr std::string_view kNumberSeparator = ". ";
 
 }  // namespace
 
-void BuildReport(const AppendLineFn& AppendLine) {
-  ExactSum total;
+void BuildReport(const TAppendLineFn& appendLine) {
+  TExactSum total;
   std::string line;
   for (std::int32_t number = 1; number <= TriangleCount; ++number) {
     const double area = TriangleArea(Triangles[number]);
@@ -26,12 +26,12 @@ void BuildReport(const AppendLineFn& AppendLine) {
     line = FormatInteger(number);
     line += kNumberSeparator;
     line += FormatReal(area);
-    AppendLine(line);
+    appendLine(line);
   }
-  AppendLine({});
+  appendLine({});
   line = kTotalCaption;
   line += FormatReal(total.Rounded());
-  AppendLine(line);
+  appendLine(line);
 }
 
 }  // namespace model

@@ -8,7 +8,7 @@
 
 namespace model {
 
-using AppendLineFn = std::function<void(std::string_view line)>;
+using TAppendLineFn = std::function<void(std::string_view line)>;
 
 // Appends "N. area" for triangles 1..TriangleCount, an empty line, and "Итого: total", each line
 // as soon as it is made. The total is the exact sum of the areas as reported, rounded once, so
@@ -16,6 +16,6 @@ using AppendLineFn = std::function<void(std::string_view line)>;
 // A failure stops the report at the failing triangle: the earlier lines stay, and no empty line
 // or total follows. That is an area beyond the 64-bit range (EOverflow), or a total that the
 // triangle would bring beyond it (EOverflow, before that triangle's line).
-void BuildReport(const AppendLineFn& AppendLine);
+void BuildReport(const TAppendLineFn& appendLine);
 
 }  // namespace model

@@ -17,34 +17,34 @@ namespace model {
 
 namespace {
 
-constexpr Extended kUnitRoundoff = 0x1p-64L;
+constexpr TExtended kUnitRoundoff = 0x1p-64L;
 // The bound of one cross product component, and of the squares and sums, per unit of u.
-constexpr Extended kComponentError = 5 * kUnitRoundoff;
-constexpr Extended kSumError = 4 * kUnitRoundoff;
+constexpr TExtended kComponentError = 5 * kUnitRoundoff;
+constexpr TExtended kSumError = 4 * kUnitRoundoff;
 // 2^1024, the place just above the greatest 64-bit real.
-constexpr Extended kBeyondGreatestReal = 0x1p1024L;
+constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
 
-using Vector = std::array<Extended, CoordinatesPerVertex>;
+using TVector = std::array<TExtended, kCoordinatesPerVertex>;
 
-Vector Edge(const TVertex& from, const TVertex& to) {
-  return {Extended{to.X} - from.X, Extended{to.Y} - from.Y, Extended{to.H} - from.H};
+TVector Edge(const TVertex& from, const TVertex& to) {
+  return {TExtended{to.X} - from.X, TExtended{to.Y} - from.Y, TExtended{to.H} - from.H};
 }
 
 // N̂ = |Ĉ|² and the bound B of |N̂ − N|.
-struct SquaredCrossEstimate {
-  Extended value;
-  Extended error;
+struct TSquaredCrossEstimate {
+  TExtended value;
+  TExtended error;
 };
 
-SquaredCrossEstimate EstimateSquaredCross(const Vector& u, const Vector& v) {
-  SquaredCrossEstimate estimate{0, 0};
+TSquaredCrossEstimate EstimateSquaredCross(const TVector& u, const TVector& v) {
+  TSquaredCrossEstimate estimate{0, 0};
   for (std::size_t axis = 0; axis < u.size(); ++axis) {
     const std::size_t next = (axis + 1) % u.size();
     const std::size_t after = (axis + 2) % u.size();
-    const Extended left = u.at(next) * v.at(after);
-    const Extended right = u.at(after) * v.at(next);
-    const Extended component = left - right;
-    const Extended error = kComponentError * (std::fabs(left) + std::fabs(right));
+    const TExtended left = u.at(next) * v.at(after);
+    const TExtended right = u.at(after) * v.at(next);
+    const TExtended component = left - right;
+    const TExtended error = kComponentError * (std::fabs(left) + std::fabs(right));
     estimate.value += component * component;
     estimate.error += error * (2 * std::fabs(component) + error);
   }
@@ -54,35 +54,35 @@ SquaredCrossEstimate EstimateSquaredCross(const Vector& u, const Vector& v) {
 
 // The margin by which N̂ must clear a bound q² for N to lie surely on the same side of it:
 // 2·(B + u·q²). q is a sum of two 64-bit reals, exact in 80 bits.
-Extended Margin(const SquaredCrossEstimate& n, Extended q_squared) {
-  return 2 * (n.error + kUnitRoundoff * q_squared);
+TExtended Margin(const TSquaredCrossEstimate& n, TExtended qSquared) {
+  return 2 * (n.error + kUnitRoundoff * qSquared);
 }
 
 // Whether N, known as n, surely lies above q².
-bool SurelyAbove(const SquaredCrossEstimate& n, Extended q) {
-  const Extended q_squared = q * q;
-  return n.value - q_squared > Margin(n, q_squared);
+bool SurelyAbove(const TSquaredCrossEstimate& n, TExtended q) {
+  const TExtended qSquared = q * q;
+  return n.value - qSquared > Margin(n, qSquared);
 }
 
 // Whether N, known as n, surely lies below q².
-bool SurelyBelow(const SquaredCrossEstimate& n, Extended q) {
-  const Extended q_squared = q * q;
-  return q_squared - n.value > Margin(n, q_squared);
+bool SurelyBelow(const TSquaredCrossEstimate& n, TExtended q) {
+  const TExtended qSquared = q * q;
+  return qSquared - n.value > Margin(n, qSquared);
 }
 
 // D⁻ and D⁺: the 64-bit reals below and above a positive candidate D, the next bit patterns;
 // 2^1024 stands above the greatest real.
-Extended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
-Extended Above(double d) {
+TExtended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
+TExtended Above(double d) {
   const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
-  return std::isinf(above) ? kBeyondGreatestReal : Extended{above};
+  return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
 }
 
 }  // namespace
 
 std::optional<double> FastTriangleArea(const TTriangle& triangle) {
   const TVertex& p1 = triangle.Vertex(1);
-  const SquaredCrossEstimate n =
+  const TSquaredCrossEstimate n =
       EstimateSquaredCross(Edge(p1, triangle.Vertex(2)), Edge(p1, triangle.Vertex(3)));
   if (!std::isfinite(n.value)) throw EInvalidOp();
   const auto d = static_cast<double>(std::sqrt(n.value) / 2);
@@ -94,8 +94,8 @@ std::optional<double> FastTriangleArea(const TTriangle& triangle) {
     throw EOverflow();
   }
   // N between (D + D⁻)² and (D + D⁺)²: twice the half-way points to D's neighbours, squared.
-  const bool above_lower = d == 0 || SurelyAbove(n, d + Below(d));
-  if (!above_lower || !SurelyBelow(n, d + Above(d))) return std::nullopt;
+  const bool aboveLower = d == 0 || SurelyAbove(n, d + Below(d));
+  if (!aboveLower || !SurelyBelow(n, d + Above(d))) return std::nullopt;
   return d;
 }
 

@@ -20,26 +20,26 @@ constexpr std::uint32_t kFiveToThirteen = 1220703125;
 
 }  // namespace
 
-BigNatural::BigNatural(std::uint64_t value) {
+TBigNatural::TBigNatural(std::uint64_t value) {
   while (value != 0) {
     limbs_.push_back(static_cast<std::uint32_t>(value));
     value >>= kLimbBits;
   }
 }
 
-BigNatural BigNatural::PowerOfFive(int exponent) {
-  BigNatural power(1);
+TBigNatural TBigNatural::PowerOfFive(int exponent) {
+  TBigNatural power(1);
   power.MultiplyByPowerOfFive(exponent);
   return power;
 }
 
-void BigNatural::MultiplyByPowerOfFive(int exponent) {
+void TBigNatural::MultiplyByPowerOfFive(int exponent) {
   assert(exponent >= 0);
   for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) MultiplyBy(kFiveToThirteen);
   for (; exponent > 0; --exponent) MultiplyBy(5);
 }
 
-void BigNatural::MultiplyBy(std::uint32_t factor) {
+void TBigNatural::MultiplyBy(std::uint32_t factor) {
   std::uint64_t carry = 0;
   for (std::uint32_t& limb : limbs_) {
     const std::uint64_t product = std::uint64_t{limb} * factor + carry;
@@ -50,7 +50,7 @@ void BigNatural::MultiplyBy(std::uint32_t factor) {
   Trim();
 }
 
-void BigNatural::DivideBy(std::uint32_t divisor) {
+void TBigNatural::DivideBy(std::uint32_t divisor) {
   assert(divisor != 0);
   std::uint64_t remainder = 0;
   for (std::size_t i = limbs_.size(); i-- > 0;) {
@@ -61,13 +61,13 @@ void BigNatural::DivideBy(std::uint32_t divisor) {
   Trim();
 }
 
-void BigNatural::DivideByPowerOfFive(int exponent) {
+void TBigNatural::DivideByPowerOfFive(int exponent) {
   assert(exponent >= 0);
   for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) DivideBy(kFiveToThirteen);
   for (; exponent > 0; --exponent) DivideBy(5);
 }
 
-void BigNatural::ShiftLeft(int bits) {
+void TBigNatural::ShiftLeft(int bits) {
   assert(bits >= 0);
   if (limbs_.empty() || bits <= 0) return;
   const int whole = bits / kLimbBits;
@@ -84,7 +84,7 @@ void BigNatural::ShiftLeft(int bits) {
   limbs_.insert(limbs_.begin(), static_cast<std::size_t>(whole), 0);
 }
 
-void BigNatural::ShiftRight(int bits) {
+void TBigNatural::ShiftRight(int bits) {
   assert(bits >= 0);
   if (bits <= 0) return;
   const auto whole = static_cast<std::size_t>(bits / kLimbBits);
@@ -103,7 +103,7 @@ void BigNatural::ShiftRight(int bits) {
   Trim();
 }
 
-void BigNatural::Subtract(const BigNatural& smaller) {
+void TBigNatural::Subtract(const TBigNatural& smaller) {
   assert(smaller <= *this);
   std::int64_t borrow = 0;
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
@@ -116,7 +116,7 @@ void BigNatural::Subtract(const BigNatural& smaller) {
   Trim();
 }
 
-void BigNatural::Add(const BigNatural& other) {
+void TBigNatural::Add(const TBigNatural& other) {
   if (limbs_.size() < other.limbs_.size()) limbs_.resize(other.limbs_.size(), 0);
   std::uint64_t carry = 0;
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
@@ -128,8 +128,8 @@ void BigNatural::Add(const BigNatural& other) {
   if (carry != 0) limbs_.push_back(static_cast<std::uint32_t>(carry));
 }
 
-BigNatural operator*(const BigNatural& left, const BigNatural& right) {
-  BigNatural product;
+TBigNatural operator*(const TBigNatural& left, const TBigNatural& right) {
+  TBigNatural product;
   if (left.limbs_.empty() || right.limbs_.empty()) return product;
   product.limbs_.assign(left.limbs_.size() + right.limbs_.size(), 0);
   for (std::size_t i = 0; i < left.limbs_.size(); ++i) {
@@ -146,13 +146,13 @@ BigNatural operator*(const BigNatural& left, const BigNatural& right) {
   return product;
 }
 
-int BigNatural::BitWidth() const {
+int TBigNatural::BitWidth() const {
   if (limbs_.empty()) return 0;
   return static_cast<int>(limbs_.size() - 1) * kLimbBits +
          static_cast<int>(std::bit_width(limbs_.back()));
 }
 
-std::uint64_t BigNatural::Bits(int lowest, int count) const {
+std::uint64_t TBigNatural::Bits(int lowest, int count) const {
   assert(lowest >= 0 && count >= 0 && count <= std::numeric_limits<std::uint64_t>::digits);
   std::uint64_t bits = 0;
   for (int i = count - 1; i >= 0; --i) {
@@ -165,7 +165,7 @@ std::uint64_t BigNatural::Bits(int lowest, int count) const {
   return bits;
 }
 
-bool BigNatural::AnyBitBelow(int position) const {
+bool TBigNatural::AnyBitBelow(int position) const {
   if (position <= 0) return false;
   const auto whole = std::min(static_cast<std::size_t>(position / kLimbBits), limbs_.size());
   for (std::size_t i = 0; i < whole; ++i) {
@@ -175,7 +175,7 @@ bool BigNatural::AnyBitBelow(int position) const {
   return whole < limbs_.size() && part != 0 && (limbs_[whole] & ((1U << part) - 1)) != 0;
 }
 
-std::strong_ordering operator<=>(const BigNatural& left, const BigNatural& right) {
+std::strong_ordering operator<=>(const TBigNatural& left, const TBigNatural& right) {
   if (left.limbs_.size() != right.limbs_.size()) return left.limbs_.size() <=> right.limbs_.size();
   for (std::size_t i = left.limbs_.size(); i-- > 0;) {
     if (left.limbs_[i] != right.limbs_[i]) return left.limbs_[i] <=> right.limbs_[i];
@@ -183,7 +183,7 @@ std::strong_ordering operator<=>(const BigNatural& left, const BigNatural& right
   return std::strong_ordering::equal;
 }
 
-void BigNatural::Trim() {
+void TBigNatural::Trim() {
   while (!limbs_.empty() && limbs_.back() == 0) limbs_.pop_back();
 }
 

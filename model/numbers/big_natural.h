@@ -10,13 +10,13 @@ namespace model {
 // Only what the powers of ten, the rare reals too near a rounding boundary for 128 bits and the
 // rare triangles too near one for 80 bits need; speed matters little, since the hot paths use it
 // once at start-up or almost never.
-class BigNatural {
+class TBigNatural {
  public:
-  explicit BigNatural(std::uint64_t value = 0);
+  explicit TBigNatural(std::uint64_t value = 0);
 
   // 5^exponent for exponent >= 0: 10^n is 5^n shifted left by n bits, so the powers of five
   // carry all the work.
-  [[nodiscard]] static BigNatural PowerOfFive(int exponent);
+  [[nodiscard]] static TBigNatural PowerOfFive(int exponent);
 
   // Preconditions, checked with assert: counts and exponents are never negative, a divisor is
   // never zero, and Subtract's argument is never the larger. A negative shift is not a shift the
@@ -26,12 +26,12 @@ class BigNatural {
   void DivideBy(std::uint32_t divisor);  // rounds down: 7 / 2 -> 3
   // Rounds down once overall: floor(floor(a / b) / c) = floor(a / (b · c)) for naturals.
   void DivideByPowerOfFive(int exponent);
-  void ShiftLeft(int bits);                  // 3 << 31 -> 0x1'8000'0000, across a limb boundary
-  void ShiftRight(int bits);                 // rounds down: 0x1'8000'0000 >> 32 -> 1, 7 >> 1 -> 3
-  void Subtract(const BigNatural& smaller);  // 2^32 - 1 -> 0xFFFF'FFFF, borrowing a limb
-  void Add(const BigNatural& other);         // 0xFFFF'FFFF + 1 -> 2^32, carrying into a new limb
+  void ShiftLeft(int bits);                   // 3 << 31 -> 0x1'8000'0000, across a limb boundary
+  void ShiftRight(int bits);                  // rounds down: 0x1'8000'0000 >> 32 -> 1, 7 >> 1 -> 3
+  void Subtract(const TBigNatural& smaller);  // 2^32 - 1 -> 0xFFFF'FFFF, borrowing a limb
+  void Add(const TBigNatural& other);         // 0xFFFF'FFFF + 1 -> 2^32, carrying into a new limb
   // (2^32 + 1) · (2^32 - 1) -> 2^64 - 1
-  friend BigNatural operator*(const BigNatural& left, const BigNatural& right);
+  friend TBigNatural operator*(const TBigNatural& left, const TBigNatural& right);
 
   // Number of bits up to the highest set one: 0 -> 0, 1 -> 1, 5 -> 3.
   [[nodiscard]] int BitWidth() const;
@@ -41,8 +41,8 @@ class BigNatural {
   // Whether any bit with a number below position is set; none is below 0 or below a negative.
   [[nodiscard]] bool AnyBitBelow(int position) const;
 
-  friend std::strong_ordering operator<=>(const BigNatural& left, const BigNatural& right);
-  friend bool operator==(const BigNatural& left, const BigNatural& right) = default;
+  friend std::strong_ordering operator<=>(const TBigNatural& left, const TBigNatural& right);
+  friend bool operator==(const TBigNatural& left, const TBigNatural& right) = default;
 
  private:
   void Trim();

@@ -20,12 +20,12 @@ constexpr int kLowestExponent = RealBits(0.0).exponent;
 
 }  // namespace
 
-void ExactSum::Add(double term) {
+void TExactSum::Add(double term) {
   assert(std::isfinite(term) && term >= 0);
-  const ScaledInteger scaled = RealBits(term);
+  const TScaledInteger scaled = RealBits(term);
   const int position = scaled.exponent - kLowestExponent;
   auto word = static_cast<std::size_t>(position / kWordBits);
-  UInt128 carry = UInt128{scaled.bits} << (position % kWordBits);
+  TUInt128 carry = TUInt128{scaled.bits} << (position % kWordBits);
   for (; carry != 0; ++word) {
     carry += words_.at(word);
     words_.at(word) = static_cast<std::uint64_t>(carry);
@@ -35,31 +35,31 @@ void ExactSum::Add(double term) {
   if (used_ > kWordsSafeFromOverflow) ThrowIfBeyondRange();
 }
 
-void ExactSum::ThrowIfBeyondRange() const {
+void TExactSum::ThrowIfBeyondRange() const {
   // Rounded throws EOverflow beyond the range; below it, its value is not needed here.
   [[maybe_unused]] const double sum = Rounded();
 }
 
-double ExactSum::Rounded() const {
+double TExactSum::Rounded() const {
   std::size_t top = used_;
   while (top > 0 && words_.at(top - 1) == 0) --top;
   if (top == 0) return 0.0;
-  const int highest_bit =
+  const int highestBit =
       static_cast<int>(top) * kWordBits - 1 - std::countl_zero(words_.at(top - 1));
   // Below 64 bits the whole sum is one word and exact; above, its top 64 bits and the rest.
-  const int lowest_kept = std::max(0, highest_bit - (kWordBits - 1));
-  return RoundToReal(WordAt(lowest_kept), lowest_kept + kLowestExponent, AnyBitBelow(lowest_kept));
+  const int lowestKept = std::max(0, highestBit - (kWordBits - 1));
+  return RoundToReal(WordAt(lowestKept), lowestKept + kLowestExponent, AnyBitBelow(lowestKept));
 }
 
-std::uint64_t ExactSum::WordAt(int lowest_bit) const {
-  const auto word = static_cast<std::size_t>(lowest_bit / kWordBits);
-  const int shift = lowest_bit % kWordBits;
+std::uint64_t TExactSum::WordAt(int lowestBit) const {
+  const auto word = static_cast<std::size_t>(lowestBit / kWordBits);
+  const int shift = lowestBit % kWordBits;
   const std::uint64_t low = words_.at(word) >> shift;
   if (shift == 0 || word + 1 >= kWords) return low;
   return low | (words_.at(word + 1) << (kWordBits - shift));
 }
 
-bool ExactSum::AnyBitBelow(int position) const {
+bool TExactSum::AnyBitBelow(int position) const {
   const auto word = static_cast<std::size_t>(position / kWordBits);
   const int shift = position % kWordBits;
   if (shift != 0 && (words_.at(word) & ((std::uint64_t{1} << shift) - 1)) != 0) return true;
@@ -70,7 +70,7 @@ bool ExactSum::AnyBitBelow(int position) const {
 }
 
 double SumAreas(std::span<const double> areas) {
-  ExactSum total;
+  TExactSum total;
   for (const double area : areas) total.Add(area);
   return total.Rounded();
 }

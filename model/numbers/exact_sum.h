@@ -12,7 +12,7 @@ namespace model {
 // 2^-1074 up to beyond 2^1077: adding is exact, so the order of the terms cannot change the
 // sum, and only Rounded rounds, once. 2^-1074 + 1 + 2^-1074 is no longer 1 but 1 + 2^-1073,
 // which Rounded gives as 1; 1 + 2^-53 + 2^-53 gives 1 + 2^-52.
-class ExactSum {
+class TExactSum {
  public:
   // term is finite and not negative; checked with assert. Throws EOverflow once the sum so far
   // rounds beyond the 64-bit range (the term is then in the sum all the same).
@@ -30,7 +30,7 @@ class ExactSum {
 
   // Throws EOverflow when the sum so far rounds beyond the 64-bit range.
   void ThrowIfBeyondRange() const;
-  [[nodiscard]] std::uint64_t WordAt(int lowest_bit) const;
+  [[nodiscard]] std::uint64_t WordAt(int lowestBit) const;
   [[nodiscard]] bool AnyBitBelow(int position) const;
 
   std::array<std::uint64_t, kWords> words_{};  // bit i is worth 2^(i - 1074)

@@ -24,7 +24,7 @@ void LoadX87ControlWord(std::uint16_t word) { __asm__ __volatile__("fldcw %0" : 
 
 }  // namespace
 
-double RoundToReal(Extended value) {
+double RoundToReal(TExtended value) {
   const auto rounded = static_cast<double>(value);
   if (std::isinf(rounded) && std::isfinite(value)) {
     throw EOverflow();
@@ -35,7 +35,7 @@ double RoundToReal(Extended value) {
 double RoundToReal(std::uint64_t truncated, int exponent, bool inexact) {
   assert(!inexact || std::countl_zero(truncated) == 0);
   const std::uint64_t odd = inexact ? truncated | 1U : truncated;
-  return RoundToReal(std::ldexp(static_cast<Extended>(odd), exponent));
+  return RoundToReal(std::ldexp(static_cast<TExtended>(odd), exponent));
 }
 
 void EnterExtendedMode() {

@@ -7,15 +7,15 @@
 namespace model {
 
 // Intermediates are held in x87 extended precision: a 64-bit significand, rounding to nearest.
-using Extended = long double;
-static_assert(std::numeric_limits<Extended>::digits == 64,
+using TExtended = long double;
+static_assert(std::numeric_limits<TExtended>::digits == 64,
               "long double must be the x87 80-bit format (x86-64 with GCC or Clang)");
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
 
 // Rounds to the nearest 64-bit real; throws EOverflow when the result would be infinite, so
 // a store x = RoundToReal(v) that fails leaves x as it was. A value too small for a 64-bit real
 // becomes a denormal or zero without an error.
-[[nodiscard]] double RoundToReal(Extended value);
+[[nodiscard]] double RoundToReal(TExtended value);
 
 // An exact value known by its top 64 bits, rounded once to the nearest 64-bit real, ties to
 // even, with the same overflow rule: truncated · 2^exponent, plus something below its last bit

@@ -14,42 +14,42 @@ namespace model {
 
 namespace {
 
-// WidePowerOfTen holds its 128-bit significand as two words, high and low.
+// TWidePowerOfTen holds its 128-bit significand as two words, high and low.
 constexpr int kWideSignificandBits = kUInt128Bits;
 
 // 5^n · 2^n rounded to 64 significant bits with ties to even, read in the exact integer.
-Extended RoundToExtended(const BigNatural& power_of_five, int n) {
-  const int width = power_of_five.BitWidth();
+TExtended RoundToExtended(const TBigNatural& powerOfFive, int n) {
+  const int width = powerOfFive.BitWidth();
   if (width <= kSignificandBits) {
-    return std::ldexp(static_cast<Extended>(power_of_five.Bits(0, width)), n);
+    return std::ldexp(static_cast<TExtended>(powerOfFive.Bits(0, width)), n);
   }
   const int dropped = width - kSignificandBits;
-  const ScaledInteger rounded =
-      RoundHalfEven(power_of_five.Bits(dropped, kSignificandBits), n + dropped,
-                    DroppedVersusHalf(power_of_five.Bits(dropped - 1, 1) != 0,
-                                      power_of_five.AnyBitBelow(dropped - 1)));
-  return std::ldexp(static_cast<Extended>(rounded.bits), rounded.exponent);
+  const TScaledInteger rounded =
+      RoundHalfEven(powerOfFive.Bits(dropped, kSignificandBits), n + dropped,
+                    DroppedVersusHalf(powerOfFive.Bits(dropped - 1, 1) != 0,
+                                      powerOfFive.AnyBitBelow(dropped - 1)));
+  return std::ldexp(static_cast<TExtended>(rounded.bits), rounded.exponent);
 }
 
-std::vector<Extended> BuildExtendedPowers() {
-  std::vector<Extended> powers;
+std::vector<TExtended> BuildExtendedPowers() {
+  std::vector<TExtended> powers;
   powers.reserve(kMaxExtendedPowerOfTen + 1);
-  BigNatural power_of_five(1);
+  TBigNatural powerOfFive(1);
   for (int n = 0; n <= kMaxExtendedPowerOfTen; ++n) {
-    powers.push_back(RoundToExtended(power_of_five, n));
-    power_of_five.MultiplyBy(5);
+    powers.push_back(RoundToExtended(powerOfFive, n));
+    powerOfFive.MultiplyBy(5);
   }
   return powers;
 }
 
-WidePowerOfTen FromTopBits(const BigNatural& significand, int binary_exponent, bool exact) {
-  return {significand.Bits(kWordBits, kWordBits), significand.Bits(0, kWordBits), binary_exponent,
+TWidePowerOfTen FromTopBits(const TBigNatural& significand, int binaryExponent, bool exact) {
+  return {significand.Bits(kWordBits, kWordBits), significand.Bits(0, kWordBits), binaryExponent,
           exact};
 }
 
 // 10^k = 5^k · 2^k: the top 128 bits of 5^k, cut off below.
-WidePowerOfTen PositiveWidePower(int k) {
-  BigNatural top = BigNatural::PowerOfFive(k);
+TWidePowerOfTen PositiveWidePower(int k) {
+  TBigNatural top = TBigNatural::PowerOfFive(k);
   const int surplus = top.BitWidth() - kWideSignificandBits;
   const bool exact = !top.AnyBitBelow(surplus);
   if (surplus > 0) {
@@ -62,16 +62,16 @@ WidePowerOfTen PositiveWidePower(int k) {
 
 // 10^-j = 2^-j / 5^j: the quotient floor(2^s / 5^j), with s chosen to give it exactly 128 bits
 // (5^j lies in [2^(w-1), 2^w), so 2^(w+127) / 5^j lies in (2^127, 2^128)).
-WidePowerOfTen NegativeWidePower(int j) {
-  const int shift = BigNatural::PowerOfFive(j).BitWidth() + kWideSignificandBits - 1;
-  BigNatural quotient(1);
+TWidePowerOfTen NegativeWidePower(int j) {
+  const int shift = TBigNatural::PowerOfFive(j).BitWidth() + kWideSignificandBits - 1;
+  TBigNatural quotient(1);
   quotient.ShiftLeft(shift);
   quotient.DivideByPowerOfFive(j);
   return FromTopBits(quotient, -shift - j, false);
 }
 
-std::vector<WidePowerOfTen> BuildWidePowers() {
-  std::vector<WidePowerOfTen> powers;
+std::vector<TWidePowerOfTen> BuildWidePowers() {
+  std::vector<TWidePowerOfTen> powers;
   powers.reserve(kMaxWidePowerOfTen - kMinWidePowerOfTen + 1);
   for (int k = kMinWidePowerOfTen; k <= kMaxWidePowerOfTen; ++k) {
     powers.push_back(k >= 0 ? PositiveWidePower(k) : NegativeWidePower(-k));
@@ -81,16 +81,16 @@ std::vector<WidePowerOfTen> BuildWidePowers() {
 
 }  // namespace
 
-Extended ExtendedPowerOfTen(int n) {
+TExtended ExtendedPowerOfTen(int n) {
   assert(n >= 0 && n <= kMaxExtendedPowerOfTen);
-  static const std::vector<Extended> powers = BuildExtendedPowers();
-  return powers[static_cast<std::size_t>(n)];
+  static const std::vector<TExtended> kPowers = BuildExtendedPowers();
+  return kPowers[static_cast<std::size_t>(n)];
 }
 
-const WidePowerOfTen& WidePower(int k) {
+const TWidePowerOfTen& WidePower(int k) {
   assert(k >= kMinWidePowerOfTen && k <= kMaxWidePowerOfTen);
-  static const std::vector<WidePowerOfTen> powers = BuildWidePowers();
-  return powers[static_cast<std::size_t>(k - kMinWidePowerOfTen)];
+  static const std::vector<TWidePowerOfTen> kPowers = BuildWidePowers();
+  return kPowers[static_cast<std::size_t>(k - kMinWidePowerOfTen)];
 }
 
 }  // namespace model

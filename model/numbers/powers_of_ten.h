@@ -16,15 +16,15 @@ inline constexpr int kMaxExtendedPowerOfTen = 4932;
 //   28 -> 0x813F3978F8940984 · 2^30 (10^28 is 0x813F3978F8940984.4 · 2^30: rounded down),
 //   4932 -> 0xD72CB2A95C7EF6CD · 2^16320 (10^4932 is 0xD72CB2A95C7EF6CC.E8 · 2^16320: up).
 // Built once from exact powers of five, never by repeated multiplication in 80 bits.
-[[nodiscard]] Extended ExtendedPowerOfTen(int n);
+[[nodiscard]] TExtended ExtendedPowerOfTen(int n);
 
-// A 128-bit truncation of 10^k: 10^k lies in [significand, significand + 1) · 2^binary_exponent,
+// A 128-bit truncation of 10^k: 10^k lies in [significand, significand + 1) · 2^binaryExponent,
 // where significand = high · 2^64 + low has its top bit set. Exact when 10^k equals
-// significand · 2^binary_exponent, that is for 0 <= k <= 55 (5^55 < 2^128).
-struct WidePowerOfTen {
+// significand · 2^binaryExponent, that is for 0 <= k <= 55 (5^55 < 2^128).
+struct TWidePowerOfTen {
   std::uint64_t high;
   std::uint64_t low;
-  int binary_exponent;
+  int binaryExponent;
   bool exact;
 };
 
@@ -35,6 +35,6 @@ inline constexpr int kMaxWidePowerOfTen = 350;
 // For kMinWidePowerOfTen <= k <= kMaxWidePowerOfTen (checked with assert):
 //   0 -> high 0x8000000000000000, low 0, binary exponent -127, exact;
 //   -1 -> high 0xCCCCCCCCCCCCCCCC, low 0xCCCCCCCCCCCCCCCC, binary exponent -131, inexact.
-[[nodiscard]] const WidePowerOfTen& WidePower(int k);
+[[nodiscard]] const TWidePowerOfTen& WidePower(int k);
 
 }  // namespace model

@@ -82,7 +82,7 @@ void AddTotals(TPlanFacts& facts) {
 
 double PlanArea(const TTriangle& triangle) {
   TTriangle projected = triangle;
-  for (TVertex& vertex : projected.Vertices) vertex.H = 0;
+  for (TVertex& vertex : projected.vertices) vertex.H = 0;
   return TriangleArea(projected);
 }
 

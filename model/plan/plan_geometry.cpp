@@ -34,8 +34,8 @@ class TExpansion {
   }
 
   // Smallest first, so each rounding is far below the largest part.
-  [[nodiscard]] Extended Sum() const {
-    Extended sum = 0;
+  [[nodiscard]] TExtended Sum() const {
+    TExtended sum = 0;
     for (std::size_t i = 0; i < size_; ++i) sum += parts_[i];
     return sum;
   }
@@ -56,7 +56,7 @@ TPlanPoint Scaled(TPlanPoint p, int exponent) {
   return {std::ldexp(p.x, -exponent), std::ldexp(p.y, -exponent)};
 }
 
-int Sign(Extended value) { return (value > 0) - (value < 0); }
+int Sign(TExtended value) { return (value > 0) - (value < 0); }
 
 bool InBox(TPlanPoint point, const TPlanCorners& corners) {
   const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
@@ -69,7 +69,7 @@ bool InBox(TPlanPoint point, const TPlanCorners& corners) {
 TPlanCorners PlanCorners(const TTriangle& triangle) {
   TPlanCorners corners;
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    corners[i] = {triangle.Vertices[i].X, triangle.Vertices[i].Y};
+    corners[i] = {triangle.vertices[i].X, triangle.vertices[i].Y};
   }
   return corners;
 }
@@ -88,7 +88,7 @@ std::optional<TPlanBox> BoundingBox(std::span<const TPlanCorners> triangles) {
 }
 
 // (b − a) × (c − a) = bx·cy − bx·ay − ax·cy − by·cx + by·ax + ay·cx: the ax·ay terms cancel.
-Extended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
   const int exponent = ScaleExponent(a, b, c);
   a = Scaled(a, exponent);
   b = Scaled(b, exponent);

@@ -22,7 +22,7 @@ struct TPoint2 {
 // A point of the X–Y plane: H dropped, X to the right and Y up.
 using TPlanPoint = TPoint2<double>;
 
-using TPlanCorners = std::array<TPlanPoint, VerticesPerTriangle>;
+using TPlanCorners = std::array<TPlanPoint, kVerticesPerTriangle>;
 
 [[nodiscard]] TPlanCorners PlanCorners(const TTriangle& triangle);
 
@@ -46,7 +46,7 @@ struct TPlanBox {
 // is 0 exactly when the three points lie on one line, has the true sign always, and its error is
 // far below one unit in the last place of a 64-bit real. Exact while no nonzero coordinate is
 // below 2^-480 of the largest of the six; so small a coordinate is as good as 0 beside it.
-[[nodiscard]] Extended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c);
+[[nodiscard]] TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c);
 
 // Whether the point lies in the closed triangle: inside, on an edge or on a corner all count,
 // decided by the exact signs of CrossProduct. A triangle without plan area holds exactly the

@@ -10,27 +10,27 @@ namespace model {
 
 namespace {
 
-constexpr Extended kFinestRelativeExtent = 0x1p-30L;
-constexpr Extended kSmallestExtent = 1E-300L;
-constexpr Extended kFurthestZoomOut = 0.1L;  // of the fit
+constexpr TExtended kFinestRelativeExtent = 0x1p-30L;
+constexpr TExtended kSmallestExtent = 1E-300L;
+constexpr TExtended kFurthestZoomOut = 0.1L;  // of the fit
 constexpr std::array<double, 3> kScaleBarSteps = {5.0, 2.0, 1.0};
 
-Extended Magnitude(const TPlanBox& box) {
+TExtended Magnitude(const TPlanBox& box) {
   return std::max(
       {std::fabs(box.left), std::fabs(box.right), std::fabs(box.bottom), std::fabs(box.top)});
 }
 
-Extended Extent(double from, double to, Extended smallest) {
-  return std::max(Extended{to} - from, smallest);
+TExtended Extent(double from, double to, TExtended smallest) {
+  return std::max(TExtended{to} - from, smallest);
 }
 
 TPlanView KeepCentreInBox(TPlanView view, const TPlanBox& box) {
-  view.centreX = std::clamp<Extended>(view.centreX, box.left, box.right);
-  view.centreY = std::clamp<Extended>(view.centreY, box.bottom, box.top);
+  view.centreX = std::clamp<TExtended>(view.centreX, box.left, box.right);
+  view.centreY = std::clamp<TExtended>(view.centreY, box.bottom, box.top);
   return view;
 }
 
-Extended ShortSide(TViewSize size) { return std::max(1.0, std::min(size.width, size.height)); }
+TExtended ShortSide(TViewSize size) { return std::max(1.0, std::min(size.width, size.height)); }
 
 // One side of the clip: `inside` says which points keep, `cross` where an edge leaves.
 using TInside = std::function<bool(const TPixel&)>;
@@ -48,27 +48,27 @@ std::vector<TPixel> ClipSide(const std::vector<TPixel>& polygon, const TInside& 
   return kept;
 }
 
-TPixel AtX(const TPixel& a, const TPixel& b, Extended x) {
+TPixel AtX(const TPixel& a, const TPixel& b, TExtended x) {
   return {x, a.y + (b.y - a.y) * (x - a.x) / (b.x - a.x)};
 }
 
-TPixel AtY(const TPixel& a, const TPixel& b, Extended y) {
+TPixel AtY(const TPixel& a, const TPixel& b, TExtended y) {
   return {a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y), y};
 }
 
 }  // namespace
 
-Extended SmallestExtent(const TPlanBox& box) {
+TExtended SmallestExtent(const TPlanBox& box) {
   return std::max(Magnitude(box) * kFinestRelativeExtent, kSmallestExtent);
 }
 
 TPlanView FitView(const TPlanBox& box, TViewSize size, double margin) {
-  const Extended smallest = SmallestExtent(box);
-  const Extended width = Extent(box.left, box.right, smallest);
-  const Extended height = Extent(box.bottom, box.top, smallest);
-  const Extended room = std::max(1.0, size.width - 2 * margin);
-  const Extended roomHigh = std::max(1.0, size.height - 2 * margin);
-  return {(Extended{box.left} + box.right) / 2, (Extended{box.bottom} + box.top) / 2,
+  const TExtended smallest = SmallestExtent(box);
+  const TExtended width = Extent(box.left, box.right, smallest);
+  const TExtended height = Extent(box.bottom, box.top, smallest);
+  const TExtended room = std::max(1.0, size.width - 2 * margin);
+  const TExtended roomHigh = std::max(1.0, size.height - 2 * margin);
+  return {(TExtended{box.left} + box.right) / 2, (TExtended{box.bottom} + box.top) / 2,
           std::min(room / width, roomHigh / height)};
 }
 
@@ -84,19 +84,19 @@ TPlanPoint ToPlan(const TPlanView& view, TViewSize size, TPixel pixel) {
 
 TPlanView ZoomAbout(const TPlanView& view, TViewSize size, TPixel at, double factor,
                     const TPlanBox& box, double margin) {
-  const Extended fit = FitView(box, size, margin).scale;
-  const Extended finest = ShortSide(size) / SmallestExtent(box);
-  const Extended scale =
+  const TExtended fit = FitView(box, size, margin).scale;
+  const TExtended finest = ShortSide(size) / SmallestExtent(box);
+  const TExtended scale =
       std::clamp(view.scale * factor, std::min(fit * kFurthestZoomOut, finest), finest);
   // The plan point under the cursor, kept under it at the new scale.
-  const Extended px = view.centreX + (at.x - size.width / 2) / view.scale;
-  const Extended py = view.centreY - (at.y - size.height / 2) / view.scale;
+  const TExtended px = view.centreX + (at.x - size.width / 2) / view.scale;
+  const TExtended py = view.centreY - (at.y - size.height / 2) / view.scale;
   const TPlanView zoomed{px - (at.x - size.width / 2) / scale,
                          py + (at.y - size.height / 2) / scale, scale};
   return KeepCentreInBox(zoomed, box);
 }
 
-TPlanView Pan(const TPlanView& view, Extended dx, Extended dy, const TPlanBox& box) {
+TPlanView Pan(const TPlanView& view, TExtended dx, TExtended dy, const TPlanBox& box) {
   const TPlanView moved{view.centreX - dx / view.scale, view.centreY + dy / view.scale, view.scale};
   return KeepCentreInBox(moved, box);
 }
@@ -105,10 +105,10 @@ std::vector<TPixel> ScreenPolygon(const TPlanView& view, TViewSize size,
                                   const TPlanCorners& corners, double guard) {
   std::vector<TPixel> polygon;
   for (const TPlanPoint corner : corners) polygon.push_back(ToPixel(view, size, corner));
-  const Extended left = -guard;
-  const Extended top = -guard;
-  const Extended right = size.width + guard;
-  const Extended bottom = size.height + guard;
+  const TExtended left = -guard;
+  const TExtended top = -guard;
+  const TExtended right = size.width + guard;
+  const TExtended bottom = size.height + guard;
   polygon = ClipSide(
       polygon, [&](const TPixel& p) { return p.x >= left; },
       [&](const TPixel& a, const TPixel& b) { return AtX(a, b, left); });
@@ -123,8 +123,8 @@ std::vector<TPixel> ScreenPolygon(const TPlanView& view, TViewSize size,
       [&](const TPixel& a, const TPixel& b) { return AtY(a, b, bottom); });
 }
 
-double ScaleBarLength(Extended most) {
-  const Extended power = std::pow(10.0L, std::floor(std::log10(most)));
+double ScaleBarLength(TExtended most) {
+  const TExtended power = std::pow(10.0L, std::floor(std::log10(most)));
   for (const double step : kScaleBarSteps) {
     if (step * power <= most) return static_cast<double>(step * power);
   }

@@ -11,7 +11,7 @@
 namespace model {
 
 // A point in the window in device-independent pixels: x to the right, y down.
-using TPixel = TPoint2<Extended>;
+using TPixel = TPoint2<TExtended>;
 
 struct TViewSize {
   double width = 0.0;
@@ -21,14 +21,14 @@ struct TViewSize {
 // The plan point at the window's centre and the pixels per unit of length, one scale for both
 // axes. Everything is 80-bit, so coordinates near 1E300 and extents near 1E-300 stay finite.
 struct TPlanView {
-  Extended centreX = 0;
-  Extended centreY = 0;
-  Extended scale = 1;
+  TExtended centreX = 0;
+  TExtended centreY = 0;
+  TExtended scale = 1;
 };
 
 // The smallest extent the view shows: 2^-30 of the set's largest coordinate, so that
 // neighbouring pixels stay distinct 64-bit plan points, and never below 1E-300.
-[[nodiscard]] Extended SmallestExtent(const TPlanBox& box);
+[[nodiscard]] TExtended SmallestExtent(const TPlanBox& box);
 
 // The whole box centred, `margin` pixels clear of every side; a box without width or height
 // keeps at least SmallestExtent in each direction.
@@ -44,7 +44,7 @@ struct TPlanView {
                                   const TPlanBox& box, double margin);
 
 // Moves the picture by (dx, dy) pixels; the centre stays in the box, so the set never leaves.
-[[nodiscard]] TPlanView Pan(const TPlanView& view, Extended dx, Extended dy, const TPlanBox& box);
+[[nodiscard]] TPlanView Pan(const TPlanView& view, TExtended dx, TExtended dy, const TPlanBox& box);
 
 // The part of the triangle's plan that falls within `guard` pixels around the window, in window
 // pixels: clipping keeps every vertex the painter sees within a few window sizes, whatever the
@@ -54,6 +54,6 @@ struct TPlanView {
 
 // The largest 1, 2 or 5 times a power of ten not above `most` (> 0): 7.3 -> 5, 180 -> 100,
 // 0.0042 -> 0.002.
-[[nodiscard]] double ScaleBarLength(Extended most);
+[[nodiscard]] double ScaleBarLength(TExtended most);
 
 }  // namespace model

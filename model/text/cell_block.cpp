@@ -15,14 +15,14 @@ constexpr char kSemicolon = ';';
 constexpr char kCarriageReturn = '\r';
 
 std::string_view WithoutLineEnd(std::string_view line) {
-  if (line.ends_with(RowEnd)) line.remove_suffix(1);
+  if (line.ends_with(kRowEnd)) line.remove_suffix(1);
   if (line.ends_with(kCarriageReturn)) line.remove_suffix(1);
   return line;
 }
 
 void SplitRowInto(std::string_view row, TCellRow& cells) {
   const char separator =
-      row.find(CellSeparator) != std::string_view::npos ? CellSeparator : kSemicolon;
+      row.find(kCellSeparator) != std::string_view::npos ? kCellSeparator : kSemicolon;
   cells.clear();
   for (std::size_t end = row.find(separator); end != std::string_view::npos;
        end = row.find(separator)) {
@@ -39,7 +39,7 @@ void ForEachCellRow(std::string_view text, const TCellRowVisitor& visit) {
   text = WithoutLineEnd(text);
   TCellRow cells;
   for (std::size_t number = 1;; ++number) {
-    const std::size_t end = text.find(RowEnd);
+    const std::size_t end = text.find(kRowEnd);
     SplitRowInto(WithoutLineEnd(text.substr(0, end)), cells);
     visit(number, cells);
     if (end == std::string_view::npos) return;
@@ -57,10 +57,10 @@ std::string JoinCellBlock(std::span<const TCellTexts> rows) {
   std::string text;
   for (const TCellTexts& cells : rows) {
     for (std::size_t index = 0; index < cells.size(); ++index) {
-      if (index > 0) text += CellSeparator;
+      if (index > 0) text += kCellSeparator;
       text += cells[index];
     }
-    text += RowEnd;
+    text += kRowEnd;
   }
   return text;
 }

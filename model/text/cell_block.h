@@ -12,8 +12,8 @@ namespace model {
 
 // What JoinCellBlock puts between the cells of a row and after every row; SplitCellBlock reads
 // both, and more.
-inline constexpr char CellSeparator = '\t';
-inline constexpr char RowEnd = '\n';
+inline constexpr char kCellSeparator = '\t';
+inline constexpr char kRowEnd = '\n';
 
 // The cells of one row, as views into the text they were split from.
 using TCellRow = std::vector<std::string_view>;
@@ -37,7 +37,7 @@ void ForEachCellRow(std::string_view text, const TCellRowVisitor& visit);
 // The cell texts of one row to be joined.
 using TCellTexts = std::vector<std::string>;
 
-// Cells separated by CellSeparator, and every row, the last one too, ended by RowEnd, as
+// Cells separated by kCellSeparator, and every row, the last one too, ended by kRowEnd, as
 // spreadsheets write it. SplitCellBlock reads the text back as the same rows whenever no cell
 // holds a tab or a line end and no row of one cell holds a semicolon. No rows give no text:
 //   {{"1.5", "2"}, {"3"}} -> "1.5\t2\n3\n"

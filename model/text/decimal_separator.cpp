@@ -9,7 +9,7 @@ namespace model {
 
 namespace {
 
-std::string separator = ".";
+std::string Separator = ".";
 
 // Length of the UTF-8 sequence that starts with this byte; 0 for a byte that starts none.
 std::size_t SequenceLength(unsigned char lead) {
@@ -32,10 +32,10 @@ bool IsOneCharacter(std::string_view symbol) {
 
 }  // namespace
 
-const std::string& DecimalSeparator() { return separator; }
+const std::string& DecimalSeparator() { return Separator; }
 
 void SetDecimalSeparator(std::string_view symbol) {
-  separator = IsOneCharacter(symbol) ? std::string(symbol) : std::string(".");
+  Separator = IsOneCharacter(symbol) ? std::string(symbol) : std::string(".");
 }
 
 }  // namespace model

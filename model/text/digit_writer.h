@@ -42,9 +42,9 @@ inline void WriteFifteenDigits(std::uint64_t digits, char* out) {
 }
 
 // Appends characters to a buffer that the caller has made large enough.
-class TextWriter {
+class TTextWriter {
  public:
-  explicit TextWriter(char* out) : start_(out), out_(out) {}
+  explicit TTextWriter(char* out) : start_(out), out_(out) {}
   void Put(char c) { *out_++ = c; }
   void Put(std::string_view text) {
     std::memcpy(out_, text.data(), text.size());

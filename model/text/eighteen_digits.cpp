@@ -32,14 +32,14 @@ constexpr std::uint64_t kFirstStageHigh = 1'000'000'000'000'000'000;  // 10^18
 // floor(e · log10(2)) for |e| <= 2620 (the multiplier is log10(2) · 2^20, rounded up).
 constexpr int FloorLog10Pow2(int e) { return (e * 315653) >> 20; }
 
-// significand · 2^-fraction_bits rounded to an integer, ties to even; 0 < fraction_bits < 64, so
+// significand · 2^-fractionBits rounded to an integer, ties to even; 0 < fractionBits < 64, so
 // the integer part is below 2^63 and the rounding cannot carry out of the word.
-std::uint64_t RoundToInteger(std::uint64_t significand, int fraction_bits) {
-  return RoundOffLowBits(significand, fraction_bits, 0, false).bits;
+std::uint64_t RoundToInteger(std::uint64_t significand, int fractionBits) {
+  return RoundOffLowBits(significand, fractionBits, 0, false).bits;
 }
 
 // Multiplies the fraction numerator / denominator by 2^exponent, of either sign.
-void ScaleByPowerOfTwo(BigNatural& numerator, BigNatural& denominator, int exponent) {
+void ScaleByPowerOfTwo(TBigNatural& numerator, TBigNatural& denominator, int exponent) {
   if (exponent >= 0) {
     numerator.ShiftLeft(exponent);
   } else {
@@ -48,14 +48,14 @@ void ScaleByPowerOfTwo(BigNatural& numerator, BigNatural& denominator, int expon
 }
 
 // numerator / denominator rounded to 64 significant bits and then to an integer; exact.
-std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
-  int fraction_bits = kSignificandBits - 1 - numerator.BitWidth() + denominator.BitWidth();
-  ScaleByPowerOfTwo(numerator, denominator, fraction_bits);
-  BigNatural divisor = denominator;
+std::uint64_t RoundTwiceExact(TBigNatural numerator, TBigNatural denominator) {
+  int fractionBits = kSignificandBits - 1 - numerator.BitWidth() + denominator.BitWidth();
+  ScaleByPowerOfTwo(numerator, denominator, fractionBits);
+  TBigNatural divisor = denominator;
   divisor.ShiftLeft(kSignificandBits - 1);
   if (numerator < divisor) {  // the quotient would have 63 bits: take one more
     numerator.ShiftLeft(1);
-    ++fraction_bits;
+    ++fractionBits;
   }
   std::uint64_t quotient = 0;
   for (int bit = kSignificandBits - 1; bit >= 0; --bit) {
@@ -66,34 +66,34 @@ std::uint64_t RoundTwiceExact(BigNatural numerator, BigNatural denominator) {
     divisor.ShiftRight(1);
   }
   numerator.ShiftLeft(1);  // twice the remainder, against the denominator
-  const ScaledInteger rounded = RoundHalfEven(quotient, -fraction_bits, numerator <=> denominator);
+  const TScaledInteger rounded = RoundHalfEven(quotient, -fractionBits, numerator <=> denominator);
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
 // The two paths of the first stage, as model/text/eighteen_digits.h describes them. The fast one
 // is the hot path of every call: inline, although the tests' entry calls it too.
 inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
-  const WidePowerOfTen& power = WidePower(k);
-  const UInt128 low_product = UInt128{m} * power.low;
-  const UInt128 top = UInt128{m} * power.high + (low_product >> kWordBits);
+  const TWidePowerOfTen& power = WidePower(k);
+  const TUInt128 lowProduct = TUInt128{m} * power.low;
+  const TUInt128 top = TUInt128{m} * power.high + (lowProduct >> kWordBits);
   // The exact product / 2^64 lies in [top, top + 1) for an exact power: only the low 64 bits
   // were cut; a truncated power adds less than m < 2^64 more, so [top, top + 2) in general.
   // Any point of it rounds to the same 64 bits as top unless it reaches the half-way point
   // (reaching the next significand instead still rounds to that one); that settles both stages.
-  const UInt128 width = power.exact ? 1 : 2;
+  const TUInt128 width = power.exact ? 1 : 2;
   const int dropped = DroppedBits(top);  // top >= 2^126: 63 or 64
-  const UInt128 rest = top & ((UInt128{1} << dropped) - 1);
-  const UInt128 half = UInt128{1} << (dropped - 1);
+  const TUInt128 rest = top & ((TUInt128{1} << dropped) - 1);
+  const TUInt128 half = TUInt128{1} << (dropped - 1);
   if (rest <= half && half - rest <= width) return kUndecided;
-  const ScaledInteger rounded =
-      RoundOffLowBits(top, dropped, e + power.binary_exponent + kSignificandBits, false);
+  const TScaledInteger rounded =
+      RoundOffLowBits(top, dropped, e + power.binaryExponent + kSignificandBits, false);
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
 // m · 2^e · 10^k = m · 5^k · 2^(e + k) as a quotient of natural numbers.
 std::uint64_t ExactRoundedProduct(std::uint64_t m, int e, int k) {
-  BigNatural numerator(m);
-  BigNatural denominator(1);
+  TBigNatural numerator(m);
+  TBigNatural denominator(1);
   if (k >= 0) {
     numerator.MultiplyByPowerOfFive(k);
   } else {
@@ -107,7 +107,7 @@ std::uint64_t ExactRoundedProduct(std::uint64_t m, int e, int k) {
 
 // Stage one: the 18-digit integer for a finite positive double. The first k may be one too
 // large (it comes from the binary exponent alone); a product beyond 10^18 then says so.
-Decimal RoundTo18Digits(double magnitude) {
+TDecimal RoundTo18Digits(double magnitude) {
   auto [m, e] = RealBits(magnitude);
   const int shift = std::countl_zero(m);
   m <<= shift;

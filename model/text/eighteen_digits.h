@@ -9,7 +9,7 @@ namespace model {
 inline constexpr int kFirstStageDigits = 18;
 
 // Rounded digits d1 d2 ... as an integer, and X with the value 0.d1d2... · 10^X.
-struct Decimal {
+struct TDecimal {
   std::uint64_t digits;
   int exponent;
 };
@@ -17,7 +17,7 @@ struct Decimal {
 // A finite positive double's 18 digits: its exact value rounded once to the 80-bit format (ties
 // to even), then to an integer of 18 digits, ties to even: 0.1 -> 100000000000000006 · 10^-18,
 // that is digits 100000000000000006 and exponent 0.
-[[nodiscard]] Decimal RoundTo18Digits(double magnitude);
+[[nodiscard]] TDecimal RoundTo18Digits(double magnitude);
 
 // The two ways the first stage rounds a scaled double, open to tests of their agreement.
 namespace detail {

@@ -31,7 +31,7 @@ constexpr int kMinFixedExponent = -3;
 constexpr int kMaxFixedExponent = 15;
 
 // Stage two: the 16th digit rounds half up, carrying through nines; trailing zeros stay.
-Decimal CutTo15Digits(Decimal eighteen) {
+TDecimal CutTo15Digits(TDecimal eighteen) {
   std::uint64_t digits = eighteen.digits / kCutDivisor;
   if (eighteen.digits % kCutDivisor >= kCutHalf) ++digits;
   if (digits == kShownHigh) return {kShownLow, eighteen.exponent + 1};
@@ -47,7 +47,7 @@ int WriteSignificantDigits(std::uint64_t digits, char* out) {
 }
 
 // Fixed notation: "0.00ddd" for X <= 0, else X digits (padded with zeros) and the rest.
-void WriteFixed(TextWriter& text, std::string_view digits, int exponent,
+void WriteFixed(TTextWriter& text, std::string_view digits, int exponent,
                 std::string_view separator) {
   if (exponent <= 0) {
     text.Put('0');
@@ -68,7 +68,7 @@ void WriteFixed(TextWriter& text, std::string_view digits, int exponent,
 }
 
 // Scientific notation: d1, the separator and the other digits if any, "E", the exponent X - 1.
-void WriteScientific(TextWriter& text, std::string_view digits, int exponent,
+void WriteScientific(TTextWriter& text, std::string_view digits, int exponent,
                      std::string_view separator) {
   text.Put(digits[0]);
   if (digits.size() > 1) {
@@ -98,11 +98,11 @@ std::size_t FormatRealInto(double value, std::string_view separator,
   if (magnitude > std::numeric_limits<double>::max()) {
     return WriteWord(negative ? "-INF" : "INF", buffer);
   }
-  const Decimal shown = CutTo15Digits(RoundTo18Digits(magnitude));
-  std::array<char, kShownDigits> digit_chars{};
-  const int count = WriteSignificantDigits(shown.digits, digit_chars.data());
-  const std::string_view digits(digit_chars.data(), static_cast<std::size_t>(count));
-  TextWriter text(buffer.data());
+  const TDecimal shown = CutTo15Digits(RoundTo18Digits(magnitude));
+  std::array<char, kShownDigits> digitChars{};
+  const int count = WriteSignificantDigits(shown.digits, digitChars.data());
+  const std::string_view digits(digitChars.data(), static_cast<std::size_t>(count));
+  TTextWriter text(buffer.data());
   if (negative) text.Put('-');
   if (shown.exponent >= kMinFixedExponent && shown.exponent <= kMaxFixedExponent) {
     WriteFixed(text, digits, shown.exponent, separator);

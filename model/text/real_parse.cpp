@@ -22,7 +22,7 @@ namespace {
 constexpr int kExponentDigitLimit = 500;
 // The greatest 80-bit value is below 2^16384: a 64-bit significand times at most 2^16320.
 constexpr int kMaxAccumulatorExponent =
-    std::numeric_limits<Extended>::max_exponent - kSignificandBits;
+    std::numeric_limits<TExtended>::max_exponent - kSignificandBits;
 // While the accumulator's exponent is at most this, significand · 10 · 2^exponent (below 2^68
 // before the shift, as 10 < 2^4) still fits 128 bits, so the digit can be added exactly.
 constexpr int kExactShiftLimit = kUInt128Bits - (kSignificandBits + 4);
@@ -32,7 +32,7 @@ constexpr std::uint64_t kExactFoldLimit = (std::numeric_limits<std::uint64_t>::m
 // The 80-bit accumulator of the mantissa digits, as significand · 2^exponent. It is kept in
 // integers so that accumulator × 10 + digit is rounded once, as the 80-bit fold requires; two
 // long double operations would round twice.
-class Accumulator {
+class TAccumulator {
  public:
   // Folds one digit in; false when the accumulator leaves the 80-bit range.
   bool Fold(unsigned digit) {
@@ -40,25 +40,25 @@ class Accumulator {
       significand_ = significand_ * kRadix + digit;
       return true;
     }
-    const UInt128 times_ten = UInt128{significand_} * kRadix;
+    const TUInt128 timesTen = TUInt128{significand_} * kRadix;
     if (exponent_ <= kExactShiftLimit) {
-      Round((times_ten << exponent_) + digit, false, 0);
+      Round((timesTen << exponent_) + digit, false, 0);
     } else {
       // Here 2^exponent > 9, so the digit lies wholly below the bits that the rounding drops.
-      Round(times_ten, digit != 0, exponent_);
+      Round(timesTen, digit != 0, exponent_);
     }
     return exponent_ <= kMaxAccumulatorExponent;
   }
 
   [[nodiscard]] bool IsZero() const { return significand_ == 0; }
-  [[nodiscard]] Extended Value() const {
-    const auto significand = static_cast<Extended>(significand_);
+  [[nodiscard]] TExtended Value() const {
+    const auto significand = static_cast<TExtended>(significand_);
     return exponent_ == 0 ? significand : std::ldexp(significand, exponent_);
   }
 
  private:
-  void Round(UInt128 exact, bool sticky, int exponent) {
-    const ScaledInteger rounded = RoundToSignificand(exact, exponent, sticky);
+  void Round(TUInt128 exact, bool sticky, int exponent) {
+    const TScaledInteger rounded = RoundToSignificand(exact, exponent, sticky);
     significand_ = rounded.bits;
     exponent_ = rounded.exponent;
   }
@@ -67,9 +67,9 @@ class Accumulator {
   int exponent_ = 0;
 };
 
-class Scanner {
+class TScanner {
  public:
-  explicit Scanner(std::string_view text) : text_(text) {}
+  explicit TScanner(std::string_view text) : text_(text) {}
 
   void SkipSpaces() {
     while (position_ < text_.size() && text_[position_] == ' ') ++position_;
@@ -105,47 +105,47 @@ class Scanner {
 };
 
 // One optional "+" or "-"; true for "-".
-bool TakeSign(Scanner& in) {
+bool TakeSign(TScanner& in) {
   if (in.Take('-')) return true;
   in.Take('+');
   return false;
 }
 
 // Folds a run of digits into the accumulator and counts them; nullopt on overflow.
-std::optional<std::int64_t> FoldDigits(Scanner& in, Accumulator& accumulator) {
+std::optional<std::int64_t> FoldDigits(TScanner& in, TAccumulator& accumulator) {
   const std::string_view digits = in.TakeDigits();
-  Accumulator folded = accumulator;  // a local copy stays in registers while the digits are read
+  TAccumulator folded = accumulator;  // a local copy stays in registers while the digits are read
   for (const char c : digits) {
-    if (!folded.Fold(Scanner::DigitValue(c))) return std::nullopt;
+    if (!folded.Fold(TScanner::DigitValue(c))) return std::nullopt;
   }
   accumulator = folded;
   return static_cast<std::int64_t>(digits.size());
 }
 
-struct Mantissa {
-  Accumulator digits;
-  std::int64_t fraction_digits = 0;  // F, the digits after the separator
+struct TMantissa {
+  TAccumulator digits;
+  std::int64_t fractionDigits = 0;  // F, the digits after the separator
 };
 
 // Digits, the separator and digits. At least one digit or the separator: "." and "-." read
 // as zero, but "" and "+" are no number.
-std::optional<Mantissa> ReadMantissa(Scanner& in, std::string_view separator) {
-  Mantissa mantissa;
-  const auto whole_digits = FoldDigits(in, mantissa.digits);
-  if (!whole_digits) return std::nullopt;
+std::optional<TMantissa> ReadMantissa(TScanner& in, std::string_view separator) {
+  TMantissa mantissa;
+  const auto wholeDigits = FoldDigits(in, mantissa.digits);
+  if (!wholeDigits) return std::nullopt;
   if (!in.Take(separator)) {
-    if (*whole_digits == 0) return std::nullopt;
+    if (*wholeDigits == 0) return std::nullopt;
     return mantissa;
   }
-  const auto fraction_digits = FoldDigits(in, mantissa.digits);
-  if (!fraction_digits) return std::nullopt;
-  mantissa.fraction_digits = *fraction_digits;
+  const auto fractionDigits = FoldDigits(in, mantissa.digits);
+  if (!fractionDigits) return std::nullopt;
+  mantissa.fractionDigits = *fractionDigits;
   return mantissa;
 }
 
 // "E" or "e" already taken: one optional sign and digits, possibly none. False when a digit
 // follows once the exponent has reached the limit; leading zeros keep it at zero.
-bool ReadExponent(Scanner& in, int& exponent) {
+bool ReadExponent(TScanner& in, int& exponent) {
   const bool negative = TakeSign(in);
   int magnitude = 0;
   while (const auto digit = in.TakeDigit()) {
@@ -160,11 +160,11 @@ bool ReadExponent(Scanner& in, int& exponent) {
 // divide by 10^-power. For a power below -4932 that divisor is itself beyond the 80-bit range,
 // so the division goes in steps of 10^4932, rounding once per step; any accumulator reaches
 // zero within three steps, which ends the loop early for texts with thousands of digits.
-std::optional<Extended> Scale(Extended value, std::int64_t power) {
+std::optional<TExtended> Scale(TExtended value, std::int64_t power) {
   if (power >= 0) {
     if (power > kMaxExtendedPowerOfTen) return std::nullopt;
-    const Extended scaled = value * ExtendedPowerOfTen(static_cast<int>(power));
-    if (scaled > std::numeric_limits<Extended>::max()) return std::nullopt;
+    const TExtended scaled = value * ExtendedPowerOfTen(static_cast<int>(power));
+    if (scaled > std::numeric_limits<TExtended>::max()) return std::nullopt;
     return scaled;
   }
   std::int64_t remaining = -power;
@@ -175,8 +175,8 @@ std::optional<Extended> Scale(Extended value, std::int64_t power) {
   return value / ExtendedPowerOfTen(static_cast<int>(remaining));
 }
 
-std::optional<Extended> Read(std::string_view text, std::string_view separator) {
-  Scanner in(text);
+std::optional<TExtended> Read(std::string_view text, std::string_view separator) {
+  TScanner in(text);
   in.SkipSpaces();
   const bool negative = TakeSign(in);
   const auto mantissa = ReadMantissa(in, separator);
@@ -186,9 +186,9 @@ std::optional<Extended> Read(std::string_view text, std::string_view separator) 
   in.SkipSpaces();
   if (!in.AtEnd()) return std::nullopt;
   // A zero mantissa is zero whatever the exponent: "0E4999" reads as 0.
-  Extended magnitude = 0;
+  TExtended magnitude = 0;
   if (!mantissa->digits.IsZero()) {
-    const auto scaled = Scale(mantissa->digits.Value(), exponent - mantissa->fraction_digits);
+    const auto scaled = Scale(mantissa->digits.Value(), exponent - mantissa->fractionDigits);
     if (!scaled) return std::nullopt;
     magnitude = *scaled;
   }
@@ -197,7 +197,7 @@ std::optional<Extended> Read(std::string_view text, std::string_view separator) 
 
 }  // namespace
 
-Extended ParseReal(std::string_view text, std::string_view separator) {
+TExtended ParseReal(std::string_view text, std::string_view separator) {
   assert(!separator.empty());
   const auto value = Read(text, separator);
   if (!value) throw EConvertError::NotReal(text);

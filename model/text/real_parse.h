@@ -14,10 +14,10 @@ namespace model {
 // Throws EConvertError::NotReal(text) for "", "1E5000", "1E4933" (beyond the 80-bit range)
 // and any other text outside the grammar. Never raises a floating-point error; the caller
 // rounds the result into a 64-bit real with RoundToReal.
-[[nodiscard]] Extended ParseReal(std::string_view text, std::string_view separator);
+[[nodiscard]] TExtended ParseReal(std::string_view text, std::string_view separator);
 
 // ParseReal with the user's separator, DecimalSeparator() at the moment of the call.
-[[nodiscard]] inline Extended ParseReal(std::string_view text) {
+[[nodiscard]] inline TExtended ParseReal(std::string_view text) {
   return ParseReal(text, DecimalSeparator());
 }
 

@@ -17,7 +17,7 @@ namespace model {
 
 namespace {
 
-constexpr std::size_t kCellsPerRow = CoordinatePlaces.size();
+constexpr std::size_t kCellsPerRow = kCoordinatePlaces.size();
 
 bool IsBlank(std::string_view cell) {
   return std::ranges::all_of(cell, [](char c) { return c == ' '; });
@@ -46,7 +46,7 @@ struct TCellPosition {
 };
 
 double ReadCell(std::string_view cell, TCellPosition at, std::string_view separator) {
-  Extended value = 0;
+  TExtended value = 0;
   try {
     value = ParseReal(cell, separator);
   } catch (const EConvertError&) {
@@ -63,7 +63,7 @@ TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row, std::string_vi
   if (cells.size() != kCellsPerRow) throw ETableError::CellCount(row, kCellsPerRow, cells.size());
   TTriangle triangle;
   for (std::size_t index = 0; index < kCellsPerRow; ++index) {
-    const TCoordinatePlace place = CoordinatePlaces.at(index);
+    const TCoordinatePlace place = kCoordinatePlaces.at(index);
     triangle.Vertex(place.vertex)[place.coordinate] =
         ReadCell(cells[index], {row, index + 1}, separator);
   }
@@ -73,13 +73,13 @@ TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row, std::string_vi
 }  // namespace
 
 std::string TableColumnName(TCoordinatePlace place) {
-  return std::string(CoordinateNames.at(AxisIndex(place.coordinate))) +
+  return std::string(kCoordinateNames.at(AxisIndex(place.coordinate))) +
          std::to_string(place.vertex);
 }
 
 std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view separator) {
   std::vector<TTriangle> triangles;
-  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, RowEnd) + 1, MaxTriangles));
+  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, kRowEnd) + 1, MaxTriangles));
   bool headerAllowed = true;
   ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
@@ -97,7 +97,7 @@ std::string WriteTriangleTable(std::string_view separator) {
   const auto addRow = [&rows](const auto& cellText) {
     TCellTexts& cells = rows.emplace_back();
     cells.reserve(kCellsPerRow);
-    for (const TCoordinatePlace place : CoordinatePlaces) cells.push_back(cellText(place));
+    for (const TCoordinatePlace place : kCoordinatePlaces) cells.push_back(cellText(place));
   };
   addRow(TableColumnName);
   for (int number = 1; number <= TriangleCount; ++number) {

@@ -19,28 +19,28 @@ namespace {
 
 using model::TTriangle;
 using model::TVertex;
-using Random = std::mt19937_64;
+using TRandom = std::mt19937_64;
 
 constexpr int kTrianglesPerDistribution = 25'000;
 
 // X and Y from 0 to 5000 and H from 100 to 300, typed with three decimals.
-TVertex SurveyPoint(Random& random) {
+TVertex SurveyPoint(TRandom& random) {
   std::uniform_int_distribution<int> plan(0, 5'000'000);
   std::uniform_int_distribution<int> height(100'000, 300'000);
   return {plan(random) / 1000.0, plan(random) / 1000.0, height(random) / 1000.0};
 }
 
-TTriangle Survey(Random& random) {
+TTriangle Survey(TRandom& random) {
   return {{SurveyPoint(random), SurveyPoint(random), SurveyPoint(random)}};
 }
 
 // Coordinates of any sign with magnitudes from 1e-150 to 1e150, mixed within a triangle.
-TTriangle WideRange(Random& random) {
+TTriangle WideRange(TRandom& random) {
   std::uniform_real_distribution<double> mantissa(-1.0, 1.0);
   std::uniform_int_distribution<int> exponent(-500, 500);
   TTriangle t;
-  for (TVertex& v : t.Vertices) {
-    for (const model::TCoordinate axis : model::AllCoordinates) {
+  for (TVertex& v : t.vertices) {
+    for (const model::TCoordinate axis : model::kAllCoordinates) {
       v[axis] = std::ldexp(mantissa(random), exponent(random));
     }
   }
@@ -49,7 +49,7 @@ TTriangle WideRange(Random& random) {
 
 // One unit in the last place away from a line: P2 and P3 are P1 plus multiples of one
 // direction, rounded to doubles, and one coordinate of P3 is then moved by -2 to 2 units.
-TTriangle NearlyCollinear(Random& random) {
+TTriangle NearlyCollinear(TRandom& random) {
   std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0);
   std::uniform_real_distribution<double> along(-4.0, 4.0);
   std::uniform_int_distribution<int> nudge(-2, 2);
@@ -58,7 +58,7 @@ TTriangle NearlyCollinear(Random& random) {
   const TVertex d{coordinate(random), coordinate(random), coordinate(random)};
   const auto on = [&](double s) { return TVertex{p.X + s * d.X, p.Y + s * d.Y, p.H + s * d.H}; };
   TTriangle t{{p, on(along(random)), on(along(random))}};
-  double& moved = t.Vertex(3)[model::AllCoordinates.at(static_cast<std::size_t>(axis(random)))];
+  double& moved = t.Vertex(3)[model::kAllCoordinates.at(static_cast<std::size_t>(axis(random)))];
   for (int steps = nudge(random); steps != 0; steps += steps > 0 ? -1 : 1) {
     moved = std::nextafter(moved, steps > 0 ? 1e308 : -1e308);
   }
@@ -66,7 +66,7 @@ TTriangle NearlyCollinear(Random& random) {
 }
 
 // Long needles: two far-apart survey points and a third very close to the second.
-TTriangle Needle(Random& random) {
+TTriangle Needle(TRandom& random) {
   std::uniform_real_distribution<double> offset(-1e-9, 1e-9);
   TTriangle t{{SurveyPoint(random), SurveyPoint(random), {}}};
   const TVertex& q = t.Vertex(2);
@@ -74,18 +74,18 @@ TTriangle Needle(Random& random) {
   return t;
 }
 
-struct Distribution {
+struct TDistribution {
   const char* name;
-  std::function<TTriangle(Random&)> make;
-  int least_exact_path_percent;  // how often at least the fast path must give way
+  std::function<TTriangle(TRandom&)> make;
+  int leastExactPathPercent;  // how often at least the fast path must give way
 };
 
-class AreaDifferentialTest : public ::testing::TestWithParam<Distribution> {};
+class TAreaDifferentialTest : public ::testing::TestWithParam<TDistribution> {};
 
 // Every area is the true one, from whichever path; a decided fast path agrees with the exact
 // one; and the exact path really runs where the distribution is meant to drive it there.
-TEST_P(AreaDifferentialTest, EveryAreaIsTheTrueAreaRoundedOnce) {
-  Random random(20261214);
+TEST_P(TAreaDifferentialTest, EveryAreaIsTheTrueAreaRoundedOnce) {
+  TRandom random(20261214);
   int undecided = 0;
   for (int i = 0; i < kTrianglesPerDistribution; ++i) {
     const TTriangle t = GetParam().make(random);
@@ -98,19 +98,19 @@ TEST_P(AreaDifferentialTest, EveryAreaIsTheTrueAreaRoundedOnce) {
       ++undecided;
     }
   }
-  EXPECT_GE(undecided * 100, GetParam().least_exact_path_percent * kTrianglesPerDistribution);
+  EXPECT_GE(undecided * 100, GetParam().leastExactPathPercent * kTrianglesPerDistribution);
 }
 
-INSTANTIATE_TEST_SUITE_P(Area, AreaDifferentialTest,
-                         ::testing::Values(Distribution{"Survey", Survey, 0},
-                                           Distribution{"WideRange", WideRange, 0},
-                                           Distribution{"NearlyCollinear", NearlyCollinear, 50},
-                                           Distribution{"Needle", Needle, 0}),
+INSTANTIATE_TEST_SUITE_P(Area, TAreaDifferentialTest,
+                         ::testing::Values(TDistribution{"Survey", Survey, 0},
+                                           TDistribution{"WideRange", WideRange, 0},
+                                           TDistribution{"NearlyCollinear", NearlyCollinear, 50},
+                                           TDistribution{"Needle", Needle, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Beyond the range the area overflows exactly when the true area rounds beyond it.
 TEST(AreaDifferentialTest, OverflowsExactlyBeyondTheRange) {
-  Random random(5);
+  TRandom random(5);
   std::uniform_real_distribution<double> leg(0x1p511, 0x1p513);
   int overflows = 0;
   for (int i = 0; i < 2000; ++i) {

@@ -24,16 +24,16 @@
 namespace {
 
 using model::TTriangle;
-using Lines = std::vector<std::string>;
+using TLines = std::vector<std::string>;
 
 using model_test::Make;
 
-class ReportTest : public model_test::StoreTest {
+class TReportTest : public model_test::TStoreTest {
  protected:
   // Runs the report; the lines appended before a failure stay, as they do in the memo.
   template <typename Error = void>
-  static Lines Report() {
-    Lines lines;
+  static TLines Report() {
+    TLines lines;
     const auto append = [&lines](std::string_view line) { lines.emplace_back(line); };
     if constexpr (std::is_void_v<Error>) {
       model::BuildReport(append);
@@ -47,7 +47,7 @@ class ReportTest : public model_test::StoreTest {
 const TTriangle kRight345 = Make({0, 0, 0}, {3, 0, 0}, {0, 4, 0});
 const TTriangle kUprightInXH = Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1});
 
-struct AreaCase {
+struct TAreaCase {
   const char* name;
   TTriangle triangle;
   double area;
@@ -63,7 +63,7 @@ const TTriangle kSurveyLine =
 
 // Every expected area is exact, one correctly rounded product of two doubles, or (the survey
 // rows) checked against the exact reference below.
-const AreaCase kAreaCases[] = {
+const TAreaCase kAreaCases[] = {
     {"AllZero", TTriangle{}, 0.0},
     {"Right345", kRight345, 6.0},
     {"Raised", Make({0, 0, 5}, {3, 0, 5}, {0, 4, 5}), 6.0},
@@ -95,29 +95,29 @@ const AreaCase kAreaCases[] = {
      0x1.2e40ee3331084p+15},  // 38688.4652343104
 };
 
-class AreaTest : public ::testing::TestWithParam<AreaCase> {};
+class TAreaTest : public ::testing::TestWithParam<TAreaCase> {};
 
-TEST_P(AreaTest, IsTheTrueAreaRoundedOnceInEveryVertexOrder) {
+TEST_P(TAreaTest, IsTheTrueAreaRoundedOnceInEveryVertexOrder) {
   const TTriangle& t = GetParam().triangle;
   ASSERT_TRUE(reference::IsTrueArea(t, GetParam().area));
   ASSERT_FALSE(reference::IsTrueArea(t, std::nextafter(GetParam().area, 1e308)));
-  std::array<int, model::VerticesPerTriangle> order{1, 2, 3};
+  std::array<int, model::kVerticesPerTriangle> order{1, 2, 3};
   do {
     const TTriangle permuted = Make(t.Vertex(order[0]), t.Vertex(order[1]), t.Vertex(order[2]));
     EXPECT_EQ(model::TriangleArea(permuted), GetParam().area) << order[0] << order[1] << order[2];
   } while (std::next_permutation(order.begin(), order.end()));
 }
 
-INSTANTIATE_TEST_SUITE_P(Area, AreaTest, ::testing::ValuesIn(kAreaCases),
+INSTANTIATE_TEST_SUITE_P(Area, TAreaTest, ::testing::ValuesIn(kAreaCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AreaOverflowTest, OnlyAnAreaBeyondTheRealRangeOverflows) {
   // 2^1024 itself, and the half-way point between the greatest real and 2^1024, which ties to
   // the even 2^1024.
-  const double tie_leg = 2 * kTwoTo512 * (1 - 0x1p-54);
+  const double tieLeg = 2 * kTwoTo512 * (1 - 0x1p-54);
   EXPECT_THROW((void)model::TriangleArea(Make({0, 0, 0}, {2 * kTwoTo512, 0, 0}, {0, kTwoTo512, 0})),
                model::EOverflow);
-  EXPECT_THROW((void)model::TriangleArea(Make({0, 0, 0}, {kTwoTo512, 0, 0}, {0, tie_leg, 0})),
+  EXPECT_THROW((void)model::TriangleArea(Make({0, 0, 0}, {kTwoTo512, 0, 0}, {0, tieLeg, 0})),
                model::EOverflow);
   // A coordinate difference beyond 1.34e154 once overflowed its squared side.
   EXPECT_EQ(model::TriangleArea(Make({1.35e154, 0, 0}, {0, 0, 0}, {0, 1, 0})), 0.675e154);
@@ -137,30 +137,30 @@ TEST(AreaPathTest, ACoordinateThatIsNotFiniteIsAnInvalidOperation) {
   }
 }
 
-TEST_F(ReportTest, TwoTrianglesGiveAreaLinesAnEmptyLineAndTheTotal) {
+TEST_F(TReportTest, TwoTrianglesGiveAreaLinesAnEmptyLineAndTheTotal) {
   Enter({kRight345, kUprightInXH});
-  EXPECT_EQ(Report(), (Lines{"1. 6", "2. 0.5", "", "Итого: 6.5"}));
+  EXPECT_EQ(Report(), (TLines{"1. 6", "2. 0.5", "", "Итого: 6.5"}));
   model::SetDecimalSeparator(",");
-  EXPECT_EQ(Report(), (Lines{"1. 6", "2. 0,5", "", "Итого: 6,5"}));
+  EXPECT_EQ(Report(), (TLines{"1. 6", "2. 0,5", "", "Итого: 6,5"}));
 }
 
-TEST_F(ReportTest, UntouchedTriangleReportsZero) {
+TEST_F(TReportTest, UntouchedTriangleReportsZero) {
   model::SetTriangleCount(1);
-  EXPECT_EQ(Report(), (Lines{"1. 0", "", "Итого: 0"}));
+  EXPECT_EQ(Report(), (TLines{"1. 0", "", "Итого: 0"}));
 }
 
-TEST_F(ReportTest, OnlyTrianglesInUseAreReported) {
+TEST_F(TReportTest, OnlyTrianglesInUseAreReported) {
   Enter({kRight345, kRight345, kRight345});
   model::SetTriangleCount(2);
-  EXPECT_EQ(Report(), (Lines{"1. 6", "2. 6", "", "Итого: 12"}));
+  EXPECT_EQ(Report(), (TLines{"1. 6", "2. 6", "", "Итого: 12"}));
 }
 
-TEST_F(ReportTest, OversizedTriangleStopsTheReportAfterTheEarlierLines) {
+TEST_F(TReportTest, OversizedTriangleStopsTheReportAfterTheEarlierLines) {
   Enter({kRight345, Make({0, 0, 0}, {2 * kTwoTo512, 0, 0}, {0, kTwoTo512, 0}), kRight345});
-  EXPECT_EQ(Report<model::EOverflow>(), (Lines{"1. 6"}));
+  EXPECT_EQ(Report<model::EOverflow>(), (TLines{"1. 6"}));
 }
 
-TEST_F(ReportTest, OverflowingTotalStopsTheReportBeforeThatTrianglesLine) {
+TEST_F(TReportTest, OverflowingTotalStopsTheReportBeforeThatTrianglesLine) {
   // Each area is about 4.4e307; the fifth brings the total past the greatest real.
   const double leg = 9.4e153;
   Enter(std::vector<TTriangle>(5, Make({leg, 0, 0}, {0, 0, 0}, {0, leg, 0})));
@@ -170,7 +170,7 @@ TEST_F(ReportTest, OverflowingTotalStopsTheReportBeforeThatTrianglesLine) {
 // The total is the exact sum of the reported areas, rounded once: 1 and 99 areas of
 // 2^-53 + 2^-65 add up to 1 + 49.51 · 2^-52, which rounds to 1 + 50 · 2^-52. A running total
 // rounded after every addition would stay at 1 (in 64 or in 80 bits), as each addition ties.
-TEST_F(ReportTest, TotalIsTheExactSumRoundedOnce) {
+TEST_F(TReportTest, TotalIsTheExactSumRoundedOnce) {
   const double tiny = std::ldexp(1.0, -53) + std::ldexp(1.0, -65);
   std::vector<TTriangle> triangles(100, Make({2, 0, 0}, {0, 0, 0}, {0, tiny, 0}));
   triangles.front() = Make({2, 0, 0}, {0, 0, 0}, {0, 1, 0});

@@ -1,4 +1,4 @@
-// BigNatural on its own: shifts, sums, products, subtraction and comparison across the 32-bit limb
+// TBigNatural on its own: shifts, sums, products, subtraction and comparison across the 32-bit limb
 // boundaries, and the preconditions that assert checks where assert is on.
 #include <gtest/gtest.h>
 
@@ -10,34 +10,34 @@
 
 namespace {
 
-using model::BigNatural;
+using model::TBigNatural;
 
 // A number up to 192 bits as three 64-bit words, the least significant first.
-using Words = std::array<std::uint64_t, 3>;
+using TWords = std::array<std::uint64_t, 3>;
 
 constexpr std::uint64_t kAllOnes = 0xFFFF'FFFF'FFFF'FFFF;
 
 // value · 2^shift, the only way to build a multi-limb number from outside.
-struct Shifted {
+struct TShifted {
   std::uint64_t value;
   int shift;
 };
 
-BigNatural Make(Shifted number) {
-  BigNatural made(number.value);
+TBigNatural Make(TShifted number) {
+  TBigNatural made(number.value);
   made.ShiftLeft(number.shift);
   return made;
 }
 
-Words WordsOf(const BigNatural& number) {
+TWords WordsOf(const TBigNatural& number) {
   EXPECT_LE(number.BitWidth(), 192);
   return {number.Bits(0, 64), number.Bits(64, 64), number.Bits(128, 64)};
 }
 
 TEST(BigNaturalTest, ShiftLeftAcrossLimbBoundaries) {
   const struct {
-    Shifted number;
-    Words expected;
+    TShifted number;
+    TWords expected;
   } cases[] = {
       {{1, 31}, {0x8000'0000, 0, 0}},
       {{1, 32}, {0x1'0000'0000, 0, 0}},
@@ -59,9 +59,9 @@ TEST(BigNaturalTest, ShiftLeftAcrossLimbBoundaries) {
 
 TEST(BigNaturalTest, ShiftRightAcrossLimbBoundariesRoundsDown) {
   const struct {
-    Shifted number;
+    TShifted number;
     int bits;
-    Words expected;
+    TWords expected;
   } cases[] = {
       {{0x8000'0000'0000'0001, 33}, 31, {4, 2, 0}},
       {{0x8000'0000'0000'0001, 33}, 32, {2, 1, 0}},
@@ -73,7 +73,7 @@ TEST(BigNaturalTest, ShiftRightAcrossLimbBoundariesRoundsDown) {
       {{0xFFFF'FFFF, 33}, 200, {0, 0, 0}},
   };
   for (const auto& c : cases) {
-    BigNatural number = Make(c.number);
+    TBigNatural number = Make(c.number);
     number.ShiftRight(c.bits);
     EXPECT_EQ(WordsOf(number), c.expected) << c.number.value << " >> " << c.bits;
   }
@@ -81,9 +81,9 @@ TEST(BigNaturalTest, ShiftRightAcrossLimbBoundariesRoundsDown) {
 
 TEST(BigNaturalTest, SubtractBorrowsAcrossLimbs) {
   const struct {
-    Shifted minuend;
-    Shifted subtrahend;
-    Words expected;
+    TShifted minuend;
+    TShifted subtrahend;
+    TWords expected;
   } cases[] = {
       {{1, 64}, {1, 0}, {kAllOnes, 0, 0}},  // through two zero limbs
       {{1, 96}, {1, 32}, {0xFFFF'FFFF'0000'0000, 0xFFFF'FFFF, 0}},
@@ -95,7 +95,7 @@ TEST(BigNaturalTest, SubtractBorrowsAcrossLimbs) {
       {{1, 64}, {1, 64}, {0, 0, 0}},
   };
   for (const auto& c : cases) {
-    BigNatural difference = Make(c.minuend);
+    TBigNatural difference = Make(c.minuend);
     difference.Subtract(Make(c.subtrahend));
     EXPECT_EQ(WordsOf(difference), c.expected) << c.minuend.value << " - " << c.subtrahend.value;
   }
@@ -103,10 +103,10 @@ TEST(BigNaturalTest, SubtractBorrowsAcrossLimbs) {
 
 TEST(BigNaturalTest, AddAndMultiplyCarryAcrossLimbs) {
   const struct {
-    Shifted left;
-    Shifted right;
-    Words sum;
-    Words product;
+    TShifted left;
+    TShifted right;
+    TWords sum;
+    TWords product;
   } cases[] = {
       {{0xFFFF'FFFF, 0}, {1, 0}, {0x1'0000'0000, 0, 0}, {0xFFFF'FFFF, 0, 0}},
       {{kAllOnes, 0}, {1, 0}, {0, 1, 0}, {kAllOnes, 0, 0}},
@@ -116,7 +116,7 @@ TEST(BigNaturalTest, AddAndMultiplyCarryAcrossLimbs) {
       {{3, 31}, {5, 33}, {0x1'8000'0000 + 0xA'0000'0000, 0, 0}, {0, 15, 0}},
   };
   for (const auto& c : cases) {
-    BigNatural sum = Make(c.left);
+    TBigNatural sum = Make(c.left);
     sum.Add(Make(c.right));
     EXPECT_EQ(WordsOf(sum), c.sum) << c.left.value << " + " << c.right.value;
     EXPECT_EQ(WordsOf(Make(c.left) * Make(c.right)), c.product)
@@ -127,22 +127,22 @@ TEST(BigNaturalTest, AddAndMultiplyCarryAcrossLimbs) {
 
 TEST(BigNaturalTest, ResultsDropTheirZeroTopLimbs) {
   // Equal values compare equal however they were reached: no zero limb stays on top.
-  BigNatural difference = Make({1, 64});
-  difference.Subtract(BigNatural(1));
-  EXPECT_EQ(difference, BigNatural(kAllOnes));
-  BigNatural shifted = Make({kAllOnes, 64});
+  TBigNatural difference = Make({1, 64});
+  difference.Subtract(TBigNatural(1));
+  EXPECT_EQ(difference, TBigNatural(kAllOnes));
+  TBigNatural shifted = Make({kAllOnes, 64});
   shifted.ShiftRight(64);
-  EXPECT_EQ(shifted, BigNatural(kAllOnes));
-  BigNatural zero = Make({1, 64});
+  EXPECT_EQ(shifted, TBigNatural(kAllOnes));
+  TBigNatural zero = Make({1, 64});
   zero.Subtract(Make({1, 64}));
-  EXPECT_EQ(zero, BigNatural(0));
+  EXPECT_EQ(zero, TBigNatural(0));
   EXPECT_EQ(zero.BitWidth(), 0);
 }
 
 TEST(BigNaturalTest, ComparesEqualLengthNumbersFromTheTopLimbDown) {
   const struct {
-    Shifted left;
-    Shifted right;
+    TShifted left;
+    TShifted right;
     std::strong_ordering expected;
   } cases[] = {
       {{0x8000'0000'0000'0001, 0}, {0x8000'0000'0000'0002, 0}, std::strong_ordering::less},
@@ -161,20 +161,20 @@ TEST(BigNaturalTest, ComparesEqualLengthNumbersFromTheTopLimbDown) {
 }
 
 TEST(BigNaturalTest, PowersOfFiveAndDivisionAcrossLimbs) {
-  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(0)), (Words{1, 0, 0}));
-  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(27)), (Words{7'450'580'596'923'828'125, 0, 0}));
-  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(28)), (Words{0x4FC'E5E3'E250'2611, 2, 0}));
-  EXPECT_EQ(WordsOf(BigNatural::PowerOfFive(40)), (Words{0xC35C'A4BF'ABB9'F561, 0x1D63'29F1, 0}));
-  BigNatural third = Make({1, 64});
+  EXPECT_EQ(WordsOf(TBigNatural::PowerOfFive(0)), (TWords{1, 0, 0}));
+  EXPECT_EQ(WordsOf(TBigNatural::PowerOfFive(27)), (TWords{7'450'580'596'923'828'125, 0, 0}));
+  EXPECT_EQ(WordsOf(TBigNatural::PowerOfFive(28)), (TWords{0x4FC'E5E3'E250'2611, 2, 0}));
+  EXPECT_EQ(WordsOf(TBigNatural::PowerOfFive(40)), (TWords{0xC35C'A4BF'ABB9'F561, 0x1D63'29F1, 0}));
+  TBigNatural third = Make({1, 64});
   third.DivideBy(3);
-  EXPECT_EQ(WordsOf(third), (Words{0x5555'5555'5555'5555, 0, 0}));
-  BigNatural quotient = BigNatural::PowerOfFive(28);
+  EXPECT_EQ(WordsOf(third), (TWords{0x5555'5555'5555'5555, 0, 0}));
+  TBigNatural quotient = TBigNatural::PowerOfFive(28);
   quotient.DivideByPowerOfFive(13);
-  EXPECT_EQ(quotient, BigNatural::PowerOfFive(15));
+  EXPECT_EQ(quotient, TBigNatural::PowerOfFive(15));
 }
 
 TEST(BigNaturalTest, BitsAndBitsBelowAcrossLimbBoundaries) {
-  const BigNatural number = Make({0b1011, 30});  // bits 30, 31 and 33
+  const TBigNatural number = Make({0b1011, 30});  // bits 30, 31 and 33
   EXPECT_EQ(number.BitWidth(), 34);
   EXPECT_EQ(number.Bits(30, 4), 0b1011U);
   EXPECT_EQ(number.Bits(31, 3), 0b101U);
@@ -194,10 +194,10 @@ TEST(BigNaturalDeathTest, BrokenPreconditionsStopTheProgram) {
 #ifdef NDEBUG
   GTEST_SKIP() << "assert is off in this build (NDEBUG)";
 #endif
-  BigNatural number(12345);
+  TBigNatural number(12345);
   EXPECT_DEATH(number.ShiftLeft(-1), "bits >= 0");
   EXPECT_DEATH(number.ShiftRight(-1), "bits >= 0");
-  EXPECT_DEATH(number.Subtract(BigNatural(12346)), "smaller <= \\*this");
+  EXPECT_DEATH(number.Subtract(TBigNatural(12346)), "smaller <= \\*this");
   EXPECT_DEATH(Make({1, 32}).Subtract(Make({1, 64})), "smaller <= \\*this");
   EXPECT_DEATH(number.DivideBy(0), "divisor != 0");
   EXPECT_DEATH(number.MultiplyByPowerOfFive(-1), "exponent >= 0");

@@ -7,12 +7,12 @@
 
 namespace {
 
-class DecimalSeparatorTest : public ::testing::Test {
+class TDecimalSeparatorTest : public ::testing::Test {
  protected:
   void TearDown() override { model::SetDecimalSeparator("."); }
 };
 
-TEST_F(DecimalSeparatorTest, TakesOneCharacterElseTheFullStop) {
+TEST_F(TDecimalSeparatorTest, TakesOneCharacterElseTheFullStop) {
   const struct {
     std::string symbol;
     const char* separator;

@@ -14,7 +14,7 @@
 namespace reference {
 
 // sign · Σ digits[i] · 2^(16·i) · 2^exponent, digits base 2^16, least significant first.
-struct Dyadic {
+struct TDyadic {
   std::vector<std::uint32_t> digits;
   bool negative = false;
   int exponent = 0;
@@ -28,8 +28,8 @@ inline void Normalize(std::vector<std::uint32_t>& digits) {
 }
 
 // Every finite double is m · 2^e with integers m, e: frexp gives them without any bit tricks.
-inline Dyadic FromDouble(double value) {
-  Dyadic result;
+inline TDyadic FromDouble(double value) {
+  TDyadic result;
   if (value == 0) return result;
   int e = 0;
   double fraction = std::frexp(std::fabs(value), &e);
@@ -96,11 +96,11 @@ inline std::vector<std::uint32_t> MagnitudeSum(const std::vector<std::uint32_t>&
   return sum;
 }
 
-inline Dyadic operator+(Dyadic left, Dyadic right) {
+inline TDyadic operator+(TDyadic left, TDyadic right) {
   const int exponent = std::min(left.exponent, right.exponent);
   left.digits = ShiftedLeft(left.digits, left.exponent - exponent);
   right.digits = ShiftedLeft(right.digits, right.exponent - exponent);
-  Dyadic sum{{}, left.negative, exponent};
+  TDyadic sum{{}, left.negative, exponent};
   if (left.negative == right.negative) {
     sum.digits = MagnitudeSum(left.digits, right.digits);
   } else if (CompareMagnitudes(left.digits, right.digits) >= 0) {
@@ -112,12 +112,12 @@ inline Dyadic operator+(Dyadic left, Dyadic right) {
   return sum;
 }
 
-inline Dyadic operator-(const Dyadic& left, Dyadic right) {
+inline TDyadic operator-(const TDyadic& left, TDyadic right) {
   right.negative = !right.negative;
   return left + right;
 }
 
-inline Dyadic operator*(const Dyadic& left, const Dyadic& right) {
+inline TDyadic operator*(const TDyadic& left, const TDyadic& right) {
   std::vector<std::uint64_t> wide(left.digits.size() + right.digits.size() + 1, 0);
   for (std::size_t i = 0; i < left.digits.size(); ++i) {
     for (std::size_t j = 0; j < right.digits.size(); ++j) {
@@ -126,7 +126,7 @@ inline Dyadic operator*(const Dyadic& left, const Dyadic& right) {
       wide[i + j] %= kDigitBase;
     }
   }
-  Dyadic product{{}, left.negative != right.negative, left.exponent + right.exponent};
+  TDyadic product{{}, left.negative != right.negative, left.exponent + right.exponent};
   std::uint64_t carry = 0;
   for (const std::uint64_t digit : wide) {
     carry += digit;
@@ -138,34 +138,34 @@ inline Dyadic operator*(const Dyadic& left, const Dyadic& right) {
 }
 
 // -1, 0 or 1 as left <, =, > right.
-inline int Compare(const Dyadic& left, const Dyadic& right) {
-  const Dyadic difference = left - right;
+inline int Compare(const TDyadic& left, const TDyadic& right) {
+  const TDyadic difference = left - right;
   if (difference.digits.empty()) return 0;
   return difference.negative ? -1 : 1;
 }
 
 // |(P2 − P1) × (P3 − P1)|², which is four times the squared area.
-inline Dyadic SquaredCrossProduct(const model::TTriangle& t) {
+inline TDyadic SquaredCrossProduct(const model::TTriangle& t) {
   const auto edge = [&t](int to) {
-    std::vector<Dyadic> e;
-    for (const model::TCoordinate axis : model::AllCoordinates) {
+    std::vector<TDyadic> e;
+    for (const model::TCoordinate axis : model::kAllCoordinates) {
       e.push_back(FromDouble(t.Vertex(to)[axis]) - FromDouble(t.Vertex(1)[axis]));
     }
     return e;
   };
-  const std::vector<Dyadic> u = edge(2);
-  const std::vector<Dyadic> v = edge(3);
-  Dyadic sum;
+  const std::vector<TDyadic> u = edge(2);
+  const std::vector<TDyadic> v = edge(3);
+  TDyadic sum;
   for (std::size_t i = 0; i < 3; ++i) {
-    const Dyadic c = u[(i + 1) % 3] * v[(i + 2) % 3] - u[(i + 2) % 3] * v[(i + 1) % 3];
+    const TDyadic c = u[(i + 1) % 3] * v[(i + 2) % 3] - u[(i + 2) % 3] * v[(i + 1) % 3];
     sum = sum + c * c;
   }
   return sum;
 }
 
 // Twice a half-way point: the sum of a double and its neighbour, 2^1024 above the greatest.
-inline Dyadic TwiceHalfWay(double rounded, double neighbour) {
-  const Dyadic beyond{{1}, false, std::numeric_limits<double>::max_exponent};
+inline TDyadic TwiceHalfWay(double rounded, double neighbour) {
+  const TDyadic beyond{{1}, false, std::numeric_limits<double>::max_exponent};
   return FromDouble(rounded) + (std::isinf(neighbour) ? beyond : FromDouble(neighbour));
 }
 
@@ -177,25 +177,25 @@ bool IsNearestDouble(double rounded, const Position& position) {
   if (!std::isfinite(rounded) || rounded < 0) return false;
   const bool even = (std::bit_cast<std::uint64_t>(rounded) & 1U) == 0;
   const double above = std::nextafter(rounded, std::numeric_limits<double>::infinity());
-  const int versus_upper = position(TwiceHalfWay(rounded, above));
-  if (versus_upper > 0 || (versus_upper == 0 && !even)) return false;
+  const int versusUpper = position(TwiceHalfWay(rounded, above));
+  if (versusUpper > 0 || (versusUpper == 0 && !even)) return false;
   if (rounded == 0) return true;
-  const int versus_lower = position(TwiceHalfWay(rounded, std::nextafter(rounded, 0.0)));
-  return versus_lower > 0 || (versus_lower == 0 && even);
+  const int versusLower = position(TwiceHalfWay(rounded, std::nextafter(rounded, 0.0)));
+  return versusLower > 0 || (versusLower == 0 && even);
 }
 
 // Whether area is the triangle's true area rounded once: N = 4·S² against (2·half-way)².
 inline bool IsTrueArea(const model::TTriangle& triangle, double area) {
-  const Dyadic n = SquaredCrossProduct(triangle);
-  return IsNearestDouble(area, [&n](const Dyadic& q) { return Compare(n, q * q); });
+  const TDyadic n = SquaredCrossProduct(triangle);
+  return IsNearestDouble(area, [&n](const TDyadic& q) { return Compare(n, q * q); });
 }
 
 // Whether total is the exact sum of terms rounded once.
 inline bool IsExactSum(const std::vector<double>& terms, double total) {
-  Dyadic sum;
+  TDyadic sum;
   for (const double term : terms) sum = sum + FromDouble(term);
-  const Dyadic twice = sum * FromDouble(2.0);
-  return IsNearestDouble(total, [&twice](const Dyadic& q) { return Compare(twice, q); });
+  const TDyadic twice = sum * FromDouble(2.0);
+  return IsNearestDouble(total, [&twice](const TDyadic& q) { return Compare(twice, q); });
 }
 
 }  // namespace reference

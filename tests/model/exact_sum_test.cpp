@@ -13,10 +13,10 @@
 
 namespace {
 
-using Terms = std::vector<double>;
+using TTerms = std::vector<double>;
 
-double SumOf(const Terms& terms) {
-  model::ExactSum sum;
+double SumOf(const TTerms& terms) {
+  model::TExactSum sum;
   for (const double term : terms) sum.Add(term);
   return sum.Rounded();
 }
@@ -27,7 +27,7 @@ constexpr double kLeast = std::numeric_limits<double>::denorm_min();
 TEST(ExactSumTest, RoundsTheExactSumOnceToNearestWithTiesToEven) {
   const struct {
     const char* name;
-    Terms terms;
+    TTerms terms;
     double sum;
   } cases[] = {
       {"Nothing", {}, 0.0},
@@ -42,7 +42,7 @@ TEST(ExactSumTest, RoundsTheExactSumOnceToNearestWithTiesToEven) {
       {"FarApart", {0x1p1000, 0x1p-1000}, 0x1p1000},
       {"GreatestReal", {kMax - 0x1p971, 0x1p971}, kMax},
       {"JustBelowTheOverflowTie", {kMax, 0x1p969, 0x1p968}, kMax},
-      {"TenthsAddUp", Terms(10, 0.1), 1.0000000000000000555},
+      {"TenthsAddUp", TTerms(10, 0.1), 1.0000000000000000555},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(SumOf(c.terms), c.sum) << c.name;
@@ -61,7 +61,7 @@ TEST(ExactSumTest, OverflowsOnlyWhenTheRoundedSumIsBeyondTheRange) {
 TEST(ExactSumTest, ThousandMixedTermsGiveTheExactSumInAnyOrder) {
   std::mt19937_64 random(1000);
   std::uniform_real_distribution<double> unit(0.0, 1.0);
-  Terms terms;
+  TTerms terms;
   for (int i = 0; i < 1000; ++i) {
     terms.push_back(i % 100 == 0 ? 1e16 * (1 + unit(random)) : unit(random) * 0.9);
   }

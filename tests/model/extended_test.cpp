@@ -11,20 +11,20 @@
 
 namespace {
 
-using model::Extended;
+using model::TExtended;
 
 constexpr double kGuard = 42.0;
 
 TEST(ExtendedTest, ValuesBeyondTheRealRangeOverflowAndLeaveTheDestination) {
-  const Extended beyond[] = {
-      Extended{DBL_MAX} * 2,
-      -Extended{DBL_MAX} * 2,
+  const TExtended beyond[] = {
+      TExtended{DBL_MAX} * 2,
+      -TExtended{DBL_MAX} * 2,
       1e400L,
-      std::numeric_limits<Extended>::max(),
+      std::numeric_limits<TExtended>::max(),
       // Half an ulp above the greatest real: ties to even rounds up, to infinity.
-      Extended{DBL_MAX} + std::ldexp(Extended{1}, 1023 - 53),
+      TExtended{DBL_MAX} + std::ldexp(TExtended{1}, 1023 - 53),
   };
-  for (Extended value : beyond) {
+  for (TExtended value : beyond) {
     double destination = kGuard;
     EXPECT_THROW(destination = model::RoundToReal(value), model::EOverflow) << double(value);
     EXPECT_EQ(destination, kGuard);
@@ -33,15 +33,15 @@ TEST(ExtendedTest, ValuesBeyondTheRealRangeOverflowAndLeaveTheDestination) {
 
 TEST(ExtendedTest, ValuesThatRoundBackIntoRangeAreStored) {
   // Just under half an ulp above the greatest real still rounds down to it.
-  const Extended nearMax = Extended{DBL_MAX} + std::ldexp(Extended{1}, 1023 - 54);
+  const TExtended nearMax = TExtended{DBL_MAX} + std::ldexp(TExtended{1}, 1023 - 54);
   EXPECT_EQ(model::RoundToReal(nearMax), DBL_MAX);
   EXPECT_EQ(model::RoundToReal(-nearMax), -DBL_MAX);
 }
 
 TEST(ExtendedTest, TinyValuesBecomeDenormalsOrZeroSilently) {
   EXPECT_EQ(model::RoundToReal(1e-4000L), 0.0);
-  EXPECT_EQ(model::RoundToReal(Extended{DBL_TRUE_MIN} * 3), DBL_TRUE_MIN * 3);
-  EXPECT_EQ(model::RoundToReal(Extended{DBL_TRUE_MIN} / 4), 0.0);
+  EXPECT_EQ(model::RoundToReal(TExtended{DBL_TRUE_MIN} * 3), DBL_TRUE_MIN * 3);
+  EXPECT_EQ(model::RoundToReal(TExtended{DBL_TRUE_MIN} / 4), 0.0);
   EXPECT_TRUE(std::signbit(model::RoundToReal(-1e-4000L)));
 }
 
@@ -84,8 +84,8 @@ TEST(ExtendedTest, ErrorMessagesAreThoseOfThePlatform) {
 
 TEST(ExtendedTest, IntermediatesCarryASixtyFourBitSignificand) {
   model::EnterExtendedMode();
-  volatile Extended one = 1;
-  const Extended tiny = std::ldexp(Extended{1}, -63);
+  volatile TExtended one = 1;
+  const TExtended tiny = std::ldexp(TExtended{1}, -63);
   EXPECT_NE(one + tiny, one);
   // Ties go to even: 1 + 2^-64 lies half-way between 1 and the next 80-bit value.
   EXPECT_EQ(one + tiny / 2, one);
@@ -93,10 +93,10 @@ TEST(ExtendedTest, IntermediatesCarryASixtyFourBitSignificand) {
 
 TEST(ExtendedTest, EnterExtendedModeWidensTheSignificandWindowsStartsWith) {
   // Windows starts threads with the x87 precision control at 53 bits.
-  std::uint16_t windows_start_word = 0x027F;
-  __asm__ __volatile__("fldcw %0" : : "m"(windows_start_word));
-  volatile Extended one = 1;
-  const Extended tiny = std::ldexp(Extended{1}, -63);
+  std::uint16_t windowsStartWord = 0x027F;
+  __asm__ __volatile__("fldcw %0" : : "m"(windowsStartWord));
+  volatile TExtended one = 1;
+  const TExtended tiny = std::ldexp(TExtended{1}, -63);
   ASSERT_EQ(one + tiny, one) << "the 53-bit start word did not take effect";
   model::EnterExtendedMode();
   EXPECT_NE(one + tiny, one);

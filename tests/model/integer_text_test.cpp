@@ -17,29 +17,29 @@ using model::ParseInteger;
 constexpr std::int32_t kMin = std::numeric_limits<std::int32_t>::min();
 constexpr std::int32_t kMax = std::numeric_limits<std::int32_t>::max();
 
-struct FormatCase {
+struct TFormatCase {
   std::int32_t value;
   const char* text;
 };
 
-const FormatCase kFormatted[] = {{0, "0"},
-                                 {7, "7"},
-                                 {-7, "-7"},
-                                 {1000, "1000"},
-                                 {-1000000, "-1000000"},
-                                 {kMax, "2147483647"},
-                                 {kMin, "-2147483648"}};
+const TFormatCase kFormatted[] = {{0, "0"},
+                                  {7, "7"},
+                                  {-7, "-7"},
+                                  {1000, "1000"},
+                                  {-1000000, "-1000000"},
+                                  {kMax, "2147483647"},
+                                  {kMin, "-2147483648"}};
 
 TEST(FormatIntegerTest, PlainDecimalDigits) {
-  for (const FormatCase& c : kFormatted) EXPECT_EQ(FormatInteger(c.value), c.text);
+  for (const TFormatCase& c : kFormatted) EXPECT_EQ(FormatInteger(c.value), c.text);
 }
 
-struct ParseCase {
+struct TParseCase {
   const char* text;
   std::int32_t value;
 };
 
-const ParseCase kAccepted[] = {
+const TParseCase kAccepted[] = {
     {"42", 42},
     {"  42", 42},
     {"+42", 42},
@@ -64,7 +64,7 @@ const ParseCase kAccepted[] = {
 };
 
 TEST(ParseIntegerTest, AcceptsDecimalAndHexadecimalForms) {
-  for (const ParseCase& c : kAccepted) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
+  for (const TParseCase& c : kAccepted) EXPECT_EQ(ParseInteger(c.text), c.value) << c.text;
 }
 
 TEST(ParseIntegerTest, RoundTripsTheFormattedText) {

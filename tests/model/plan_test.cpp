@@ -18,7 +18,7 @@
 
 namespace {
 
-using model::Extended;
+using model::TExtended;
 using model::TPlanCorners;
 using model::TPlanPoint;
 using model::TTriangle;
@@ -30,7 +30,7 @@ constexpr double kTiny = 0x1p-70;
 struct TCrossCase {
   const char* name;
   TPlanPoint a, b, c;
-  Extended expected;
+  TExtended expected;
 };
 
 // Where 80-bit differences would already round, the exact parts still give the true value.
@@ -39,8 +39,8 @@ const TCrossCase kCrossCases[] = {
     {"clockwise", {0, 0}, {0, 1}, {1, 0}, -1},
     {"collinear", {1, 1}, {3, 3}, {2, 2}, 0},
     {"collinear near 1E300", {kHuge, kHuge}, {-kHuge, -kHuge}, {0, 0}, 0},
-    {"large triangle", {-kHuge, 0}, {kHuge, 0}, {0, kHuge}, Extended{2 * kHuge} * kHuge},
-    {"offset below 80 bits", {kTiny, 0}, {1, 1}, {2, 2}, -Extended{kTiny}},
+    {"large triangle", {-kHuge, 0}, {kHuge, 0}, {0, kHuge}, TExtended{2 * kHuge} * kHuge},
+    {"offset below 80 bits", {kTiny, 0}, {1, 1}, {2, 2}, -TExtended{kTiny}},
     {"one point", {5, 5}, {5, 5}, {5, 5}, 0},
 };
 
@@ -124,7 +124,7 @@ TEST(SlopeFactorTest, NoneWithoutPlanArea) {
   EXPECT_FALSE(model::SlopeFactor(std::numeric_limits<double>::max(), 0x1p-1074).has_value());
 }
 
-class PlanFactsTest : public model_test::StoreTest {
+class TPlanFactsTest : public model_test::TStoreTest {
  protected:
   static std::string ReportTotalLine() {
     std::string last;
@@ -133,7 +133,7 @@ class PlanFactsTest : public model_test::StoreTest {
   }
 };
 
-TEST_F(PlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
+TEST_F(TPlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
   Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 4, 0}),    // flat, 6
          Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1}),    // vertical
          Make({0, 0, 0}, {1, 1, 1}, {2, 2, 2}),    // sliver
@@ -151,7 +151,7 @@ TEST_F(PlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
   EXPECT_EQ(facts.box, (model::TPlanBox{0, 0, 3, 4}));
 }
 
-TEST_F(PlanFactsTest, TrianglesBeyondTheRangeAreListedAndGiveNoTotals) {
+TEST_F(TPlanFactsTest, TrianglesBeyondTheRangeAreListedAndGiveNoTotals) {
   Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 4, 0}), Make({0, 0, 0}, {kHuge, 0, 0}, {0, kHuge, 0})});
   const model::TPlanFacts facts = model::CollectPlanFacts();
   EXPECT_EQ(facts.outOfRange, std::vector<int>{2});
@@ -159,14 +159,14 @@ TEST_F(PlanFactsTest, TrianglesBeyondTheRangeAreListedAndGiveNoTotals) {
   EXPECT_FALSE(facts.planTotal.has_value());
 }
 
-TEST_F(PlanFactsTest, EmptySetHasNoBoxAndZeroTotals) {
+TEST_F(TPlanFactsTest, EmptySetHasNoBoxAndZeroTotals) {
   const model::TPlanFacts facts = model::CollectPlanFacts();
   EXPECT_FALSE(facts.box.has_value());
   EXPECT_EQ(facts.trueTotal, 0.0);
   EXPECT_EQ(facts.planTotal, 0.0);
 }
 
-TEST_F(PlanFactsTest, StoreRevisionFollowsChangesOnly) {
+TEST_F(TPlanFactsTest, StoreRevisionFollowsChangesOnly) {
   const std::uint64_t start = model::StoreRevision();
   model::SetTriangleCount(2);
   const std::uint64_t counted = model::StoreRevision();

@@ -9,7 +9,7 @@
 
 namespace {
 
-using model::Extended;
+using model::TExtended;
 using model::TPixel;
 using model::TPlanBox;
 using model::TPlanView;
@@ -21,7 +21,7 @@ constexpr double kMargin = 20;
 struct TFitCase {
   const char* name;
   TPlanBox box;
-  Extended centreX, centreY, scale;
+  TExtended centreX, centreY, scale;
 };
 
 const TFitCase kFitCases[] = {
@@ -32,14 +32,14 @@ const TFitCase kFitCases[] = {
     {"one point at the origin", {0, 0, 0, 0}, 0, 0, 200 / 1E-300L},
     {"one point near 1E300",
      {1E300, 1E300, 1E300, 1E300},
-     Extended{1E300},
-     Extended{1E300},
-     200 / (Extended{1E300} * 0x1p-30L)},
+     TExtended{1E300},
+     TExtended{1E300},
+     200 / (TExtended{1E300} * 0x1p-30L)},
     {"the whole range",
      {-1.7E308, -1.7E308, 1.7E308, 1.7E308},
      0,
      0,
-     200 / (2 * Extended{1.7E308})},
+     200 / (2 * TExtended{1.7E308})},
 };
 
 TEST(FitViewTest, CentresTheBoxWithinTheMargin) {
@@ -123,8 +123,8 @@ TEST(ZoomAboutTest, StaysWithinItsLimits) {
 
 struct TPanCase {
   const char* name;
-  Extended dx, dy;
-  Extended centreX, centreY;
+  TExtended dx, dy;
+  TExtended centreX, centreY;
 };
 
 const TPanCase kPanCases[] = {
@@ -159,7 +159,7 @@ TEST(ScreenPolygonTest, ClipsToTheGuardBand) {
 
 TEST(ScaleBarLengthTest, OneTwoOrFiveTimesAPowerOfTen) {
   const struct {
-    Extended most;
+    TExtended most;
     double expected;
   } cases[] = {{7.3L, 5}, {180, 100},        {0.0042L, 0.002},
                {1, 1},    {2.5E300L, 2E300}, {3E-300L, 2E-300}};

@@ -10,9 +10,9 @@
 
 namespace {
 
-using model::Extended;
+using model::TExtended;
 
-Extended CorrectlyRounded(int n) {
+TExtended CorrectlyRounded(int n) {
   const std::string text = "1e" + std::to_string(n);
   return std::strtold(text.c_str(), nullptr);
 }
@@ -28,11 +28,11 @@ TEST(PowersOfTenTest, ExtendedPowersAreCorrectlyRounded) {
 // truncation could round differently from the exact value).
 TEST(PowersOfTenTest, WidePowersAgreeWithTheCorrectlyRoundedOnes) {
   for (int k = model::kMinWidePowerOfTen; k <= model::kMaxWidePowerOfTen; ++k) {
-    const model::WidePowerOfTen& power = model::WidePower(k);
+    const model::TWidePowerOfTen& power = model::WidePower(k);
     ASSERT_NE(power.high >> 63, 0U) << k;
     const bool up = (power.low >> 63) != 0;
-    const Extended top =
-        std::ldexp(static_cast<Extended>(power.high) + (up ? 1 : 0), power.binary_exponent + 64);
+    const TExtended top =
+        std::ldexp(static_cast<TExtended>(power.high) + (up ? 1 : 0), power.binaryExponent + 64);
     EXPECT_EQ(top, CorrectlyRounded(k)) << k;
     EXPECT_EQ(power.exact, k >= 0 && k <= 55) << k;
   }

@@ -38,13 +38,13 @@ constexpr int kExactDigits = 800;
 constexpr int kMaxExactDigits = 767;
 
 // d1 d2 ... dn with the value 0.d1d2...dn · 10^exponent.
-struct DecimalText {
+struct TDecimalText {
   std::string digits;
   int exponent;
 };
 
 // All significant digits of a positive double from "%.<precision-1>e".
-DecimalText PrintedDigits(double magnitude, int precision) {
+TDecimalText PrintedDigits(double magnitude, int precision) {
   std::vector<char> buffer(static_cast<std::size_t>(precision) + 16);
   std::snprintf(buffer.data(), buffer.size(), "%.*e", precision - 1, magnitude);
   const std::string printed = buffer.data();
@@ -54,7 +54,7 @@ DecimalText PrintedDigits(double magnitude, int precision) {
 }
 
 // Adds one to the last digit, carrying; all nines become "1" with one more power of ten.
-DecimalText Increment(DecimalText number) {
+TDecimalText Increment(TDecimalText number) {
   std::size_t i = number.digits.size();
   while (i > 0 && number.digits[i - 1] == '9') number.digits[--i] = '0';
   if (i == 0) return {"1", number.exponent + 1};
@@ -64,27 +64,27 @@ DecimalText Increment(DecimalText number) {
 
 // The bounds 0.5 - 2^-j as exact j-digit fractions (2^-j is 5^j / 10^j).
 std::string HalfMinusPowerOfTwo(int j) {
-  std::uint64_t five_to_j = 1;
-  std::uint64_t ten_to_j_minus_one = 1;
-  for (int i = 0; i < j; ++i) five_to_j *= 5;
-  for (int i = 1; i < j; ++i) ten_to_j_minus_one *= 10;
-  std::string text = std::to_string(5 * ten_to_j_minus_one - five_to_j);
+  std::uint64_t fiveToJ = 1;
+  std::uint64_t tenToJMinusOne = 1;
+  for (int i = 0; i < j; ++i) fiveToJ *= 5;
+  for (int i = 1; i < j; ++i) tenToJMinusOne *= 10;
+  std::string text = std::to_string(5 * tenToJMinusOne - fiveToJ);
   return std::string(static_cast<std::size_t>(j) - text.size(), '0') + text;
 }
 
 // Whether the fraction 0.fraction lies at or above 0.5 - ulp/2, for the 80-bit ulp of an
 // 18-digit integer part: the product has its top bit at p, its 80-bit ulp is 2^(p - 63).
-bool WithinHalfUlpBelowHalf(std::uint64_t integer_part, const std::string& fraction) {
-  const int top_bit = static_cast<int>(std::bit_width(integer_part)) - 1;
-  std::string bound = HalfMinusPowerOfTwo(64 - top_bit);
+bool WithinHalfUlpBelowHalf(std::uint64_t integerPart, const std::string& fraction) {
+  const int topBit = static_cast<int>(std::bit_width(integerPart)) - 1;
+  std::string bound = HalfMinusPowerOfTwo(64 - topBit);
   bound.resize(fraction.size(), '0');
   return fraction >= bound;
 }
 
 // The 18 digits the 80-bit first stage gives, from the reference's single rounding.
-DecimalText FirstStage(double magnitude, const DecimalText& once) {
+TDecimalText FirstStage(double magnitude, const TDecimalText& once) {
   if (!once.digits.ends_with("499")) return once;
-  const DecimalText exact = PrintedDigits(magnitude, kExactDigits);
+  const TDecimalText exact = PrintedDigits(magnitude, kExactDigits);
   const std::string below = exact.digits.substr(0, kFirstStageDigits);
   const std::string fraction = exact.digits.substr(kFirstStageDigits, kMaxExactDigits);
   if (below != once.digits) return once;  // the product lies above ...498.5: no change shown
@@ -93,7 +93,7 @@ DecimalText FirstStage(double magnitude, const DecimalText& once) {
 }
 
 // The second stage: the 16th digit rounds half up, carrying; trailing zeros dropped.
-DecimalText CutTo15(DecimalText eighteen) {
+TDecimalText CutTo15(TDecimalText eighteen) {
   const bool up = eighteen.digits[kShownDigits] >= '5';
   eighteen.digits.resize(kShownDigits);
   if (up) eighteen = Increment(eighteen);
@@ -101,7 +101,7 @@ DecimalText CutTo15(DecimalText eighteen) {
   return eighteen;
 }
 
-std::string Layout(bool negative, const DecimalText& shown) {
+std::string Layout(bool negative, const TDecimalText& shown) {
   const std::string& d = shown.digits;
   const int x = shown.exponent;
   std::string text = negative ? "-" : "";
@@ -117,32 +117,32 @@ std::string Layout(bool negative, const DecimalText& shown) {
   return text + whole + rest;
 }
 
-struct Comparison {
-  int differences_from_one_rounding = 0;
+struct TComparison {
+  int differencesFromOneRounding = 0;
   int mismatches = 0;
-  std::string first_mismatch;
+  std::string firstMismatch;
 };
 
-void Compare(double value, Comparison& result) {
+void Compare(double value, TComparison& result) {
   const double magnitude = std::fabs(value);
-  const DecimalText once = PrintedDigits(magnitude, kFirstStageDigits);
+  const TDecimalText once = PrintedDigits(magnitude, kFirstStageDigits);
   const std::string oracle = Layout(value < 0, CutTo15(FirstStage(magnitude, once)));
-  if (oracle != Layout(value < 0, CutTo15(once))) ++result.differences_from_one_rounding;
+  if (oracle != Layout(value < 0, CutTo15(once))) ++result.differencesFromOneRounding;
   const std::string actual = model::FormatReal(value, ".");
   if (actual != oracle && result.mismatches++ == 0) {
     char printed[40];
     std::snprintf(printed, sizeof printed, "%.17g", value);
-    result.first_mismatch = std::string(printed) + ": " + actual + " instead of " + oracle;
+    result.firstMismatch = std::string(printed) + ": " + actual + " instead of " + oracle;
   }
 }
 
 // Compares every value and shows the count of differences from one rounding in the test log.
-Comparison CompareAll(const std::vector<double>& values) {
-  Comparison result;
+TComparison CompareAll(const std::vector<double>& values) {
+  TComparison result;
   for (const double value : values) Compare(value, result);
   ::testing::Test::RecordProperty("differences_from_one_rounding",
-                                  result.differences_from_one_rounding);
-  std::printf("%d of %zu differ from one rounding\n", result.differences_from_one_rounding,
+                                  result.differencesFromOneRounding);
+  std::printf("%d of %zu differ from one rounding\n", result.differencesFromOneRounding,
               values.size());
   return result;
 }
@@ -185,27 +185,27 @@ std::vector<double> NextToHalfWayPoints(std::size_t points) {
 TEST(FormatRealDifferentialTest, TwoStagesAloneExplainTheDocumentedExample) {
   // 1.000000000000145 rounds to 18 digits as ...14500 and shows as ...15: the reference's own
   // two stages give that, with no help from the 80-bit step.
-  Comparison result;
+  TComparison result;
   Compare(1.000000000000145, result);
-  EXPECT_EQ(result.mismatches, 0) << result.first_mismatch;
-  EXPECT_EQ(result.differences_from_one_rounding, 0);
+  EXPECT_EQ(result.mismatches, 0) << result.firstMismatch;
+  EXPECT_EQ(result.differencesFromOneRounding, 0);
 }
 
 TEST(FormatRealDifferentialTest, MillionRandomBitPatterns) {
-  const Comparison result = CompareAll(RandomBitPatterns(1'000'000));
-  EXPECT_EQ(result.mismatches, 0) << result.first_mismatch;
+  const TComparison result = CompareAll(RandomBitPatterns(1'000'000));
+  EXPECT_EQ(result.mismatches, 0) << result.firstMismatch;
 }
 
 TEST(FormatRealDifferentialTest, Denormals) {
-  const Comparison result = CompareAll(RandomDenormals(100'000));
-  EXPECT_EQ(result.mismatches, 0) << result.first_mismatch;
+  const TComparison result = CompareAll(RandomDenormals(100'000));
+  EXPECT_EQ(result.mismatches, 0) << result.firstMismatch;
 }
 
 TEST(FormatRealDifferentialTest, NextToFifteenDigitHalfWayPoints) {
-  const Comparison result = CompareAll(NextToHalfWayPoints(200'000));
-  EXPECT_EQ(result.mismatches, 0) << result.first_mismatch;
+  const TComparison result = CompareAll(NextToHalfWayPoints(200'000));
+  EXPECT_EQ(result.mismatches, 0) << result.firstMismatch;
   // A formatter that rounded the exact value once would show none of these.
-  EXPECT_GT(result.differences_from_one_rounding, 0);
+  EXPECT_GT(result.differencesFromOneRounding, 0);
 }
 
 }  // namespace

@@ -18,12 +18,12 @@ using model::detail::RoundedProductExact;
 using model::detail::RoundedProductFast;
 
 // A positive double as m · 2^e with m's top bit set.
-struct Scaled {
+struct TScaled {
   std::uint64_t m;
   int e;
 };
 
-Scaled Decompose(double value) {
+TScaled Decompose(double value) {
   int exponent = 0;
   const double fraction = std::frexp(value, &exponent);  // in [0.5, 1)
   return {static_cast<std::uint64_t>(std::ldexp(fraction, 64)), exponent - 64};
@@ -38,14 +38,14 @@ int EighteenDigitPower(double value) {
 // product rounded to 64 significant bits, then to an integer, each to nearest with ties to even.
 // The fast path cannot settle an exact tie of the first rounding; doubles of few significant bits,
 // such as every single-precision value, meet one now and then.
-struct GoldenCase {
+struct TGoldenCase {
   double value;
   int k;
   std::uint64_t rounded;
-  bool fast_decides;
+  bool fastDecides;
 };
 
-const GoldenCase kGoldenCases[] = {
+const TGoldenCase kGoldenCases[] = {
     {0.1, 18, 100'000'000'000'000'006, true},
     {0.3, 18, 299'999'999'999'999'989, true},
     {2.0 / 3, 18, 666'666'666'666'666'630, true},
@@ -64,23 +64,23 @@ const GoldenCase kGoldenCases[] = {
 };
 
 TEST(FormatRealPathsTest, GoldenTableThroughBothPaths) {
-  for (const GoldenCase& c : kGoldenCases) {
-    const Scaled scaled = Decompose(c.value);
+  for (const TGoldenCase& c : kGoldenCases) {
+    const TScaled scaled = Decompose(c.value);
     EXPECT_EQ(RoundedProductExact(scaled.m, scaled.e, c.k), c.rounded) << c.value;
-    EXPECT_EQ(RoundedProductFast(scaled.m, scaled.e, c.k), c.fast_decides ? c.rounded : kUndecided)
+    EXPECT_EQ(RoundedProductFast(scaled.m, scaled.e, c.k), c.fastDecides ? c.rounded : kUndecided)
         << c.value;
   }
 }
 
-struct Agreement {
+struct TAgreement {
   int undecided = 0;
   int disagreements = 0;
 };
 
-Agreement CompareWhereFastDecides(const std::vector<double>& values) {
-  Agreement result;
+TAgreement CompareWhereFastDecides(const std::vector<double>& values) {
+  TAgreement result;
   for (const double value : values) {
-    const Scaled scaled = Decompose(value);
+    const TScaled scaled = Decompose(value);
     const int k = EighteenDigitPower(value);
     const std::uint64_t fast = RoundedProductFast(scaled.m, scaled.e, k);
     if (fast == kUndecided) {
@@ -110,7 +110,7 @@ TEST(FormatRealPathsTest, ExactAgreesWithFastOnSinglePrecisionValues) {
     const auto value = std::bit_cast<float>(static_cast<std::uint32_t>(random() >> 1));
     if (std::isfinite(value) && value != 0) values.push_back(value);
   }
-  const Agreement result = CompareWhereFastDecides(values);
+  const TAgreement result = CompareWhereFastDecides(values);
   EXPECT_EQ(result.disagreements, 0);
   // Some of them took the exact path, so the agreement above is not agreement by default.
   EXPECT_GT(result.undecided, 0);

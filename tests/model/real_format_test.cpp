@@ -14,14 +14,14 @@ namespace {
 
 using model::FormatReal;
 
-struct FormatCase {
+struct TFormatCase {
   double value;
   const char* text;  // under the separator "."
 };
 
 constexpr double kInfinity = std::numeric_limits<double>::infinity();
 
-const FormatCase kFormatCases[] = {
+const TFormatCase kFormatCases[] = {
     {0.0, "0"},
     {-0.0, "0"},
     {0.5, "0.5"},
@@ -65,7 +65,7 @@ const FormatCase kFormatCases[] = {
 };
 
 TEST(FormatRealTest, GivesTheDocumentedTexts) {
-  for (const FormatCase& c : kFormatCases) EXPECT_EQ(FormatReal(c.value, "."), c.text) << c.text;
+  for (const TFormatCase& c : kFormatCases) EXPECT_EQ(FormatReal(c.value, "."), c.text) << c.text;
 }
 
 TEST(FormatRealTest, WritesTheGivenSeparatorInEveryPlace) {
@@ -91,7 +91,7 @@ std::string IntoBuffer(double value, std::string_view separator) {
 }
 
 TEST(FormatRealTest, BufferFormMatchesTheStringForm) {
-  for (const FormatCase& c : kFormatCases) {
+  for (const TFormatCase& c : kFormatCases) {
     EXPECT_EQ(IntoBuffer(c.value, "\u066B"), FormatReal(c.value, "\u066B"));
   }
 }
@@ -102,12 +102,12 @@ TEST(FormatRealTest, LongestTextHasTwentyTwoCharacters) {
   EXPECT_EQ(FormatReal(longest, ".").size(), 22U);
 }
 
-class FormatRealUserSeparatorTest : public ::testing::Test {
+class TFormatRealUserSeparatorTest : public ::testing::Test {
  protected:
   void TearDown() override { model::SetDecimalSeparator("."); }
 };
 
-TEST_F(FormatRealUserSeparatorTest, OneArgumentFormsWriteTheSeparatorOfTheMoment) {
+TEST_F(TFormatRealUserSeparatorTest, OneArgumentFormsWriteTheSeparatorOfTheMoment) {
   EXPECT_EQ(FormatReal(12.5), "12.5");
   model::SetDecimalSeparator(",");
   EXPECT_EQ(FormatReal(1234567890123456), "1,23456789012346E15");

@@ -18,19 +18,19 @@
 namespace {
 
 using model::EConvertError;
-using model::Extended;
 using model::ParseReal;
+using model::TExtended;
 
-constexpr Extended kTwoTo64 = 18446744073709551616.0L;
+constexpr TExtended kTwoTo64 = 18446744073709551616.0L;
 
-struct ParseCase {
+struct TParseCase {
   std::string text;
-  Extended value;
+  TExtended value;
 };
 
 // Under the separator ".". Values are written so that the compiler's own rounding gives the
 // exact 80-bit result: small integers, exact products, or one correctly rounded literal.
-const ParseCase kAccepted[] = {
+const TParseCase kAccepted[] = {
     {" -1.5 ", -1.5L},
     {"1.5", 1.5L},
     {"+1.5", 1.5L},
@@ -52,7 +52,7 @@ const ParseCase kAccepted[] = {
     {"0.1E4933", 1e4932L},
     {"1E-4999", 0.0L},
     {"1E-4951", 0.0L},  // a quarter of the least denormal
-    {"4E-4951", std::numeric_limits<Extended>::denorm_min()},
+    {"4E-4951", std::numeric_limits<TExtended>::denorm_min()},
     {"0." + std::string(6000, '0') + "1", 0.0L},  // divided in steps: 10^-6001 is no 80-bit value
     {"1" + std::string(4932, '0'), 1e4932L},
     // The fold rounds accumulator × 10 + digit once, to nearest with ties to even.
@@ -75,7 +75,7 @@ const std::string kRefused[] = {
 // reads the user's separator.
 void ExpectRefused(const std::string& text, std::optional<std::string_view> separator = ".") {
   try {
-    const Extended value = separator ? ParseReal(text, *separator) : ParseReal(text);
+    const TExtended value = separator ? ParseReal(text, *separator) : ParseReal(text);
     ADD_FAILURE() << "accepted '" << text.substr(0, 40) << "' as " << static_cast<double>(value);
   } catch (const EConvertError& error) {
     EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
@@ -83,8 +83,8 @@ void ExpectRefused(const std::string& text, std::optional<std::string_view> sepa
 }
 
 TEST(ParseRealTest, AcceptsTheGrammarWithTheFullStop) {
-  for (const ParseCase& c : kAccepted) {
-    const Extended value = ParseReal(c.text, ".");
+  for (const TParseCase& c : kAccepted) {
+    const TExtended value = ParseReal(c.text, ".");
     EXPECT_EQ(value, c.value) << c.text.substr(0, 40);
     EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text.substr(0, 40);
   }
@@ -105,26 +105,26 @@ TEST(ParseRealTest, OnlyTheGivenSeparatorServes) {
   ExpectRefused("1\xD9", "\u066B");  // the separator's first byte alone
 }
 
-class ParseRealUserSeparatorTest : public ::testing::Test {
+class TParseRealUserSeparatorTest : public ::testing::Test {
  protected:
   void TearDown() override { model::SetDecimalSeparator("."); }
 };
 
-TEST_F(ParseRealUserSeparatorTest, OneArgumentFormReadsTheSeparatorOfTheMoment) {
+TEST_F(TParseRealUserSeparatorTest, OneArgumentFormReadsTheSeparatorOfTheMoment) {
   EXPECT_EQ(ParseReal("1.5"), 1.5L);
   model::SetDecimalSeparator(",");
   EXPECT_EQ(ParseReal("1,5"), 1.5L);
   ExpectRefused("1.5", std::nullopt);
 }
 
-TEST_F(ParseRealUserSeparatorTest, TextsShownUnderTheOldSeparatorNoLongerParse) {
+TEST_F(TParseRealUserSeparatorTest, TextsShownUnderTheOldSeparatorNoLongerParse) {
   const std::string shown = model::FormatReal(12.5);
   model::SetDecimalSeparator(",");
   ExpectRefused(shown, std::nullopt);
 }
 
 TEST(ParseRealTest, StoringBeyondTheDoubleRangeIsTheOverflowError) {
-  const Extended big = ParseReal("1E400", ".");
+  const TExtended big = ParseReal("1E400", ".");
   EXPECT_THROW((void)model::RoundToReal(big), model::EOverflow);
   EXPECT_EQ(model::RoundToReal(ParseReal("1E-400", ".")), 0.0);
 }

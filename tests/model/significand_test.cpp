@@ -8,7 +8,7 @@
 
 namespace {
 
-using model::UInt128;
+using model::TUInt128;
 
 constexpr std::uint64_t kAllOnes = 0xFFFF'FFFF'FFFF'FFFF;
 constexpr std::uint64_t kTopBit = 0x8000'0000'0000'0000;
@@ -19,7 +19,7 @@ TEST(SignificandTest, RoundHalfEvenGoesUpAboveHalfAndOnTiesToOddOnly) {
     int exponent;
     std::strong_ordering dropped;
     std::uint64_t bits;
-    int rounded_exponent;
+    int roundedExponent;
   } cases[] = {
       {5, 0, std::strong_ordering::less, 5, 0},
       {5, 0, std::strong_ordering::equal, 6, 0},
@@ -32,31 +32,31 @@ TEST(SignificandTest, RoundHalfEvenGoesUpAboveHalfAndOnTiesToOddOnly) {
       {kAllOnes, -70, std::strong_ordering::equal, kTopBit, -69},
   };
   for (const auto& c : cases) {
-    const model::ScaledInteger rounded = model::RoundHalfEven(c.kept, c.exponent, c.dropped);
+    const model::TScaledInteger rounded = model::RoundHalfEven(c.kept, c.exponent, c.dropped);
     EXPECT_EQ(rounded.bits, c.bits) << c.kept;
-    EXPECT_EQ(rounded.exponent, c.rounded_exponent) << c.kept;
+    EXPECT_EQ(rounded.exponent, c.roundedExponent) << c.kept;
   }
 }
 
 TEST(SignificandTest, RoundToSignificandKeepsTheTopSixtyFourBits) {
-  const UInt128 two_to_64 = UInt128{1} << 64;
+  const TUInt128 twoTo64 = TUInt128{1} << 64;
   const struct {
-    UInt128 exact;
+    TUInt128 exact;
     bool sticky;
     std::uint64_t bits;
     int exponent;  // of the result, for an input exponent of 10
   } cases[] = {
-      {kAllOnes, false, kAllOnes, 10},                     // fits: nothing dropped
-      {kAllOnes, true, kAllOnes, 10},                      // nothing dropped, so nothing to round
-      {two_to_64 + 1, false, kTopBit, 11},                 // 2^64 + 1: a tie, to the even 2^63
-      {two_to_64 + 1, true, kTopBit + 1, 11},              // just above the tie
-      {two_to_64 + 3, false, kTopBit + 2, 11},             // a tie, to the even one above
-      {(two_to_64 << 2) + 5, false, kTopBit + 1, 13},      // 5/8 of a place: above half
-      {(two_to_64 << 2) + 3, true, kTopBit, 13},           // 3/8 of a place: below half
-      {(UInt128{kAllOnes} << 1) + 1, false, kTopBit, 12},  // a tie on an odd all-ones: carries
+      {kAllOnes, false, kAllOnes, 10},                      // fits: nothing dropped
+      {kAllOnes, true, kAllOnes, 10},                       // nothing dropped, so nothing to round
+      {twoTo64 + 1, false, kTopBit, 11},                    // 2^64 + 1: a tie, to the even 2^63
+      {twoTo64 + 1, true, kTopBit + 1, 11},                 // just above the tie
+      {twoTo64 + 3, false, kTopBit + 2, 11},                // a tie, to the even one above
+      {(twoTo64 << 2) + 5, false, kTopBit + 1, 13},         // 5/8 of a place: above half
+      {(twoTo64 << 2) + 3, true, kTopBit, 13},              // 3/8 of a place: below half
+      {(TUInt128{kAllOnes} << 1) + 1, false, kTopBit, 12},  // a tie on an odd all-ones: carries
   };
   for (const auto& c : cases) {
-    const model::ScaledInteger rounded = model::RoundToSignificand(c.exact, 10, c.sticky);
+    const model::TScaledInteger rounded = model::RoundToSignificand(c.exact, 10, c.sticky);
     EXPECT_EQ(rounded.bits, c.bits) << static_cast<std::uint64_t>(c.exact);
     EXPECT_EQ(rounded.exponent, c.exponent) << static_cast<std::uint64_t>(c.exact);
   }

@@ -19,7 +19,7 @@ using model::TCoordinate;
 using model::TriangleCount;
 using model::Triangles;
 
-class StoreTest : public ::testing::Test {
+class TStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { model::ClearStore(); }
   void TearDown() override { model::ClearStore(); }
@@ -28,13 +28,13 @@ class StoreTest : public ::testing::Test {
   static void Mark(int last) {
     for (int n = 1; n <= last; ++n) {
       for (int v = 1; v <= 3; ++v) {
-        for (TCoordinate c : model::AllCoordinates) model::SetCoordinate(n, v, c, n);
+        for (TCoordinate c : model::kAllCoordinates) model::SetCoordinate(n, v, c, n);
       }
     }
   }
 
   static bool AllCoordinatesAre(int n, double value) {
-    return std::ranges::all_of(Triangles[n].Vertices, [value](const model::TVertex& v) {
+    return std::ranges::all_of(Triangles[n].vertices, [value](const model::TVertex& v) {
       return v.X == value && v.Y == value && v.H == value;
     });
   }
@@ -42,7 +42,7 @@ class StoreTest : public ::testing::Test {
   static bool IsMarked(int n) { return AllCoordinatesAre(n, n); }
 };
 
-struct CountCase {
+struct TCountCase {
   const char* name;
   std::int32_t start;                // the count in force when triangles 1..5 hold marks
   std::vector<std::int32_t> counts;  // entered one after another
@@ -50,9 +50,9 @@ struct CountCase {
   std::vector<int> kept;             // triangles expected to keep their marks
 };
 
-class CountRuleTest : public StoreTest, public ::testing::WithParamInterface<CountCase> {};
+class TCountRuleTest : public TStoreTest, public ::testing::WithParamInterface<TCountCase> {};
 
-TEST_P(CountRuleTest, ClearsOnlyTheNewlyAddedRecords) {
+TEST_P(TCountRuleTest, ClearsOnlyTheNewlyAddedRecords) {
   model::SetTriangleCount(5);
   Mark(5);
   model::SetTriangleCount(GetParam().start);
@@ -64,22 +64,22 @@ TEST_P(CountRuleTest, ClearsOnlyTheNewlyAddedRecords) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Store, CountRuleTest,
-    ::testing::Values(CountCase{"ThreeThenFive", 3, {5}, {4, 5}, {1, 2, 3}},
-                      CountCase{"FiveThenTwoKeepsTheRest", 5, {2}, {}, {1, 2, 3, 4, 5}},
-                      CountCase{"FiveTwoFourClearsThreeAndFour", 5, {2, 4}, {3, 4}, {1, 2, 5}},
-                      CountCase{"SameCountAgainClearsNothing", 5, {5}, {}, {1, 2, 3, 4, 5}},
-                      CountCase{"ZeroKeepsEverything", 5, {0}, {}, {1, 2, 3, 4, 5}},
-                      CountCase{"UpToTheLastRecord", 2, {1000}, {3, 4, 5, 1000}, {1, 2}}),
+    Store, TCountRuleTest,
+    ::testing::Values(TCountCase{"ThreeThenFive", 3, {5}, {4, 5}, {1, 2, 3}},
+                      TCountCase{"FiveThenTwoKeepsTheRest", 5, {2}, {}, {1, 2, 3, 4, 5}},
+                      TCountCase{"FiveTwoFourClearsThreeAndFour", 5, {2, 4}, {3, 4}, {1, 2, 5}},
+                      TCountCase{"SameCountAgainClearsNothing", 5, {5}, {}, {1, 2, 3, 4, 5}},
+                      TCountCase{"ZeroKeepsEverything", 5, {0}, {}, {1, 2, 3, 4, 5}},
+                      TCountCase{"UpToTheLastRecord", 2, {1000}, {3, 4, 5, 1000}, {1, 2}}),
     [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(StoreTest, UntouchedRecordsStartAtZero) {
+TEST_F(TStoreTest, UntouchedRecordsStartAtZero) {
   for (int n : {1, 500, model::MaxTriangles}) EXPECT_TRUE(IsZero(n)) << "triangle " << n;
   EXPECT_EQ(TriangleCount, 0);
   EXPECT_EQ(CurrentTriangle, 0);
 }
 
-TEST_F(StoreTest, RefusedCountsChangeNothing) {
+TEST_F(TStoreTest, RefusedCountsChangeNothing) {
   model::SetTriangleCount(3);
   Mark(model::MaxTriangles);
   for (std::int32_t count : {-1, model::MaxTriangles + 1, std::numeric_limits<std::int32_t>::max(),
@@ -96,7 +96,7 @@ TEST_F(StoreTest, RefusedCountsChangeNothing) {
 }
 
 // A size wider than the count, even one that would narrow to a count in range, is refused.
-TEST_F(StoreTest, SizesBeyondTheTableAreRefused) {
+TEST_F(TStoreTest, SizesBeyondTheTableAreRefused) {
   EXPECT_NO_THROW(model::CheckTrianglesFit(0));
   EXPECT_NO_THROW(model::CheckTrianglesFit(model::MaxTriangles));
   for (const std::size_t size : {std::size_t{model::MaxTriangles} + 1, std::size_t{1} << 32U,
@@ -105,7 +105,7 @@ TEST_F(StoreTest, SizesBeyondTheTableAreRefused) {
   }
 }
 
-TEST_F(StoreTest, NumbersOutsideTheTableAreRefused) {
+TEST_F(TStoreTest, NumbersOutsideTheTableAreRefused) {
   for (int triangle : {0, -1, model::MaxTriangles + 1}) {
     EXPECT_THROW((void)model::GetCoordinate(triangle, 1, TCoordinate::X), model::ERangeError);
     EXPECT_THROW(model::SetCoordinate(triangle, 1, TCoordinate::X, 1.0), model::ERangeError);
@@ -115,7 +115,7 @@ TEST_F(StoreTest, NumbersOutsideTheTableAreRefused) {
   }
 }
 
-TEST_F(StoreTest, RangeErrorsNameTheNumberAndTheRange) {
+TEST_F(TStoreTest, RangeErrorsNameTheNumberAndTheRange) {
   const auto message = [](const auto& action) {
     try {
       action();
@@ -130,7 +130,7 @@ TEST_F(StoreTest, RangeErrorsNameTheNumberAndTheRange) {
             "Нет вершины с номером 0: номера вершин от 1 до 3");
 }
 
-TEST_F(StoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {
+TEST_F(TStoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {
   model::SetCoordinate(7, 2, TCoordinate::H, 2.5);
   model::SetCoordinate(7, 3, TCoordinate::X, -1.0);
   EXPECT_EQ(Triangles[7].Vertex(2).H, 2.5);
@@ -141,7 +141,7 @@ TEST_F(StoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {
   EXPECT_TRUE(IsZero(8));
 }
 
-TEST_F(StoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
+TEST_F(TStoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
   model::SetTriangleCount(5);
   Mark(5);
   CurrentTriangle = 4;

@@ -24,8 +24,8 @@ constexpr TNine kUpright = {0, 0, 0, 1, 0, 0, 0, 0, 1};
 TNine Nine(const model::TTriangle& triangle) {
   TNine values{};
   std::size_t index = 0;
-  for (const model::TVertex& vertex : triangle.Vertices) {
-    for (const model::TCoordinate c : model::AllCoordinates) values.at(index++) = vertex[c];
+  for (const model::TVertex& vertex : triangle.vertices) {
+    for (const model::TCoordinate c : model::kAllCoordinates) values.at(index++) = vertex[c];
   }
   return values;
 }
@@ -33,8 +33,8 @@ TNine Nine(const model::TTriangle& triangle) {
 model::TTriangle Triangle(const TNine& values) {
   model::TTriangle triangle;
   std::size_t index = 0;
-  for (model::TVertex& vertex : triangle.Vertices) {
-    for (const model::TCoordinate c : model::AllCoordinates) vertex[c] = values.at(index++);
+  for (model::TVertex& vertex : triangle.vertices) {
+    for (const model::TCoordinate c : model::kAllCoordinates) vertex[c] = values.at(index++);
   }
   return triangle;
 }
@@ -54,7 +54,7 @@ std::string NumberedRows(int count) {
   return text;
 }
 
-class TriangleTableTest : public ::testing::Test {
+class TTriangleTableTest : public ::testing::Test {
  protected:
   void SetUp() override { model::ClearStore(); }
   void TearDown() override {
@@ -63,15 +63,15 @@ class TriangleTableTest : public ::testing::Test {
   }
 };
 
-struct AcceptedCase {
+struct TAcceptedCase {
   const char* name;
   const char* separator;
   std::string text;
   std::vector<TNine> triangles;
 };
 
-TEST_F(TriangleTableTest, ReadsOneTrianglePerRow) {
-  const AcceptedCase cases[] = {
+TEST_F(TTriangleTableTest, ReadsOneTrianglePerRow) {
+  const TAcceptedCase cases[] = {
       {"header, tabs, CR LF",
        ".",
        "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\n0\t0\t0\t1\t0\t0\t0\t0\t"
@@ -110,21 +110,21 @@ TEST_F(TriangleTableTest, ReadsOneTrianglePerRow) {
        "note;x\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n0\t0\t0\t3\t0\t0\t0\t4\t0",
        {kRight}},
   };
-  for (const AcceptedCase& c : cases) {
+  for (const TAcceptedCase& c : cases) {
     model::SetDecimalSeparator(c.separator);
     EXPECT_EQ(Read(c.text), c.triangles) << c.name;
   }
 }
 
-struct RefusedCase {
+struct TRefusedCase {
   const char* name;
   const char* separator;
   std::string text;
   std::string message;
 };
 
-TEST_F(TriangleTableTest, NamesTheRowAndColumnOfEachFault) {
-  const RefusedCase cases[] = {
+TEST_F(TTriangleTableTest, NamesTheRowAndColumnOfEachFault) {
+  const TRefusedCase cases[] = {
       {"short row", ".", "0;0;0\n", "Строка 1: ожидалось 9 чисел, найдено 3"},
       {"rows counted with blank and header rows", ".",
        std::string(kHeader) + "\n0\t0\t0\t3\t0\t0\t0\t4\t0\n1\t2\t3\t4\n",
@@ -157,7 +157,7 @@ TEST_F(TriangleTableTest, NamesTheRowAndColumnOfEachFault) {
       {"a lone row of no numbers is a header", ".", "0,0,0,3,0,0,0,4,0",
        "В буфере обмена нет треугольников"},
   };
-  for (const RefusedCase& c : cases) {
+  for (const TRefusedCase& c : cases) {
     model::SetDecimalSeparator(c.separator);
     try {
       (void)model::ReadTriangleTable(c.text);
@@ -168,7 +168,7 @@ TEST_F(TriangleTableTest, NamesTheRowAndColumnOfEachFault) {
   }
 }
 
-TEST_F(TriangleTableTest, HoldsAtMostTheStoresThousandTriangles) {
+TEST_F(TTriangleTableTest, HoldsAtMostTheStoresThousandTriangles) {
   const std::vector<model::TTriangle> full = model::ReadTriangleTable(kHeader + NumberedRows(1000));
   ASSERT_EQ(full.size(), 1000U);
   EXPECT_EQ(Nine(full.back()), (TNine{1000, 0, 0, 0, 1, 0, 0, 0, 1}));
@@ -182,7 +182,7 @@ TEST_F(TriangleTableTest, HoldsAtMostTheStoresThousandTriangles) {
   }
 }
 
-TEST_F(TriangleTableTest, WritesTheHeaderAndEveryTriangleInUse) {
+TEST_F(TTriangleTableTest, WritesTheHeaderAndEveryTriangleInUse) {
   EXPECT_EQ(model::WriteTriangleTable(), kHeader);
   model::ReplaceTriangles(std::vector{
       Triangle(kRight), Triangle({0.5, -2.5, 1e20, 1.0 / 3, 0, 0, 0.0001, 0.00001, 12.5})});
@@ -204,7 +204,7 @@ TNine AsShown(const TNine& values) {
   return shown;
 }
 
-TEST_F(TriangleTableTest, WrittenTableReadsBackToTheSameStore) {
+TEST_F(TTriangleTableTest, WrittenTableReadsBackToTheSameStore) {
   const TNine awkward =
       AsShown({1.0 / 3, 2.0 / 3, -1234567890123456.0, 0.1 + 0.2, -1.79769313486231E308,
                std::numeric_limits<double>::denorm_min(), -0.0, 1e-300, 999999999999999.5});

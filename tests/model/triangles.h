@@ -16,7 +16,7 @@ inline model::TTriangle Make(model::TVertex p1, model::TVertex p2, model::TVerte
 
 // An empty store and the full stop as the decimal separator, before each test and after it, since
 // both are module-level.
-class StoreTest : public ::testing::Test {
+class TStoreTest : public ::testing::Test {
  protected:
   void SetUp() override { model::ClearStore(); }
   void TearDown() override {

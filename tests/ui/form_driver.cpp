@@ -175,7 +175,7 @@ QStringList TFormDriver::MemoLines() const {
 QStringList StoredTriangle(int triangle) {
   QStringList texts;
   for (int vertex = 1; vertex <= 3; ++vertex) {
-    for (const model::TCoordinate coordinate : model::AllCoordinates) {
+    for (const model::TCoordinate coordinate : model::kAllCoordinates) {
       texts.append(QString::fromStdString(
           model::FormatReal(model::GetCoordinate(triangle, vertex, coordinate))));
     }

@@ -209,7 +209,7 @@ class TPlanWindowTest : public QObject {
  private:
   ui::TPlanWindow* OpenPlan() {
     ui_test::PressInFocus(&driver_->Form(), Qt::Key_P, kCtrlShift);
-    ui::TPlanWindow* plan = driver_->Form().PlanWindow;
+    ui::TPlanWindow* plan = driver_->Form().planWindow;
     if (plan != nullptr) static_cast<void>(QTest::qWaitForWindowExposed(plan));
     return plan;
   }
