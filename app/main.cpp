@@ -12,6 +12,7 @@
 #include <string_view>
 
 #include "model/numbers/extended.h"
+#include "ui/application_identity.h"
 #include "ui/error_box.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
@@ -23,8 +24,6 @@ namespace {
 
 constexpr int kStartupFailed = 1;
 constexpr char kProgramName[] = "triangle-area";
-constexpr char kDesktopEntry[] =
-    "io.github.triangle_area.TriangleArea";  // links window and menu entry
 
 // Qt's fatal messages (no display, no platform plugin) end the program with a clear message
 // instead of an abort.
@@ -79,7 +78,8 @@ int main(int argc, char* argv[]) {
   ui::LoadQtTranslations(application);  // without them the menus are English, nothing worse
   QApplication::setApplicationDisplayName(QString::fromUtf8(ui::kApplicationTitle));
   QApplication::setWindowIcon(ui::MainIcon());
-  QApplication::setDesktopFileName(QString::fromLatin1(kDesktopEntry));
+  // The id links the window to its menu entry.
+  QApplication::setDesktopFileName(QString::fromLatin1(ui::kApplicationId));
   ui::ReadDecimalSeparator();
   return RunMainWindow();
 }

@@ -37,7 +37,6 @@ inline constexpr TFormLayout kFormLayout{
     .countLabelSpacing = 3,
 };
 
-inline constexpr char kApplicationTitle[] = "Определение фактической площади";
 inline constexpr char kCountCaption[] = "Количество треугольников";
 inline constexpr char kSelectorCaption[] = "Треугольник";
 inline constexpr char kCalculateCaption[] = "Расчет";

@@ -15,6 +15,7 @@
 #include "model/errors.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
+#include "ui/application_identity.h"
 #include "ui/model_text.h"
 #include "ui/plan_canvas.h"
 #include "ui/plan_painter.h"
@@ -60,11 +61,12 @@ QString NumbersText(std::span<const int> numbers) {
 TPlanWindow::TPlanWindow(QWidget* owner, TPickTriangle pick)
     : QWidget(owner, Qt::Window), pick_(std::move(pick)) {
   setObjectName("PlanWindow");
-  setWindowTitle(Text(kPlanWindowTitle));
-  setAccessibleName(Text(kPlanWindowTitle));
+  const QString title = QString("%1 — %2").arg(Text(kPlanCaption), Text(kApplicationTitle));
+  setWindowTitle(title);
+  setAccessibleName(title);
   canvas_ = new TPlanCanvas(this);
   canvas_->setObjectName("PlanCanvas");
-  canvas_->setAccessibleName(Text(kPlanWindowTitle));
+  canvas_->setAccessibleName(title);
   lists_ = new QLabel(this);
   lists_->setObjectName("PlanLists");
   lists_->setWordWrap(true);

@@ -14,7 +14,7 @@ namespace ui {
 
 class TPlanCanvas;
 
-inline constexpr char kPlanWindowTitle[] = "План поверхности — Определение фактической площади";
+inline constexpr char kPlanCaption[] = "План поверхности";
 
 // A non-modal window owned by the main window. It reads the store when told that the store
 // changed, once the handler that changed it has returned, and paints on paint events only.

@@ -10,6 +10,7 @@
 
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
+#include "ui/application_identity.h"
 #include "ui/form_layout.h"
 #include "ui/model_text.h"
 #include "ui/triangle_grid.h"

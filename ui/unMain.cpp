@@ -21,6 +21,7 @@
 #include "model/errors.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
+#include "ui/application_identity.h"
 #include "ui/enter_button.h"
 #include "ui/error_box.h"
 #include "ui/form_layout.h"
