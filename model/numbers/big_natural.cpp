@@ -34,7 +34,7 @@ TBigNatural TBigNatural::PowerOfFive(int exponent) {
 }
 
 void TBigNatural::MultiplyByPowerOfFive(int exponent) {
-  assert(exponent >= 0);
+  assert(exponent >= 0 && "a power of five below 5^0");
   for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) MultiplyBy(kFiveToThirteen);
   for (; exponent > 0; --exponent) MultiplyBy(5);
 }
@@ -51,7 +51,7 @@ void TBigNatural::MultiplyBy(std::uint32_t factor) {
 }
 
 void TBigNatural::DivideBy(std::uint32_t divisor) {
-  assert(divisor != 0);
+  assert(divisor != 0 && "a division by zero");
   std::uint64_t remainder = 0;
   for (std::size_t i = limbs_.size(); i-- > 0;) {
     const std::uint64_t dividend = (remainder << kLimbBits) | limbs_[i];
@@ -62,13 +62,13 @@ void TBigNatural::DivideBy(std::uint32_t divisor) {
 }
 
 void TBigNatural::DivideByPowerOfFive(int exponent) {
-  assert(exponent >= 0);
+  assert(exponent >= 0 && "a power of five below 5^0");
   for (; exponent >= kFivesPerLimb; exponent -= kFivesPerLimb) DivideBy(kFiveToThirteen);
   for (; exponent > 0; --exponent) DivideBy(5);
 }
 
 void TBigNatural::ShiftLeft(int bits) {
-  assert(bits >= 0);
+  assert(bits >= 0 && "a shift by fewer than no bits");
   if (limbs_.empty() || bits <= 0) return;
   const int whole = bits / kLimbBits;
   const int part = bits % kLimbBits;
@@ -85,7 +85,7 @@ void TBigNatural::ShiftLeft(int bits) {
 }
 
 void TBigNatural::ShiftRight(int bits) {
-  assert(bits >= 0);
+  assert(bits >= 0 && "a shift by fewer than no bits");
   if (bits <= 0) return;
   const auto whole = static_cast<std::size_t>(bits / kLimbBits);
   const int part = bits % kLimbBits;
@@ -104,7 +104,7 @@ void TBigNatural::ShiftRight(int bits) {
 }
 
 void TBigNatural::Subtract(const TBigNatural& smaller) {
-  assert(smaller <= *this);
+  assert(smaller <= *this && "a subtraction below zero");
   std::int64_t borrow = 0;
   for (std::size_t i = 0; i < limbs_.size(); ++i) {
     const std::int64_t other = i < smaller.limbs_.size() ? smaller.limbs_[i] : 0;
@@ -153,7 +153,8 @@ int TBigNatural::BitWidth() const {
 }
 
 std::uint64_t TBigNatural::Bits(int lowest, int count) const {
-  assert(lowest >= 0 && count >= 0 && count <= std::numeric_limits<std::uint64_t>::digits);
+  assert(lowest >= 0 && count >= 0 && count <= std::numeric_limits<std::uint64_t>::digits &&
+         "bits below bit 0, or more than one word of them");
   std::uint64_t bits = 0;
   for (int i = count - 1; i >= 0; --i) {
     const int position = lowest + i;

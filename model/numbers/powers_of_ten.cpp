@@ -82,13 +82,14 @@ std::vector<TWidePowerOfTen> BuildWidePowers() {
 }  // namespace
 
 TExtended ExtendedPowerOfTen(int n) {
-  assert(n >= 0 && n <= kMaxExtendedPowerOfTen);
+  assert(n >= 0 && n <= kMaxExtendedPowerOfTen && "a power of ten outside the 80-bit table");
   static const std::vector<TExtended> kPowers = BuildExtendedPowers();
   return kPowers[static_cast<std::size_t>(n)];
 }
 
 const TWidePowerOfTen& WidePower(int k) {
-  assert(k >= kMinWidePowerOfTen && k <= kMaxWidePowerOfTen);
+  assert(k >= kMinWidePowerOfTen && k <= kMaxWidePowerOfTen &&
+         "a power of ten outside the 128-bit table");
   static const std::vector<TWidePowerOfTen> kPowers = BuildWidePowers();
   return kPowers[static_cast<std::size_t>(k - kMinWidePowerOfTen)];
 }

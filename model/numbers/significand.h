@@ -2,6 +2,7 @@
 #pragma once
 
 #include <bit>
+#include <cassert>
 #include <compare>
 #include <cstdint>
 #include <limits>
@@ -85,8 +86,10 @@ constexpr int DroppedBits(TUInt128 exact) {
 
 // (exact + something below its last bit when sticky) · 2^exponent, rounded to 64 significant
 // bits, to nearest with ties to even; below 2^64 nothing is dropped and exact stays as it is.
+// Sticky only where bits are dropped: below 2^64 no place could take it into account.
 constexpr TScaledInteger RoundToSignificand(TUInt128 exact, int exponent, bool sticky) {
   const int dropped = DroppedBits(exact);
+  assert((dropped != 0 || !sticky) && "sticky bits below a value that drops none");
   if (dropped == 0) return {static_cast<std::uint64_t>(exact), exponent};
   return RoundOffLowBits(exact, dropped, exponent, sticky);
 }

@@ -195,15 +195,15 @@ TEST(BigNaturalDeathTest, BrokenPreconditionsStopTheProgram) {
   GTEST_SKIP() << "assert is off in this build (NDEBUG)";
 #endif
   TBigNatural number(12345);
-  EXPECT_DEATH(number.ShiftLeft(-1), "bits >= 0");
-  EXPECT_DEATH(number.ShiftRight(-1), "bits >= 0");
-  EXPECT_DEATH(number.Subtract(TBigNatural(12346)), "smaller <= \\*this");
-  EXPECT_DEATH(Make({1, 32}).Subtract(Make({1, 64})), "smaller <= \\*this");
-  EXPECT_DEATH(number.DivideBy(0), "divisor != 0");
-  EXPECT_DEATH(number.MultiplyByPowerOfFive(-1), "exponent >= 0");
-  EXPECT_DEATH(number.DivideByPowerOfFive(-1), "exponent >= 0");
-  EXPECT_DEATH((void)number.Bits(-1, 1), "lowest >= 0");
-  EXPECT_DEATH((void)number.Bits(0, 65), "count <= ");
+  EXPECT_DEATH(number.ShiftLeft(-1), "a shift by fewer than no bits");
+  EXPECT_DEATH(number.ShiftRight(-1), "a shift by fewer than no bits");
+  EXPECT_DEATH(number.Subtract(TBigNatural(12346)), "a subtraction below zero");
+  EXPECT_DEATH(Make({1, 32}).Subtract(Make({1, 64})), "a subtraction below zero");
+  EXPECT_DEATH(number.DivideBy(0), "a division by zero");
+  EXPECT_DEATH(number.MultiplyByPowerOfFive(-1), "a power of five below 5\\^0");
+  EXPECT_DEATH(number.DivideByPowerOfFive(-1), "a power of five below 5\\^0");
+  EXPECT_DEATH((void)number.Bits(-1, 1), "bits below bit 0");
+  EXPECT_DEATH((void)number.Bits(0, 65), "more than one word of them");
 }
 
 }  // namespace

@@ -42,11 +42,13 @@ TEST(PowersOfTenDeathTest, IndicesOutsideTheTablesStopTheProgram) {
 #ifdef NDEBUG
   GTEST_SKIP() << "assert is off in this build (NDEBUG)";
 #endif
-  EXPECT_DEATH((void)model::ExtendedPowerOfTen(-1), "n >= 0");
+  constexpr char kOutsideExtended[] = "a power of ten outside the 80-bit table";
+  constexpr char kOutsideWide[] = "a power of ten outside the 128-bit table";
+  EXPECT_DEATH((void)model::ExtendedPowerOfTen(-1), kOutsideExtended);
   EXPECT_DEATH((void)model::ExtendedPowerOfTen(model::kMaxExtendedPowerOfTen + 1),
-               "n <= kMaxExtendedPowerOfTen");
-  EXPECT_DEATH((void)model::WidePower(model::kMinWidePowerOfTen - 1), "k >= kMinWidePowerOfTen");
-  EXPECT_DEATH((void)model::WidePower(model::kMaxWidePowerOfTen + 1), "k <= kMaxWidePowerOfTen");
+               kOutsideExtended);
+  EXPECT_DEATH((void)model::WidePower(model::kMinWidePowerOfTen - 1), kOutsideWide);
+  EXPECT_DEATH((void)model::WidePower(model::kMaxWidePowerOfTen + 1), kOutsideWide);
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ TEST(SignificandTest, RoundToSignificandKeepsTheTopSixtyFourBits) {
     int exponent;  // of the result, for an input exponent of 10
   } cases[] = {
       {kAllOnes, false, kAllOnes, 10},                      // fits: nothing dropped
-      {kAllOnes, true, kAllOnes, 10},                       // nothing dropped, so nothing to round
       {twoTo64 + 1, false, kTopBit, 11},                    // 2^64 + 1: a tie, to the even 2^63
       {twoTo64 + 1, true, kTopBit + 1, 11},                 // just above the tie
       {twoTo64 + 3, false, kTopBit + 2, 11},                // a tie, to the even one above
@@ -63,3 +62,13 @@ TEST(SignificandTest, RoundToSignificandKeepsTheTopSixtyFourBits) {
 }
 
 }  // namespace
+
+// Where assert is on (the sanitizer and fuzz builds), sticky bits under a value that drops none
+// stop the program instead of being lost.
+TEST(SignificandDeathTest, StickyBitsNeedDroppedBits) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "assert is off in this build (NDEBUG)";
+#endif
+  EXPECT_DEATH((void)model::RoundToSignificand(kAllOnes, 10, true),
+               "sticky bits below a value that drops none");
+}
