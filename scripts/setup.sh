@@ -1,7 +1,7 @@
 # The Debian packages of each purpose, and the function that installs the missing ones.
 # Sourced by run.sh, test.sh, .ci/run, scripts/build-qt-windows.sh and scripts/test-in-debian.sh,
-# which choose the lists they need. It sets no shell option and
-# nothing read-only, so the caller's shell stays as it was and a second source does no harm.
+# which choose the lists they need. It sets no shell option and nothing read-only, so the caller's
+# shell stays as it was and a second source does no harm.
 # Only names that Debian 12 and Debian 13 both have; a fresh minimal system lacks everything not listed.
 # shellcheck shell=bash disable=SC2034  # run.sh and test.sh read the lists
 

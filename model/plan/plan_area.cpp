@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <span>
 
 #include "model/area/triangle_area.h"
 #include "model/errors.h"
@@ -20,10 +19,11 @@ TPlanShape ShapeOf(double trueArea, double planArea) {
   return TPlanShape::Filled;
 }
 
-// The area, or none when it is beyond the 64-bit range.
-std::optional<double> AreaInRange(const TTriangle& triangle, double (*area)(const TTriangle&)) {
+// What compute gives, or none when that is beyond the 64-bit range (EOverflow).
+template <typename TCompute>
+std::optional<double> InRange(const TCompute& compute) {
   try {
-    return area(triangle);
+    return compute();
   } catch (const EOverflow&) {
     return std::nullopt;
   }
@@ -31,8 +31,8 @@ std::optional<double> AreaInRange(const TTriangle& triangle, double (*area)(cons
 
 TPlanTriangle Measure(const TTriangle& triangle) {
   TPlanTriangle plan{.corners = PlanCorners(triangle),
-                     .trueArea = AreaInRange(triangle, TriangleArea),
-                     .planArea = AreaInRange(triangle, PlanArea)};
+                     .trueArea = InRange([&] { return TriangleArea(triangle); }),
+                     .planArea = InRange([&] { return PlanArea(triangle); })};
   if (!plan.trueArea || !plan.planArea) {
     plan.shape = TPlanShape::OutOfRange;
     return plan;
@@ -58,14 +58,6 @@ std::vector<int>* ListOf(TPlanFacts& facts, TPlanShape shape) {
   return nullptr;
 }
 
-std::optional<double> Total(std::span<const double> areas) {
-  try {
-    return SumAreas(areas);
-  } catch (const EOverflow&) {
-    return std::nullopt;
-  }
-}
-
 void AddTotals(TPlanFacts& facts) {
   if (!facts.outOfRange.empty()) return;
   std::vector<double> trueAreas;
@@ -74,8 +66,8 @@ void AddTotals(TPlanFacts& facts) {
     trueAreas.push_back(plan.trueArea.value());
     planAreas.push_back(plan.planArea.value());
   }
-  facts.trueTotal = Total(trueAreas);
-  facts.planTotal = Total(planAreas);
+  facts.trueTotal = InRange([&] { return SumAreas(trueAreas); });
+  facts.planTotal = InRange([&] { return SumAreas(planAreas); });
 }
 
 }  // namespace
