@@ -104,27 +104,16 @@ std::uint64_t IntegerSquareRoot(TUInt128 radicand) {
   return root;
 }
 
-// The top 128 bits of number, from an even bit up, so that their root is that of number scaled
-// by a power of four.
-struct TTopBits {
-  TUInt128 bits;
-  int dropped;  // even; negative when the bits are number shifted left
-  bool inexact;
-};
-
-// The 128 bits of number from bit lowest up.
-TUInt128 WindowAt(const TBigNatural& number, int lowest) {
-  return (TUInt128{number.Bits(lowest + kWordBits, kWordBits)} << kWordBits) |
-         number.Bits(lowest, kWordBits);
-}
-
+// The top bits of number from an even bit up, so that their root is that of number scaled by a
+// power of four: the window then holds 127 or 128 bits.
 TTopBits EvenTopBits(const TBigNatural& number) {
-  int dropped = number.BitWidth() - kUInt128Bits;
-  dropped += dropped & 1;  // up to even: the window then holds 127 or 128 bits
-  if (dropped < 0) {
-    return {WindowAt(number, 0) << -dropped, dropped, false};
+  TTopBits top = number.TopBits();
+  if ((top.lowest & 1) != 0) {
+    top.sticky = top.sticky || (top.window & 1U) != 0;
+    top.window >>= 1;
+    ++top.lowest;
   }
-  return {WindowAt(number, dropped), dropped, number.AnyBitBelow(dropped)};
+  return top;
 }
 
 }  // namespace
@@ -136,11 +125,11 @@ double ExactTriangleArea(const TTriangle& triangle) {
   const TBigNatural n = SquaredCrossProduct(Edge(p1, Scaled(triangle.Vertex(2), unit)),
                                             Edge(p1, Scaled(triangle.Vertex(3), unit)));
   if (n.BitWidth() == 0) return 0.0;
-  // S = √(n · 2^4e) / 2 = √(top · 2^dropped) · 2^(2e - 1).
+  // S = √(n · 2^4e) / 2 = √(window · 2^lowest) · 2^(2e - 1).
   const TTopBits top = EvenTopBits(n);
-  const std::uint64_t root = IntegerSquareRoot(top.bits);
-  const bool inexact = top.inexact || TUInt128{root} * root != top.bits;
-  return RoundToReal(root, top.dropped / 2 + 2 * unit - 1, inexact);
+  const std::uint64_t root = IntegerSquareRoot(top.window);
+  const bool inexact = top.sticky || TUInt128{root} * root != top.window;
+  return RoundToReal(root, top.lowest / 2 + 2 * unit - 1, inexact);
 }
 
 }  // namespace model

@@ -176,6 +176,27 @@ bool TBigNatural::AnyBitBelow(int position) const {
   return whole < limbs_.size() && part != 0 && (limbs_[whole] & ((1U << part) - 1)) != 0;
 }
 
+TTopBits TBigNatural::TopBits() const {
+  if (limbs_.empty()) return {0, 0, false};
+  const int lowest = BitWidth() - kUInt128Bits;
+  const int from = std::max(lowest, 0);
+  const TUInt128 window =
+      (TUInt128{Bits(from + kWordBits, kWordBits)} << kWordBits) | Bits(from, kWordBits);
+  if (lowest < 0) return {window << -lowest, lowest, false};
+  return {window, lowest, AnyBitBelow(lowest)};
+}
+
+TBigNatural TBigNatural::FromWords(std::span<const std::uint64_t> words) {
+  TBigNatural number;
+  number.limbs_.reserve(2 * words.size());
+  for (const std::uint64_t word : words) {
+    number.limbs_.push_back(static_cast<std::uint32_t>(word));
+    number.limbs_.push_back(static_cast<std::uint32_t>(word >> kLimbBits));
+  }
+  number.Trim();
+  return number;
+}
+
 std::strong_ordering operator<=>(const TBigNatural& left, const TBigNatural& right) {
   if (left.limbs_.size() != right.limbs_.size()) return left.limbs_.size() <=> right.limbs_.size();
   for (std::size_t i = left.limbs_.size(); i-- > 0;) {

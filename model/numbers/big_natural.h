@@ -3,9 +3,22 @@
 
 #include <compare>
 #include <cstdint>
+#include <span>
 #include <vector>
 
+#include "model/numbers/significand.h"
+
 namespace model {
+
+// A number as window · 2^lowest, plus something below the window's last bit when sticky: the
+// window holds the number's top 128 bits with its highest set one as bit 127, and lowest is
+// negative when the number has fewer bits than that. 0 -> {0, 0, false}; 5 -> {5 · 2^125, -125,
+// false}; 2^130 + 1 -> {2^127, 3, true}.
+struct TTopBits {
+  TUInt128 window;
+  int lowest;
+  bool sticky;
+};
 
 // Only what the powers of ten, the rare reals too near a rounding boundary for 128 bits and the
 // rare triangles too near one for 80 bits need; speed matters little, since the hot paths use it
@@ -40,6 +53,11 @@ class TBigNatural {
   [[nodiscard]] std::uint64_t Bits(int lowest, int count) const;
   // Whether any bit with a number below position is set; none is below 0 or below a negative.
   [[nodiscard]] bool AnyBitBelow(int position) const;
+  // The one way to read a big number for a rounding: its top bits and whether any below them is
+  // set.
+  [[nodiscard]] TTopBits TopBits() const;
+  // The number whose 64-bit words these are, the least significant first.
+  [[nodiscard]] static TBigNatural FromWords(std::span<const std::uint64_t> words);
 
   friend std::strong_ordering operator<=>(const TBigNatural& left, const TBigNatural& right);
   friend bool operator==(const TBigNatural& left, const TBigNatural& right) = default;

@@ -2,12 +2,13 @@
 #include "model/numbers/exact_sum.h"
 
 #include <algorithm>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <span>
 
+#include "model/numbers/big_natural.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/significand.h"
 
@@ -41,32 +42,10 @@ void TExactSum::ThrowIfBeyondRange() const {
 }
 
 double TExactSum::Rounded() const {
-  std::size_t top = used_;
-  while (top > 0 && words_.at(top - 1) == 0) --top;
-  if (top == 0) return 0.0;
-  const int highestBit =
-      static_cast<int>(top) * kWordBits - 1 - std::countl_zero(words_.at(top - 1));
-  // Below 64 bits the whole sum is one word and exact; above, its top 64 bits and the rest.
-  const int lowestKept = std::max(0, highestBit - (kWordBits - 1));
-  return RoundToReal(WordAt(lowestKept), lowestKept + kLowestExponent, AnyBitBelow(lowestKept));
-}
-
-std::uint64_t TExactSum::WordAt(int lowestBit) const {
-  const auto word = static_cast<std::size_t>(lowestBit / kWordBits);
-  const int shift = lowestBit % kWordBits;
-  const std::uint64_t low = words_.at(word) >> shift;
-  if (shift == 0 || word + 1 >= kWords) return low;
-  return low | (words_.at(word + 1) << (kWordBits - shift));
-}
-
-bool TExactSum::AnyBitBelow(int position) const {
-  const auto word = static_cast<std::size_t>(position / kWordBits);
-  const int shift = position % kWordBits;
-  if (shift != 0 && (words_.at(word) & ((std::uint64_t{1} << shift) - 1)) != 0) return true;
-  for (std::size_t below = 0; below < word; ++below) {
-    if (words_.at(word - 1 - below) != 0) return true;
-  }
-  return false;
+  const TTopBits top = TBigNatural::FromWords(std::span(words_).first(used_)).TopBits();
+  const auto high = static_cast<std::uint64_t>(top.window >> kWordBits);
+  const bool belowHigh = top.sticky || static_cast<std::uint64_t>(top.window) != 0;
+  return RoundToReal(high, top.lowest + kWordBits + kLowestExponent, belowHigh);
 }
 
 double SumAreas(std::span<const double> areas) {

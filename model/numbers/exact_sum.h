@@ -30,8 +30,6 @@ class TExactSum {
 
   // Throws EOverflow when the sum so far rounds beyond the 64-bit range.
   void ThrowIfBeyondRange() const;
-  [[nodiscard]] std::uint64_t WordAt(int lowestBit) const;
-  [[nodiscard]] bool AnyBitBelow(int position) const;
 
   std::array<std::uint64_t, kWords> words_{};  // bit i is worth 2^(i - 1074)
   std::size_t used_ = 0;                       // words from used_ up are zero

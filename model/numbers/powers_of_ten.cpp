@@ -14,20 +14,10 @@ namespace model {
 
 namespace {
 
-// TWidePowerOfTen holds its 128-bit significand as two words, high and low.
-constexpr int kWideSignificandBits = kUInt128Bits;
-
 // 5^n · 2^n rounded to 64 significant bits with ties to even, read in the exact integer.
 TExtended RoundToExtended(const TBigNatural& powerOfFive, int n) {
-  const int width = powerOfFive.BitWidth();
-  if (width <= kSignificandBits) {
-    return std::ldexp(static_cast<TExtended>(powerOfFive.Bits(0, width)), n);
-  }
-  const int dropped = width - kSignificandBits;
-  const TScaledInteger rounded =
-      RoundHalfEven(powerOfFive.Bits(dropped, kSignificandBits), n + dropped,
-                    DroppedVersusHalf(powerOfFive.Bits(dropped - 1, 1) != 0,
-                                      powerOfFive.AnyBitBelow(dropped - 1)));
+  const TTopBits top = powerOfFive.TopBits();
+  const TScaledInteger rounded = RoundToSignificand(top.window, n + top.lowest, top.sticky);
   return std::ldexp(static_cast<TExtended>(rounded.bits), rounded.exponent);
 }
 
@@ -42,32 +32,28 @@ std::vector<TExtended> BuildExtendedPowers() {
   return powers;
 }
 
-TWidePowerOfTen FromTopBits(const TBigNatural& significand, int binaryExponent, bool exact) {
-  return {significand.Bits(kWordBits, kWordBits), significand.Bits(0, kWordBits), binaryExponent,
-          exact};
+// window · 2^exponent, split into the two words of a wide power.
+TWidePowerOfTen FromWindow(TUInt128 window, int exponent, bool exact) {
+  return {static_cast<std::uint64_t>(window >> kWordBits), static_cast<std::uint64_t>(window),
+          exponent, exact};
 }
 
 // 10^k = 5^k · 2^k: the top 128 bits of 5^k, cut off below.
 TWidePowerOfTen PositiveWidePower(int k) {
-  TBigNatural top = TBigNatural::PowerOfFive(k);
-  const int surplus = top.BitWidth() - kWideSignificandBits;
-  const bool exact = !top.AnyBitBelow(surplus);
-  if (surplus > 0) {
-    top.ShiftRight(surplus);
-  } else {
-    top.ShiftLeft(-surplus);
-  }
-  return FromTopBits(top, k + surplus, exact);
+  const TTopBits top = TBigNatural::PowerOfFive(k).TopBits();
+  return FromWindow(top.window, k + top.lowest, !top.sticky);
 }
 
 // 10^-j = 2^-j / 5^j: the quotient floor(2^s / 5^j), with s chosen to give it exactly 128 bits
 // (5^j lies in [2^(w-1), 2^w), so 2^(w+127) / 5^j lies in (2^127, 2^128)).
 TWidePowerOfTen NegativeWidePower(int j) {
-  const int shift = TBigNatural::PowerOfFive(j).BitWidth() + kWideSignificandBits - 1;
+  const int shift = TBigNatural::PowerOfFive(j).BitWidth() + kUInt128Bits - 1;
   TBigNatural quotient(1);
   quotient.ShiftLeft(shift);
   quotient.DivideByPowerOfFive(j);
-  return FromTopBits(quotient, -shift - j, false);
+  const TTopBits top = quotient.TopBits();
+  assert(top.lowest == 0 && "a quotient of other than 128 bits");
+  return FromWindow(top.window, -shift - j, false);
 }
 
 std::vector<TWidePowerOfTen> BuildWidePowers() {
