@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "model/area/cross_product.h"
 #include "model/numbers/big_natural.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/significand.h"
@@ -36,7 +37,7 @@ TSignedNatural Minus(const TSignedNatural& left, const TSignedNatural& right) {
   return difference;
 }
 
-TSignedNatural Times(const TSignedNatural& left, const TSignedNatural& right) {
+TSignedNatural operator*(const TSignedNatural& left, const TSignedNatural& right) {
   return {left.magnitude * right.magnitude, left.negative != right.negative};
 }
 
@@ -84,13 +85,10 @@ TPoint Edge(const TPoint& from, const TPoint& to) {
 // |u × v|², for the edges u and v in units of 2^e: an integer in units of 2^4e.
 TBigNatural SquaredCrossProduct(const TPoint& u, const TPoint& v) {
   TBigNatural sum;
-  for (std::size_t axis = 0; axis < u.size(); ++axis) {
-    const std::size_t next = (axis + 1) % u.size();
-    const std::size_t after = (axis + 2) % u.size();
-    const TSignedNatural component =
-        Minus(Times(u.at(next), v.at(after)), Times(u.at(after), v.at(next)));
+  ForEachCrossComponent(u, v, [&sum](const TSignedNatural& left, const TSignedNatural& right) {
+    const TSignedNatural component = Minus(left, right);
     sum.Add(component.magnitude * component.magnitude);
-  }
+  });
   return sum;
 }
 

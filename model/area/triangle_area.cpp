@@ -4,11 +4,11 @@
 #include <array>
 #include <bit>
 #include <cmath>
-#include <cstddef>
 #include <cstdint>
 #include <limits>
 #include <optional>
 
+#include "model/area/cross_product.h"
 #include "model/area/exact_area.h"
 #include "model/errors.h"
 #include "model/numbers/extended.h"
@@ -38,16 +38,12 @@ struct TSquaredCrossEstimate {
 
 TSquaredCrossEstimate EstimateSquaredCross(const TVector& u, const TVector& v) {
   TSquaredCrossEstimate estimate{0, 0};
-  for (std::size_t axis = 0; axis < u.size(); ++axis) {
-    const std::size_t next = (axis + 1) % u.size();
-    const std::size_t after = (axis + 2) % u.size();
-    const TExtended left = u.at(next) * v.at(after);
-    const TExtended right = u.at(after) * v.at(next);
+  ForEachCrossComponent(u, v, [&estimate](TExtended left, TExtended right) {
     const TExtended component = left - right;
     const TExtended error = kComponentError * (std::fabs(left) + std::fabs(right));
     estimate.value += component * component;
     estimate.error += error * (2 * std::fabs(component) + error);
-  }
+  });
   estimate.error += kSumError * estimate.value;
   return estimate;
 }
