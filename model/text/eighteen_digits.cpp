@@ -70,9 +70,14 @@ std::uint64_t RoundTwiceExact(TBigNatural numerator, TBigNatural denominator) {
   return RoundToInteger(rounded.bits, -rounded.exponent);
 }
 
-// The two paths of the first stage, as model/text/eighteen_digits.h describes them. The fast one
-// is the hot path of every call: inline, although the tests' entry calls it too.
-inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
+}  // namespace
+
+namespace detail {
+
+// The two paths of the first stage, as model/text/eighteen_digits.h describes them; the tests call
+// them directly. The fast one is the hot path of every call, and the compiler inlines it into
+// RoundTo18Digits below all the same.
+std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
   const TWidePowerOfTen& power = WidePower(k);
   const TUInt128 lowProduct = TUInt128{m} * power.low;
   const TUInt128 top = TUInt128{m} * power.high + (lowProduct >> kWordBits);
@@ -91,7 +96,7 @@ inline std::uint64_t FastRoundedProduct(std::uint64_t m, int e, int k) {
 }
 
 // m · 2^e · 10^k = m · 5^k · 2^(e + k) as a quotient of natural numbers.
-std::uint64_t ExactRoundedProduct(std::uint64_t m, int e, int k) {
+std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
   TBigNatural numerator(m);
   TBigNatural denominator(1);
   if (k >= 0) {
@@ -103,7 +108,7 @@ std::uint64_t ExactRoundedProduct(std::uint64_t m, int e, int k) {
   return RoundTwiceExact(numerator, denominator);
 }
 
-}  // namespace
+}  // namespace detail
 
 // Stage one: the 18-digit integer for a finite positive double. The first k may be one too
 // large (it comes from the binary exponent alone); a product beyond 10^18 then says so.
@@ -114,8 +119,8 @@ TDecimal RoundTo18Digits(double magnitude) {
   e -= shift;
   int k = kFirstStageDigits - 1 - FloorLog10Pow2(e + kSignificandBits - 1);
   for (;;) {
-    std::uint64_t rounded = FastRoundedProduct(m, e, k);
-    if (rounded == kUndecided) rounded = ExactRoundedProduct(m, e, k);
+    std::uint64_t rounded = detail::RoundedProductFast(m, e, k);
+    if (rounded == kUndecided) rounded = detail::RoundedProductExact(m, e, k);
     if (rounded > kFirstStageHigh) {
       --k;
     } else if (rounded == kFirstStageHigh) {  // carried: one more power of ten
@@ -125,18 +130,5 @@ TDecimal RoundTo18Digits(double magnitude) {
     }
   }
 }
-
-// The tests' way in; RoundTo18Digits calls the two paths directly, so that they can be inlined.
-namespace detail {
-
-std::uint64_t RoundedProductFast(std::uint64_t m, int e, int k) {
-  return FastRoundedProduct(m, e, k);
-}
-
-std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
-  return ExactRoundedProduct(m, e, k);
-}
-
-}  // namespace detail
 
 }  // namespace model
