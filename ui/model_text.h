@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "model/text/integer_text.h"
+#include "model/text/real_format.h"
 
 namespace ui {
 
@@ -17,5 +18,8 @@ namespace ui {
 [[nodiscard]] inline QString IntegerText(std::int32_t value) {
   return FromUtf8(model::FormatInteger(value));
 }
+
+// A real as the report and the plan show it, by FormatReal.
+[[nodiscard]] inline QString RealText(double value) { return FromUtf8(model::FormatReal(value)); }
 
 }  // namespace ui

@@ -57,8 +57,6 @@ QPolygonF ToPolygon(const std::vector<model::TPixel>& pixels) {
   return polygon;
 }
 
-QString RealText(double value) { return FromUtf8(model::FormatReal(value)); }
-
 // The picture's state for one paint: the guard band is one window size on each side.
 class TPlanPainter {
  public:
@@ -116,7 +114,7 @@ class TPlanPainter {
     for (const model::TPlanTriangle& plan : picture_.facts.triangles) {
       ++number;
       if (plan.shape != model::TPlanShape::Filled) continue;
-      const QString text = FromUtf8(model::FormatInteger(number));
+      const QString text = IntegerText(number);
       const auto digits = static_cast<std::size_t>(text.size());
       if (widths.at(digits) == 0) widths.at(digits) = metrics.horizontalAdvance(text);
       const QRectF box = LabelBox(plan, {widths.at(digits), metrics.height()});
@@ -127,10 +125,13 @@ class TPlanPainter {
     }
   }
 
+  model::TPixelCorners CornerPixels(const model::TPlanTriangle& plan) const {
+    return model::ToPixels(picture_.view, ViewSize(size_), plan.corners);
+  }
+
   QRectF LabelBox(const model::TPlanTriangle& plan, QSizeF textSize) const {
     model::TPixel centre;
-    for (const model::TPlanPoint corner : plan.corners) {
-      const model::TPixel p = model::ToPixel(picture_.view, ViewSize(size_), corner);
+    for (const model::TPixel p : CornerPixels(plan)) {
       centre = {centre.x + p.x / 3, centre.y + p.y / 3};
     }
     const QPointF middle(static_cast<double>(centre.x), static_cast<double>(centre.y));
@@ -138,11 +139,11 @@ class TPlanPainter {
   }
 
   bool Holds(const model::TPlanTriangle& plan, const QRectF& box) const {
+    const model::TPixelCorners corners = CornerPixels(plan);
     model::TPlanCorners pixels;
-    for (std::size_t i = 0; i < pixels.size(); ++i) {
-      const model::TPixel p = model::ToPixel(picture_.view, ViewSize(size_), plan.corners[i]);
-      pixels[i] = {static_cast<double>(p.x), static_cast<double>(p.y)};
-    }
+    std::transform(corners.begin(), corners.end(), pixels.begin(), [](model::TPixel p) {
+      return model::TPlanPoint{static_cast<double>(p.x), static_cast<double>(p.y)};
+    });
     const std::array<QPointF, 4> points = {box.topLeft(), box.topRight(), box.bottomLeft(),
                                            box.bottomRight()};
     return std::all_of(points.begin(), points.end(), [&](const QPointF& p) {

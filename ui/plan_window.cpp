@@ -44,15 +44,15 @@ constexpr std::array<TListCaption, 3> kListCaptions = {{
 }};
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-QString RealText(double value) { return FromUtf8(model::FormatReal(value)); }
-QString RealText(std::optional<double> value) {
-  return value ? RealText(*value) : FromUtf8(model::EOverflow().Message());
+// An area, or the status line's text for one beyond the range.
+QString AreaText(std::optional<double> area) {
+  return area ? RealText(*area) : FromUtf8(model::EOverflow().Message());
 }
 QString RatioText(std::optional<double> ratio) { return ratio ? RealText(*ratio) : Text(kNone); }
 
 QString NumbersText(std::span<const int> numbers) {
   QStringList texts;
-  for (const int number : numbers) texts.append(FromUtf8(model::FormatInteger(number)));
+  for (const int number : numbers) texts.append(IntegerText(number));
   return texts.join(", ");
 }
 
@@ -114,7 +114,7 @@ void TPlanWindow::ShowHovered(int number) {
 
 void TPlanWindow::ShowSummary() {
   status_->setText(StatusText());
-  QStringList summary{Text(kCountLine).arg(FromUtf8(model::FormatInteger(model::TriangleCount)))};
+  QStringList summary{Text(kCountLine).arg(IntegerText(model::TriangleCount))};
   summary.append(SetLine());
   if (!lists_->text().isEmpty()) summary.append(ListsText());
   setAccessibleDescription(summary.join(". "));
@@ -140,8 +140,8 @@ QString TPlanWindow::SetLine() const {
   if (facts_.trueTotal && facts_.planTotal) {
     ratio = model::SlopeFactor(*facts_.trueTotal, *facts_.planTotal);
   }
-  return QStringList{Text(kPlanTotal).arg(RealText(facts_.planTotal)),
-                     Text(kTrueTotal).arg(RealText(facts_.trueTotal)),
+  return QStringList{Text(kPlanTotal).arg(AreaText(facts_.planTotal)),
+                     Text(kTrueTotal).arg(AreaText(facts_.trueTotal)),
                      Text(kRatio).arg(RatioText(ratio))}
       .join(Text(kPartSeparator));
 }
@@ -151,8 +151,8 @@ QString TPlanWindow::HoveredLine() const {
   const model::TPlanTriangle& plan = facts_.triangles[static_cast<std::size_t>(hovered_ - 1)];
   const bool filled = plan.shape == model::TPlanShape::Filled;
   return Text(kTriangleLine)
-      .arg(FromUtf8(model::FormatInteger(hovered_)), RealText(plan.trueArea),
-           RealText(plan.planArea), filled ? RealText(plan.slope) : Text(kNone));
+      .arg(IntegerText(hovered_), AreaText(plan.trueArea), AreaText(plan.planArea),
+           filled ? RealText(plan.slope) : Text(kNone));
 }
 
 QImage TPlanWindow::Picture() const {

@@ -82,6 +82,13 @@ TPlanPoint ToPlan(const TPlanView& view, TViewSize size, TPixel pixel) {
           static_cast<double>(view.centreY - (pixel.y - size.height / 2) / view.scale)};
 }
 
+TPixelCorners ToPixels(const TPlanView& view, TViewSize size, const TPlanCorners& corners) {
+  TPixelCorners pixels;
+  std::transform(corners.begin(), corners.end(), pixels.begin(),
+                 [&](TPlanPoint corner) { return ToPixel(view, size, corner); });
+  return pixels;
+}
+
 TPlanView ZoomAbout(const TPlanView& view, TViewSize size, TPixel at, double factor,
                     const TPlanBox& box, double margin) {
   const TExtended fit = FitView(box, size, margin).scale;
@@ -89,10 +96,9 @@ TPlanView ZoomAbout(const TPlanView& view, TViewSize size, TPixel at, double fac
   const TExtended scale =
       std::clamp(view.scale * factor, std::min(fit * kFurthestZoomOut, finest), finest);
   // The plan point under the cursor, kept under it at the new scale.
-  const TExtended px = view.centreX + (at.x - size.width / 2) / view.scale;
-  const TExtended py = view.centreY - (at.y - size.height / 2) / view.scale;
-  const TPlanView zoomed{px - (at.x - size.width / 2) / scale,
-                         py + (at.y - size.height / 2) / scale, scale};
+  const TPlanPoint under = ToPlan(view, size, at);
+  const TPlanView zoomed{under.x - (at.x - size.width / 2) / scale,
+                         under.y + (at.y - size.height / 2) / scale, scale};
   return KeepCentreInBox(zoomed, box);
 }
 
@@ -103,8 +109,8 @@ TPlanView Pan(const TPlanView& view, TExtended dx, TExtended dy, const TPlanBox&
 
 std::vector<TPixel> ScreenPolygon(const TPlanView& view, TViewSize size,
                                   const TPlanCorners& corners, double guard) {
-  std::vector<TPixel> polygon;
-  for (const TPlanPoint corner : corners) polygon.push_back(ToPixel(view, size, corner));
+  const TPixelCorners pixels = ToPixels(view, size, corners);
+  std::vector<TPixel> polygon(pixels.begin(), pixels.end());
   const TExtended left = -guard;
   const TExtended top = -guard;
   const TExtended right = size.width + guard;

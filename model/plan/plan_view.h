@@ -2,6 +2,7 @@
 // sane limits, the polygon of a triangle on screen, and the length of a scale bar.
 #pragma once
 
+#include <array>
 #include <span>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct TPlanView {
 
 [[nodiscard]] TPixel ToPixel(const TPlanView& view, TViewSize size, TPlanPoint point);
 [[nodiscard]] TPlanPoint ToPlan(const TPlanView& view, TViewSize size, TPixel pixel);
+
+// A triangle's plan corners in window pixels, in the same order.
+using TPixelCorners = std::array<TPixel, kVerticesPerTriangle>;
+[[nodiscard]] TPixelCorners ToPixels(const TPlanView& view, TViewSize size,
+                                     const TPlanCorners& corners);
 
 // Zooms by `factor` keeping the plan point under `at` in place. The scale stays between a tenth
 // of the fit and the scale at which the view shows SmallestExtent; the centre stays in the box.
