@@ -37,6 +37,7 @@ namespace {
 
 using ui::FromUtf8;
 using ui::IntegerText;
+using ui::RealText;
 using ui::kFormLayout;
 
 constexpr char16_t kNoCharacter = 0;
@@ -364,7 +365,7 @@ void TForm1::Inter() {
 void TForm1::ShowTriangle(int triangle) {
   for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
     const double value = model::GetCoordinate(triangle, place.vertex, place.coordinate);
-    grdTriangle->SetCellText(place, FromUtf8(model::FormatReal(value)));
+    grdTriangle->SetCellText(place, RealText(value));
   }
   grdTriangle->SetCellsEditable(true);
 }
