@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -115,6 +116,12 @@ void ClearStore() {
   TriangleCount = 0;
   CurrentTriangle = 0;
   ++Revision;
+}
+
+void SetCurrentTriangle(std::int32_t number) {
+  assert(number >= 0 && number <= TriangleCount && "a current triangle beyond the count");
+  if (number != CurrentTriangle) ++Revision;
+  CurrentTriangle = number;
 }
 
 std::uint64_t StoreRevision() { return Revision; }

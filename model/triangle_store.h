@@ -100,9 +100,13 @@ void ReplaceTriangles(std::span<const TTriangle> triangles);
 // Returns the store to its state at program start: every record zero, both counters 0.
 void ClearStore();
 
-// Grows whenever the functions above change a record or the count, so that a view of the store
-// can tell cheaply whether it is stale. A record written directly through Triangles, or a counter
-// assigned directly, does not count.
+// Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
+void SetCurrentTriangle(std::int32_t number);
+
+// Grows whenever the functions above change a record, the count or the current triangle, so that
+// a view of the store can tell cheaply whether it is stale: the one test of "did the store
+// change". A record written directly through Triangles, or a counter assigned directly, does not
+// count.
 [[nodiscard]] std::uint64_t StoreRevision();
 
 }  // namespace model

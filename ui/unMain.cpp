@@ -37,8 +37,8 @@ namespace {
 
 using ui::FromUtf8;
 using ui::IntegerText;
-using ui::RealText;
 using ui::kFormLayout;
+using ui::RealText;
 
 constexpr char16_t kNoCharacter = 0;
 constexpr char16_t kBackspace = 8;
@@ -204,23 +204,11 @@ void TForm1::SetQuestionPresenter(ui::TQuestionPresenter presenter) {
   questionPresenter_ = std::move(presenter);
 }
 
-namespace {
-
-// What the plan shows of the store; the counters may also be written directly.
-struct TStoreStamp {
-  std::uint64_t revision = model::StoreRevision();
-  std::int32_t count = model::TriangleCount;
-  std::int32_t current = model::CurrentTriangle;
-  friend bool operator==(const TStoreStamp&, const TStoreStamp&) = default;
-};
-
-}  // namespace
-
 void TForm1::RunGuarded(const std::function<void()>& handler) {
-  const TStoreStamp before;
+  const std::uint64_t before = model::StoreRevision();
   RunHandler(handler);
   // Also after a failure: the cells stored before the faulty one stay stored.
-  if (TStoreStamp() != before) emit StoreChanged();
+  if (model::StoreRevision() != before) emit StoreChanged();
 }
 
 void TForm1::RunHandler(const std::function<void()>& handler) {
@@ -264,8 +252,8 @@ bool TForm1::FilterCountKey(const QKeyEvent* event) {
 }
 
 void TForm1::FormCreate() {
-  model::TriangleCount = 0;
-  model::CurrentTriangle = 0;
+  model::SetTriangleCount(0);
+  model::SetCurrentTriangle(0);
   QStringList axes;
   for (const std::string_view name : model::kCoordinateNames) axes.append(FromUtf8(name));
   grdTriangle->setHorizontalHeaderLabels(axes);
@@ -354,7 +342,7 @@ void TForm1::StoreCell(model::TCoordinatePlace place) {
 }
 
 void TForm1::Inter() {
-  model::CurrentTriangle = cbxTriangles->currentIndex() + 1;
+  model::SetCurrentTriangle(cbxTriangles->currentIndex() + 1);
   if (model::CurrentTriangle == 0) {
     ShowNoTriangle();
   } else {
