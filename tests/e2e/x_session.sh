@@ -7,13 +7,49 @@
 
 readonly WINDOW_TITLE='Определение фактической площади'
 readonly PLAN_TITLE="План поверхности — ${WINDOW_TITLE}"
-# Client coordinates of the controls that the tests use, from the window's fixed layout.
-readonly COUNT_FIELD=(60 34)
-readonly SELECTOR=(210 34)
-readonly BUTTON=(165 220)
-readonly MEMO=(500 130)
-readonly COLUMN_X=(105 169 233)  # centres of the X, Y and H columns
-readonly ROW_Y=(92 116 140)      # centres of the rows of vertices 1, 2 and 3
+readonly FORM_LAYOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../ui" && pwd)/form_layout.h
+
+# layout_numbers FIELD: the numbers of kFormLayout's `.FIELD = ...,` line in ui/form_layout.h, the
+# program's own layout, so that the clicks follow the window when it changes.
+layout_numbers() {
+  local numbers
+  numbers=$(sed -n "s/^ *\.$1 = {\{0,1\}\([0-9, ]*\)}\{0,1\},.*/\1/p" "$FORM_LAYOUT" | tr -d ',')
+  [ -n "$numbers" ] || { echo "no .$1 in $FORM_LAYOUT" >&2; return 1; }
+  echo "$numbers"
+}
+
+# A field that the layout lost stops the test here, not as a click at (0, 0).
+for field in panel countField selector button memo grid gridColumnWidth gridRowHeight; do
+  layout_numbers "$field" >/dev/null || exit 1
+done
+unset field
+
+# centre_of FIELD [LEFT TOP]: the middle of a control, given the position of its parent.
+centre_of() {
+  local left top width height
+  read -r left top width height <<<"$(layout_numbers "$1")"
+  echo "$((${2:-0} + left + width / 2)) $((${3:-0} + top + height / 2))"
+}
+
+# Client coordinates of the controls that the tests use; the count field, selector, grid and button
+# lie on the panel.
+read -r -a PANEL <<<"$(layout_numbers panel)"
+read -r -a COUNT_FIELD <<<"$(centre_of countField "${PANEL[@]:0:2}")"
+read -r -a SELECTOR <<<"$(centre_of selector "${PANEL[@]:0:2}")"
+read -r -a BUTTON <<<"$(centre_of button "${PANEL[@]:0:2}")"
+read -r -a MEMO <<<"$(centre_of memo)"
+# The centres of the X, Y and H columns and of the rows of vertices 1, 2 and 3, past the grid's
+# header column and row.
+read -r -a GRID <<<"$(layout_numbers grid)"
+COLUMN_WIDTH=$(layout_numbers gridColumnWidth)
+ROW_HEIGHT=$(layout_numbers gridRowHeight)
+COLUMN_X=() ROW_Y=()
+for cell in 1 2 3; do
+  COLUMN_X+=($((PANEL[0] + GRID[0] + cell * COLUMN_WIDTH + COLUMN_WIDTH / 2)))
+  ROW_Y+=($((PANEL[1] + GRID[1] + cell * ROW_HEIGHT + ROW_HEIGHT / 2)))
+done
+readonly COUNT_FIELD SELECTOR BUTTON MEMO COLUMN_X ROW_Y
+unset cell
 X_PIDS=()
 
 fail() {
