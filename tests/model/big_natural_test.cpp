@@ -7,6 +7,7 @@
 #include <cstdint>
 
 #include "model/numbers/big_natural.h"
+#include "row_name.h"
 
 namespace {
 
@@ -34,96 +35,145 @@ TWords WordsOf(const TBigNatural& number) {
   return {number.Bits(0, 64), number.Bits(64, 64), number.Bits(128, 64)};
 }
 
-TEST(BigNaturalTest, ShiftLeftAcrossLimbBoundaries) {
-  const struct {
-    TShifted number;
-    TWords expected;
-  } cases[] = {
-      {{1, 31}, {0x8000'0000, 0, 0}},
-      {{1, 32}, {0x1'0000'0000, 0, 0}},
-      {{1, 33}, {0x2'0000'0000, 0, 0}},
-      {{0xFFFF'FFFF, 31}, {0x7FFF'FFFF'8000'0000, 0, 0}},
-      {{0xFFFF'FFFF, 32}, {0xFFFF'FFFF'0000'0000, 0, 0}},
-      {{0xFFFF'FFFF, 33}, {0xFFFF'FFFE'0000'0000, 1, 0}},
-      {{0x8000'0000'0000'0001, 31}, {0x8000'0000, 0x4000'0000, 0}},
-      {{0x8000'0000'0000'0001, 32}, {0x1'0000'0000, 0x8000'0000, 0}},
-      {{0x8000'0000'0000'0001, 33}, {0x2'0000'0000, 0x1'0000'0000, 0}},
-      {{kAllOnes, 64 + 33}, {0, 0xFFFF'FFFE'0000'0000, 0x1'FFFF'FFFF}},
-      {{5, 0}, {5, 0, 0}},
-      {{0, 33}, {0, 0, 0}},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(WordsOf(Make(c.number)), c.expected) << c.number.value << " << " << c.number.shift;
-  }
+struct TShiftLeftCase {
+  const char* name;
+  TShifted number;
+  TWords expected;
+};
+
+constexpr TShiftLeftCase kShiftLeftCases[] = {
+    {"one to bit 31", {1, 31}, {0x8000'0000, 0, 0}},
+    {"one to bit 32", {1, 32}, {0x1'0000'0000, 0, 0}},
+    {"one to bit 33", {1, 33}, {0x2'0000'0000, 0, 0}},
+    {"a full limb by 31", {0xFFFF'FFFF, 31}, {0x7FFF'FFFF'8000'0000, 0, 0}},
+    {"a full limb by 32", {0xFFFF'FFFF, 32}, {0xFFFF'FFFF'0000'0000, 0, 0}},
+    {"a full limb by 33", {0xFFFF'FFFF, 33}, {0xFFFF'FFFE'0000'0000, 1, 0}},
+    {"both ends of a word by 31", {0x8000'0000'0000'0001, 31}, {0x8000'0000, 0x4000'0000, 0}},
+    {"both ends of a word by 32", {0x8000'0000'0000'0001, 32}, {0x1'0000'0000, 0x8000'0000, 0}},
+    {"both ends of a word by 33", {0x8000'0000'0000'0001, 33}, {0x2'0000'0000, 0x1'0000'0000, 0}},
+    {"all ones by 97", {kAllOnes, 64 + 33}, {0, 0xFFFF'FFFE'0000'0000, 0x1'FFFF'FFFF}},
+    {"by no bits", {5, 0}, {5, 0, 0}},
+    {"zero", {0, 33}, {0, 0, 0}},
+};
+
+class TShiftLeftTest : public ::testing::TestWithParam<TShiftLeftCase> {};
+
+TEST_P(TShiftLeftTest, ShiftLeftAcrossLimbBoundaries) {
+  EXPECT_EQ(WordsOf(Make(GetParam().number)), GetParam().expected);
 }
 
-TEST(BigNaturalTest, ShiftRightAcrossLimbBoundariesRoundsDown) {
-  const struct {
-    TShifted number;
-    int bits;
-    TWords expected;
-  } cases[] = {
-      {{0x8000'0000'0000'0001, 33}, 31, {4, 2, 0}},
-      {{0x8000'0000'0000'0001, 33}, 32, {2, 1, 0}},
-      {{0x8000'0000'0000'0001, 33}, 33, {0x8000'0000'0000'0001, 0, 0}},
-      {{kAllOnes, 64}, 95, {0x1'FFFF'FFFF, 0, 0}},
-      {{kAllOnes, 64}, 127, {1, 0, 0}},
-      {{kAllOnes, 64}, 128, {0, 0, 0}},
-      {{7, 0}, 1, {3, 0, 0}},
-      {{0xFFFF'FFFF, 33}, 200, {0, 0, 0}},
-  };
-  for (const auto& c : cases) {
-    TBigNatural number = Make(c.number);
-    number.ShiftRight(c.bits);
-    EXPECT_EQ(WordsOf(number), c.expected) << c.number.value << " >> " << c.bits;
-  }
+INSTANTIATE_TEST_SUITE_P(BigNatural, TShiftLeftTest, ::testing::ValuesIn(kShiftLeftCases),
+                         model_test::kRowName);
+
+struct TShiftRightCase {
+  const char* name;
+  TShifted number;
+  int bits;
+  TWords expected;
+};
+
+constexpr TShiftRightCase kShiftRightCases[] = {
+    {"both ends of a word by 31", {0x8000'0000'0000'0001, 33}, 31, {4, 2, 0}},
+    {"both ends of a word by 32", {0x8000'0000'0000'0001, 33}, 32, {2, 1, 0}},
+    {"both ends of a word back to bit 0",
+     {0x8000'0000'0000'0001, 33},
+     33,
+     {0x8000'0000'0000'0001, 0, 0}},
+    {"all ones by 95", {kAllOnes, 64}, 95, {0x1'FFFF'FFFF, 0, 0}},
+    {"all ones to the top bit", {kAllOnes, 64}, 127, {1, 0, 0}},
+    {"all ones by their width", {kAllOnes, 64}, 128, {0, 0, 0}},
+    {"the dropped bit rounds down", {7, 0}, 1, {3, 0, 0}},
+    {"beyond every bit", {0xFFFF'FFFF, 33}, 200, {0, 0, 0}},
+};
+
+class TShiftRightTest : public ::testing::TestWithParam<TShiftRightCase> {};
+
+TEST_P(TShiftRightTest, ShiftRightAcrossLimbBoundariesRoundsDown) {
+  TBigNatural number = Make(GetParam().number);
+  number.ShiftRight(GetParam().bits);
+  EXPECT_EQ(WordsOf(number), GetParam().expected);
 }
 
-TEST(BigNaturalTest, SubtractBorrowsAcrossLimbs) {
-  const struct {
-    TShifted minuend;
-    TShifted subtrahend;
-    TWords expected;
-  } cases[] = {
-      {{1, 64}, {1, 0}, {kAllOnes, 0, 0}},  // through two zero limbs
-      {{1, 96}, {1, 32}, {0xFFFF'FFFF'0000'0000, 0xFFFF'FFFF, 0}},
-      {{1, 95}, {1, 31}, {0xFFFF'FFFF'8000'0000, 0x7FFF'FFFF, 0}},
-      {{kAllOnes, 32}, {1, 0}, {0xFFFF'FFFE'FFFF'FFFF, 0xFFFF'FFFF, 0}},
-      {{1, 128}, {kAllOnes, 33}, {0x2'0000'0000, 0xFFFF'FFFE'0000'0000, 0}},
-      {{0x8000'0000'0000'0001, 33}, {0xFFFF'FFFF, 33}, {0x4'0000'0000, 0xFFFF'FFFE, 0}},
-      {{0x8000'0000'0000'0001, 33}, {0, 0}, {0x2'0000'0000, 0x1'0000'0000, 0}},
-      {{1, 64}, {1, 64}, {0, 0, 0}},
-  };
-  for (const auto& c : cases) {
-    TBigNatural difference = Make(c.minuend);
-    difference.Subtract(Make(c.subtrahend));
-    EXPECT_EQ(WordsOf(difference), c.expected) << c.minuend.value << " - " << c.subtrahend.value;
-  }
+INSTANTIATE_TEST_SUITE_P(BigNatural, TShiftRightTest, ::testing::ValuesIn(kShiftRightCases),
+                         model_test::kRowName);
+
+struct TSubtractCase {
+  const char* name;
+  TShifted minuend;
+  TShifted subtrahend;
+  TWords expected;
+};
+
+constexpr TSubtractCase kSubtractCases[] = {
+    {"through two zero limbs", {1, 64}, {1, 0}, {kAllOnes, 0, 0}},
+    {"bit 32 from bit 96", {1, 96}, {1, 32}, {0xFFFF'FFFF'0000'0000, 0xFFFF'FFFF, 0}},
+    {"bit 31 from bit 95", {1, 95}, {1, 31}, {0xFFFF'FFFF'8000'0000, 0x7FFF'FFFF, 0}},
+    {"one from a shifted word", {kAllOnes, 32}, {1, 0}, {0xFFFF'FFFE'FFFF'FFFF, 0xFFFF'FFFF, 0}},
+    {"a shifted word from bit 128",
+     {1, 128},
+     {kAllOnes, 33},
+     {0x2'0000'0000, 0xFFFF'FFFE'0000'0000, 0}},
+    {"equal shifts",
+     {0x8000'0000'0000'0001, 33},
+     {0xFFFF'FFFF, 33},
+     {0x4'0000'0000, 0xFFFF'FFFE, 0}},
+    {"zero", {0x8000'0000'0000'0001, 33}, {0, 0}, {0x2'0000'0000, 0x1'0000'0000, 0}},
+    {"down to zero", {1, 64}, {1, 64}, {0, 0, 0}},
+};
+
+class TSubtractTest : public ::testing::TestWithParam<TSubtractCase> {};
+
+TEST_P(TSubtractTest, SubtractBorrowsAcrossLimbs) {
+  TBigNatural difference = Make(GetParam().minuend);
+  difference.Subtract(Make(GetParam().subtrahend));
+  EXPECT_EQ(WordsOf(difference), GetParam().expected);
 }
 
-TEST(BigNaturalTest, AddAndMultiplyCarryAcrossLimbs) {
-  const struct {
-    TShifted left;
-    TShifted right;
-    TWords sum;
-    TWords product;
-  } cases[] = {
-      {{0xFFFF'FFFF, 0}, {1, 0}, {0x1'0000'0000, 0, 0}, {0xFFFF'FFFF, 0, 0}},
-      {{kAllOnes, 0}, {1, 0}, {0, 1, 0}, {kAllOnes, 0, 0}},
-      {{kAllOnes, 0}, {kAllOnes, 0}, {0xFFFF'FFFF'FFFF'FFFE, 1, 0}, {1, 0xFFFF'FFFF'FFFF'FFFE, 0}},
-      {{kAllOnes, 64}, {kAllOnes, 0}, {kAllOnes, kAllOnes, 0}, {0, 1, 0xFFFF'FFFF'FFFF'FFFE}},
-      {{1, 96}, {0, 0}, {0, 0x1'0000'0000, 0}, {0, 0, 0}},
-      {{3, 31}, {5, 33}, {0x1'8000'0000 + 0xA'0000'0000, 0, 0}, {0, 15, 0}},
-  };
-  for (const auto& c : cases) {
-    TBigNatural sum = Make(c.left);
-    sum.Add(Make(c.right));
-    EXPECT_EQ(WordsOf(sum), c.sum) << c.left.value << " + " << c.right.value;
-    EXPECT_EQ(WordsOf(Make(c.left) * Make(c.right)), c.product)
-        << c.left.value << " * " << c.right.value;
-    EXPECT_EQ(Make(c.right) * Make(c.left), Make(c.left) * Make(c.right));
-  }
+INSTANTIATE_TEST_SUITE_P(BigNatural, TSubtractTest, ::testing::ValuesIn(kSubtractCases),
+                         model_test::kRowName);
+
+struct TAddAndMultiplyCase {
+  const char* name;
+  TShifted left;
+  TShifted right;
+  TWords sum;
+  TWords product;
+};
+
+constexpr TAddAndMultiplyCase kAddAndMultiplyCases[] = {
+    {"a full limb and one", {0xFFFF'FFFF, 0}, {1, 0}, {0x1'0000'0000, 0, 0}, {0xFFFF'FFFF, 0, 0}},
+    {"a full word and one", {kAllOnes, 0}, {1, 0}, {0, 1, 0}, {kAllOnes, 0, 0}},
+    {"two full words",
+     {kAllOnes, 0},
+     {kAllOnes, 0},
+     {0xFFFF'FFFF'FFFF'FFFE, 1, 0},
+     {1, 0xFFFF'FFFF'FFFF'FFFE, 0}},
+    {"full words a word apart",
+     {kAllOnes, 64},
+     {kAllOnes, 0},
+     {kAllOnes, kAllOnes, 0},
+     {0, 1, 0xFFFF'FFFF'FFFF'FFFE}},
+    {"zero", {1, 96}, {0, 0}, {0, 0x1'0000'0000, 0}, {0, 0, 0}},
+    {"shifted across a limb boundary",
+     {3, 31},
+     {5, 33},
+     {0x1'8000'0000 + 0xA'0000'0000, 0, 0},
+     {0, 15, 0}},
+};
+
+class TAddAndMultiplyTest : public ::testing::TestWithParam<TAddAndMultiplyCase> {};
+
+TEST_P(TAddAndMultiplyTest, AddAndMultiplyCarryAcrossLimbs) {
+  const TAddAndMultiplyCase& c = GetParam();
+  TBigNatural sum = Make(c.left);
+  sum.Add(Make(c.right));
+  EXPECT_EQ(WordsOf(sum), c.sum);
+  EXPECT_EQ(WordsOf(Make(c.left) * Make(c.right)), c.product);
+  EXPECT_EQ(Make(c.right) * Make(c.left), Make(c.left) * Make(c.right));
 }
+
+INSTANTIATE_TEST_SUITE_P(BigNatural, TAddAndMultiplyTest, ::testing::ValuesIn(kAddAndMultiplyCases),
+                         model_test::kRowName);
 
 TEST(BigNaturalTest, ResultsDropTheirZeroTopLimbs) {
   // Equal values compare equal however they were reached: no zero limb stays on top.
@@ -139,26 +189,42 @@ TEST(BigNaturalTest, ResultsDropTheirZeroTopLimbs) {
   EXPECT_EQ(zero.BitWidth(), 0);
 }
 
-TEST(BigNaturalTest, ComparesEqualLengthNumbersFromTheTopLimbDown) {
-  const struct {
-    TShifted left;
-    TShifted right;
-    std::strong_ordering expected;
-  } cases[] = {
-      {{0x8000'0000'0000'0001, 0}, {0x8000'0000'0000'0002, 0}, std::strong_ordering::less},
-      {{0x2'0000'0000, 0}, {0x1'FFFF'FFFF, 0}, std::strong_ordering::greater},  // top decides
-      {{0xFFFF'FFFF'0000'0001, 32}, {0xFFFF'FFFF'0000'0001, 32}, std::strong_ordering::equal},
-      {{0x8000'0000, 64}, {0x7FFF'FFFF'FFFF'FFFF, 33}, std::strong_ordering::less},
-      {{0xFFFF'FFFF, 0}, {1, 32}, std::strong_ordering::less},  // one limb against two
-      {{0, 0}, {1, 0}, std::strong_ordering::less},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(Make(c.left) <=> Make(c.right), c.expected)
-        << c.left.value << " vs " << c.right.value;
-    EXPECT_EQ(Make(c.right) < Make(c.left), std::is_gt(c.expected)) << c.left.value;
-    EXPECT_EQ(Make(c.right) > Make(c.left), std::is_lt(c.expected)) << c.left.value;
-  }
+struct TCompareCase {
+  const char* name;
+  TShifted left;
+  TShifted right;
+  std::strong_ordering expected;
+};
+
+constexpr TCompareCase kCompareCases[] = {
+    {"low limb decides",
+     {0x8000'0000'0000'0001, 0},
+     {0x8000'0000'0000'0002, 0},
+     std::strong_ordering::less},
+    {"top limb decides", {0x2'0000'0000, 0}, {0x1'FFFF'FFFF, 0}, std::strong_ordering::greater},
+    {"equal",
+     {0xFFFF'FFFF'0000'0001, 32},
+     {0xFFFF'FFFF'0000'0001, 32},
+     std::strong_ordering::equal},
+    {"top of three limbs decides",
+     {0x8000'0000, 64},
+     {0x7FFF'FFFF'FFFF'FFFF, 33},
+     std::strong_ordering::less},
+    {"one limb against two", {0xFFFF'FFFF, 0}, {1, 32}, std::strong_ordering::less},
+    {"zero against one", {0, 0}, {1, 0}, std::strong_ordering::less},
+};
+
+class TCompareTest : public ::testing::TestWithParam<TCompareCase> {};
+
+TEST_P(TCompareTest, ComparesEqualLengthNumbersFromTheTopLimbDown) {
+  const TCompareCase& c = GetParam();
+  EXPECT_EQ(Make(c.left) <=> Make(c.right), c.expected);
+  EXPECT_EQ(Make(c.right) < Make(c.left), std::is_gt(c.expected));
+  EXPECT_EQ(Make(c.right) > Make(c.left), std::is_lt(c.expected));
 }
+
+INSTANTIATE_TEST_SUITE_P(BigNatural, TCompareTest, ::testing::ValuesIn(kCompareCases),
+                         model_test::kRowName);
 
 TEST(BigNaturalTest, PowersOfFiveAndDivisionAcrossLimbs) {
   EXPECT_EQ(WordsOf(TBigNatural::PowerOfFive(0)), (TWords{1, 0, 0}));

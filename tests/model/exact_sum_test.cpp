@@ -10,6 +10,7 @@
 #include "exact_reference.h"
 #include "model/errors.h"
 #include "model/numbers/exact_sum.h"
+#include "row_name.h"
 
 namespace {
 
@@ -24,31 +25,38 @@ double SumOf(const TTerms& terms) {
 constexpr double kMax = std::numeric_limits<double>::max();
 constexpr double kLeast = std::numeric_limits<double>::denorm_min();
 
-TEST(ExactSumTest, RoundsTheExactSumOnceToNearestWithTiesToEven) {
-  const struct {
-    const char* name;
-    TTerms terms;
-    double sum;
-  } cases[] = {
-      {"Nothing", {}, 0.0},
-      {"Zeros", {0.0, 0.0}, 0.0},
-      {"OneTerm", {0.1}, 0.1},
-      {"TieToEvenBelow", {1.0, 0x1p-53}, 1.0},
-      {"TieToEvenAbove", {1.0 + 0x1p-52, 0x1p-53}, 1.0 + 0x1p-51},
-      {"TwoHalvesMakeAPlace", {1.0, 0x1p-53, 0x1p-53}, 1.0 + 0x1p-52},
-      {"AboveTheTieByADenormal", {1.0, 0x1p-53, kLeast}, 1.0 + 0x1p-52},
-      {"Denormals", {kLeast, kLeast, kLeast}, 3 * kLeast},
-      {"DenormalsIntoNormals", {0x1p-1022 - kLeast, kLeast}, 0x1p-1022},
-      {"FarApart", {0x1p1000, 0x1p-1000}, 0x1p1000},
-      {"GreatestReal", {kMax - 0x1p971, 0x1p971}, kMax},
-      {"JustBelowTheOverflowTie", {kMax, 0x1p969, 0x1p968}, kMax},
-      {"TenthsAddUp", TTerms(10, 0.1), 1.0000000000000000555},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(SumOf(c.terms), c.sum) << c.name;
-    EXPECT_TRUE(reference::IsExactSum(c.terms, c.sum)) << c.name;
-  }
+struct TSumCase {
+  const char* name;
+  TTerms terms;
+  double sum;
+};
+
+const TSumCase kSumCases[] = {
+    {"Nothing", {}, 0.0},
+    {"Zeros", {0.0, 0.0}, 0.0},
+    {"OneTerm", {0.1}, 0.1},
+    {"TieToEvenBelow", {1.0, 0x1p-53}, 1.0},
+    {"TieToEvenAbove", {1.0 + 0x1p-52, 0x1p-53}, 1.0 + 0x1p-51},
+    {"TwoHalvesMakeAPlace", {1.0, 0x1p-53, 0x1p-53}, 1.0 + 0x1p-52},
+    {"AboveTheTieByADenormal", {1.0, 0x1p-53, kLeast}, 1.0 + 0x1p-52},
+    {"Denormals", {kLeast, kLeast, kLeast}, 3 * kLeast},
+    {"DenormalsIntoNormals", {0x1p-1022 - kLeast, kLeast}, 0x1p-1022},
+    {"FarApart", {0x1p1000, 0x1p-1000}, 0x1p1000},
+    {"GreatestReal", {kMax - 0x1p971, 0x1p971}, kMax},
+    {"JustBelowTheOverflowTie", {kMax, 0x1p969, 0x1p968}, kMax},
+    {"TenthsAddUp", TTerms(10, 0.1), 1.0000000000000000555},
+};
+
+class TExactSumRoundingTest : public ::testing::TestWithParam<TSumCase> {};
+
+TEST_P(TExactSumRoundingTest, RoundsTheExactSumOnceToNearestWithTiesToEven) {
+  const TSumCase& c = GetParam();
+  EXPECT_EQ(SumOf(c.terms), c.sum);
+  EXPECT_TRUE(reference::IsExactSum(c.terms, c.sum));
 }
+
+INSTANTIATE_TEST_SUITE_P(ExactSum, TExactSumRoundingTest, ::testing::ValuesIn(kSumCases),
+                         model_test::kRowName);
 
 TEST(ExactSumTest, OverflowsOnlyWhenTheRoundedSumIsBeyondTheRange) {
   EXPECT_THROW((void)SumOf({kMax, 0x1p970}), model::EOverflow);  // a tie, to the even 2^1024

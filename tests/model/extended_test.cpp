@@ -8,6 +8,7 @@
 
 #include "model/errors.h"
 #include "model/numbers/extended.h"
+#include "row_name.h"
 
 namespace {
 
@@ -15,21 +16,31 @@ using model::TExtended;
 
 constexpr double kGuard = 42.0;
 
-TEST(ExtendedTest, ValuesBeyondTheRealRangeOverflowAndLeaveTheDestination) {
-  const TExtended beyond[] = {
-      TExtended{DBL_MAX} * 2,
-      -TExtended{DBL_MAX} * 2,
-      1e400L,
-      std::numeric_limits<TExtended>::max(),
-      // Half an ulp above the greatest real: ties to even rounds up, to infinity.
-      TExtended{DBL_MAX} + std::ldexp(TExtended{1}, 1023 - 53),
-  };
-  for (TExtended value : beyond) {
-    double destination = kGuard;
-    EXPECT_THROW(destination = model::RoundToReal(value), model::EOverflow) << double(value);
-    EXPECT_EQ(destination, kGuard);
-  }
+struct TBeyondCase {
+  const char* name;
+  TExtended value;
+};
+
+const TBeyondCase kBeyondCases[] = {
+    {"twice the greatest real", TExtended{DBL_MAX} * 2},
+    {"twice the greatest real, negative", -TExtended{DBL_MAX} * 2},
+    {"1E400", 1e400L},
+    {"the greatest 80-bit value", std::numeric_limits<TExtended>::max()},
+    // Half an ulp above the greatest real: ties to even rounds up, to infinity.
+    {"half an ulp above the greatest real",
+     TExtended{DBL_MAX} + std::ldexp(TExtended{1}, 1023 - 53)},
+};
+
+class TBeyondTheRealRangeTest : public ::testing::TestWithParam<TBeyondCase> {};
+
+TEST_P(TBeyondTheRealRangeTest, ValuesBeyondTheRealRangeOverflowAndLeaveTheDestination) {
+  double destination = kGuard;
+  EXPECT_THROW(destination = model::RoundToReal(GetParam().value), model::EOverflow);
+  EXPECT_EQ(destination, kGuard);
 }
+
+INSTANTIATE_TEST_SUITE_P(Extended, TBeyondTheRealRangeTest, ::testing::ValuesIn(kBeyondCases),
+                         model_test::kRowName);
 
 TEST(ExtendedTest, ValuesThatRoundBackIntoRangeAreStored) {
   // Just under half an ulp above the greatest real still rounds down to it.
@@ -45,32 +56,43 @@ TEST(ExtendedTest, TinyValuesBecomeDenormalsOrZeroSilently) {
   EXPECT_TRUE(std::signbit(model::RoundToReal(-1e-4000L)));
 }
 
+struct TTruncatedCase {
+  const char* name;
+  std::uint64_t truncated;
+  int exponent;
+  bool inexact;
+  double rounded;
+};
+
+constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
+constexpr std::uint64_t kHalfOfA53BitPlace = std::uint64_t{1} << 10;
+
+constexpr TTruncatedCase kTruncatedCases[] = {
+    {"one", kTop, -63, false, 1.0},
+    {"one with a rest", kTop, -63, true, 1.0},
+    {"tie to the even one below", kTop + kHalfOfA53BitPlace, -63, false, 1.0},
+    {"tie with a rest goes up", kTop + kHalfOfA53BitPlace, -63, true, 1.0 + 0x1p-52},
+    {"below the tie with a rest", kTop + kHalfOfA53BitPlace - 1, -63, true, 1.0},
+    {"tie to the even one above", kTop + 3 * kHalfOfA53BitPlace, -63, false, 1.0 + 0x1p-51},
+    // 2^-1075 ties between 0 and the least denormal; anything more goes up.
+    {"denormal tie to zero", kTop, -1138, false, 0.0},
+    {"denormal tie with a rest goes up", kTop, -1138, true, DBL_TRUE_MIN},
+    {"three halves of the least denormal", 3, -1075, false, 2 * DBL_TRUE_MIN},
+};
+
 // An exact value known by its top 64 bits and whether anything lies below them: the rest makes
 // a tie into "just above", never the other way, in the normal and in the denormal range.
-TEST(ExtendedTest, TruncatedSignificandsRoundOnceWithTheirRest) {
-  constexpr std::uint64_t kTop = std::uint64_t{1} << 63;
-  constexpr std::uint64_t kHalfOfA53BitPlace = std::uint64_t{1} << 10;
-  const struct {
-    std::uint64_t truncated;
-    int exponent;
-    bool inexact;
-    double rounded;
-  } cases[] = {
-      {kTop, -63, false, 1.0},
-      {kTop, -63, true, 1.0},
-      {kTop + kHalfOfA53BitPlace, -63, false, 1.0},  // a tie, to even
-      {kTop + kHalfOfA53BitPlace, -63, true, 1.0 + 0x1p-52},
-      {kTop + kHalfOfA53BitPlace - 1, -63, true, 1.0},
-      {kTop + 3 * kHalfOfA53BitPlace, -63, false, 1.0 + 0x1p-51},  // a tie, to even above
-      // 2^-1075 ties between 0 and the least denormal; anything more goes up.
-      {kTop, -1138, false, 0.0},
-      {kTop, -1138, true, DBL_TRUE_MIN},
-      {3, -1075, false, 2 * DBL_TRUE_MIN},
-  };
-  for (const auto& c : cases) {
-    EXPECT_EQ(model::RoundToReal(c.truncated, c.exponent, c.inexact), c.rounded)
-        << c.truncated << " " << c.exponent << " " << c.inexact;
-  }
+class TTruncatedSignificandTest : public ::testing::TestWithParam<TTruncatedCase> {};
+
+TEST_P(TTruncatedSignificandTest, TruncatedSignificandsRoundOnceWithTheirRest) {
+  const TTruncatedCase& c = GetParam();
+  EXPECT_EQ(model::RoundToReal(c.truncated, c.exponent, c.inexact), c.rounded);
+}
+
+INSTANTIATE_TEST_SUITE_P(Extended, TTruncatedSignificandTest, ::testing::ValuesIn(kTruncatedCases),
+                         model_test::kRowName);
+
+TEST(ExtendedTest, TruncatedSignificandBeyondTheRealRangeOverflows) {
   EXPECT_THROW((void)model::RoundToReal(~std::uint64_t{0}, 960, true), model::EOverflow);
 }
 

@@ -14,6 +14,7 @@
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
+#include "row_name.h"
 #include "triangles.h"
 
 namespace {
@@ -44,11 +45,15 @@ const TCrossCase kCrossCases[] = {
     {"one point", {5, 5}, {5, 5}, {5, 5}, 0},
 };
 
-TEST(CrossProductTest, IsExact) {
-  for (const TCrossCase& c : kCrossCases) {
-    EXPECT_EQ(model::CrossProduct(c.a, c.b, c.c), c.expected) << c.name;
-  }
+class TCrossProductTest : public ::testing::TestWithParam<TCrossCase> {};
+
+TEST_P(TCrossProductTest, IsExact) {
+  const TCrossCase& c = GetParam();
+  EXPECT_EQ(model::CrossProduct(c.a, c.b, c.c), c.expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(Plan, TCrossProductTest, ::testing::ValuesIn(kCrossCases),
+                         model_test::kRowName);
 
 struct TInsideCase {
   const char* name;
@@ -73,11 +78,14 @@ const TInsideCase kInsideCases[] = {
     {"beside its segment", {1, 1.5}, {{{0, 0}, {2, 2}, {1, 1}}}, false},
 };
 
-TEST(InTriangleTest, ClosedTriangleByExactSigns) {
-  for (const TInsideCase& c : kInsideCases) {
-    EXPECT_EQ(model::InTriangle(c.point, c.corners), c.inside) << c.name;
-  }
+class TInTriangleTest : public ::testing::TestWithParam<TInsideCase> {};
+
+TEST_P(TInTriangleTest, ClosedTriangleByExactSigns) {
+  EXPECT_EQ(model::InTriangle(GetParam().point, GetParam().corners), GetParam().inside);
 }
+
+INSTANTIATE_TEST_SUITE_P(Plan, TInTriangleTest, ::testing::ValuesIn(kInsideCases),
+                         model_test::kRowName);
 
 TEST(PickTriangleTest, HighestNumberWinsWhereTrianglesOverlap) {
   const std::vector<TPlanCorners> triangles = {
@@ -110,10 +118,16 @@ const TPlanAreaCase kPlanAreaCases[] = {
     {"near 1E150", Make({0, 0, 0}, {1E150, 0, 0}, {0, 1E150, 0}), 0.5 * 1E150 * 1E150},
 };
 
-TEST(PlanAreaTest, HalfTheExactCrossProductRoundedOnce) {
-  for (const TPlanAreaCase& c : kPlanAreaCases) {
-    EXPECT_EQ(model::PlanArea(c.triangle), c.expected) << c.name;
-  }
+class TPlanAreaTest : public ::testing::TestWithParam<TPlanAreaCase> {};
+
+TEST_P(TPlanAreaTest, HalfTheExactCrossProductRoundedOnce) {
+  EXPECT_EQ(model::PlanArea(GetParam().triangle), GetParam().expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(Plan, TPlanAreaTest, ::testing::ValuesIn(kPlanAreaCases),
+                         model_test::kRowName);
+
+TEST(PlanAreaTest, AreaBeyondTheRealRangeOverflows) {
   EXPECT_THROW(static_cast<void>(model::PlanArea(Make({0, 0, 0}, {kHuge, 0, 0}, {0, kHuge, 0}))),
                model::EOverflow);
 }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "model/plan/plan_view.h"
+#include "row_name.h"
 
 namespace {
 
@@ -42,14 +43,18 @@ const TFitCase kFitCases[] = {
      200 / (2 * TExtended{1.7E308})},
 };
 
-TEST(FitViewTest, CentresTheBoxWithinTheMargin) {
-  for (const TFitCase& c : kFitCases) {
-    const TPlanView view = model::FitView(c.box, kSize, kMargin);
-    EXPECT_EQ(view.centreX, c.centreX) << c.name;
-    EXPECT_EQ(view.centreY, c.centreY) << c.name;
-    EXPECT_NEAR(static_cast<double>(view.scale / c.scale), 1.0, 1E-15) << c.name;
-  }
+class TFitViewTest : public ::testing::TestWithParam<TFitCase> {};
+
+TEST_P(TFitViewTest, CentresTheBoxWithinTheMargin) {
+  const TFitCase& c = GetParam();
+  const TPlanView view = model::FitView(c.box, kSize, kMargin);
+  EXPECT_EQ(view.centreX, c.centreX);
+  EXPECT_EQ(view.centreY, c.centreY);
+  EXPECT_NEAR(static_cast<double>(view.scale / c.scale), 1.0, 1E-15);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlanView, TFitViewTest, ::testing::ValuesIn(kFitCases),
+                         model_test::kRowName);
 
 TEST(ToPixelTest, XRightYUpAndBack) {
   const TPlanView view = model::FitView({0, 0, 4, 2}, kSize, kMargin);
@@ -73,20 +78,24 @@ const TZoomCase kZoomCases[] = {
     {"in near 1E300", {1E300, 1E300, 1.000001E300, 1.000001E300}, {200, 100}, 2, 5},
 };
 
+class TZoomAboutTest : public ::testing::TestWithParam<TZoomCase> {};
+
 // The plan point under the cursor stays there while the limits are not reached.
-TEST(ZoomAboutTest, KeepsThePointUnderTheCursor) {
-  for (const TZoomCase& c : kZoomCases) {
-    TPlanView view = model::FitView(c.box, kSize, kMargin);
-    const model::TPlanPoint before = model::ToPlan(view, kSize, c.at);
-    for (int i = 0; i < c.times; ++i) {
-      view = model::ZoomAbout(view, kSize, c.at, c.factor, c.box, kMargin);
-    }
-    const model::TPlanPoint after = model::ToPlan(view, kSize, c.at);
-    const double tolerance = std::fabs(before.x) * 1E-15 + 1E-15;
-    EXPECT_NEAR(after.x, before.x, tolerance) << c.name;
-    EXPECT_NEAR(after.y, before.y, tolerance) << c.name;
+TEST_P(TZoomAboutTest, KeepsThePointUnderTheCursor) {
+  const TZoomCase& c = GetParam();
+  TPlanView view = model::FitView(c.box, kSize, kMargin);
+  const model::TPlanPoint before = model::ToPlan(view, kSize, c.at);
+  for (int i = 0; i < c.times; ++i) {
+    view = model::ZoomAbout(view, kSize, c.at, c.factor, c.box, kMargin);
   }
+  const model::TPlanPoint after = model::ToPlan(view, kSize, c.at);
+  const double tolerance = std::fabs(before.x) * 1E-15 + 1E-15;
+  EXPECT_NEAR(after.x, before.x, tolerance);
+  EXPECT_NEAR(after.y, before.y, tolerance);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlanView, TZoomAboutTest, ::testing::ValuesIn(kZoomCases),
+                         model_test::kRowName);
 
 struct TLimitCase {
   const char* name;
@@ -102,24 +111,28 @@ const TLimitCase kLimitCases[] = {
     {"far out over the whole range", {-1.7E308, -1.7E308, 1.7E308, 1.7E308}, 1E-6},
 };
 
+class TZoomLimitTest : public ::testing::TestWithParam<TLimitCase> {};
+
 // However far the user zooms, the scale stays finite and between its limits, and the view's
 // centre stays on the set, so the set never leaves the view.
-TEST(ZoomAboutTest, StaysWithinItsLimits) {
-  for (const TLimitCase& c : kLimitCases) {
-    const TPlanView fit = model::FitView(c.box, kSize, kMargin);
-    TPlanView view = fit;
-    for (int i = 0; i < 400; ++i) {
-      view = model::ZoomAbout(view, kSize, {0, 0}, c.factor, c.box, kMargin);
-    }
-    EXPECT_TRUE(std::isfinite(view.scale) && view.scale > 0) << c.name;
-    EXPECT_GE(view.scale, std::min(fit.scale / 10, fit.scale) * (1 - 1E-15L)) << c.name;
-    EXPECT_LE(view.scale, 240 / model::SmallestExtent(c.box) * (1 + 1E-15L)) << c.name;
-    EXPECT_GE(view.centreX, c.box.left) << c.name;
-    EXPECT_LE(view.centreX, c.box.right) << c.name;
-    EXPECT_GE(view.centreY, c.box.bottom) << c.name;
-    EXPECT_LE(view.centreY, c.box.top) << c.name;
+TEST_P(TZoomLimitTest, StaysWithinItsLimits) {
+  const TLimitCase& c = GetParam();
+  const TPlanView fit = model::FitView(c.box, kSize, kMargin);
+  TPlanView view = fit;
+  for (int i = 0; i < 400; ++i) {
+    view = model::ZoomAbout(view, kSize, {0, 0}, c.factor, c.box, kMargin);
   }
+  EXPECT_TRUE(std::isfinite(view.scale) && view.scale > 0);
+  EXPECT_GE(view.scale, std::min(fit.scale / 10, fit.scale) * (1 - 1E-15L));
+  EXPECT_LE(view.scale, 240 / model::SmallestExtent(c.box) * (1 + 1E-15L));
+  EXPECT_GE(view.centreX, c.box.left);
+  EXPECT_LE(view.centreX, c.box.right);
+  EXPECT_GE(view.centreY, c.box.bottom);
+  EXPECT_LE(view.centreY, c.box.top);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlanView, TZoomLimitTest, ::testing::ValuesIn(kLimitCases),
+                         model_test::kRowName);
 
 struct TPanCase {
   const char* name;
@@ -133,14 +146,17 @@ const TPanCase kPanCases[] = {
     {"far stops at the box", -1E9L, 1E9L, 4, 2},
 };
 
-TEST(PanTest, MovesThePictureWithThePointer) {
+class TPanTest : public ::testing::TestWithParam<TPanCase> {};
+
+TEST_P(TPanTest, MovesThePictureWithThePointer) {
+  const TPanCase& c = GetParam();
   const TPlanBox box{0, 0, 4, 2};
-  for (const TPanCase& c : kPanCases) {
-    const TPlanView view = model::Pan(model::FitView(box, kSize, kMargin), c.dx, c.dy, box);
-    EXPECT_EQ(view.centreX, c.centreX) << c.name;
-    EXPECT_EQ(view.centreY, c.centreY) << c.name;
-  }
+  const TPlanView view = model::Pan(model::FitView(box, kSize, kMargin), c.dx, c.dy, box);
+  EXPECT_EQ(view.centreX, c.centreX);
+  EXPECT_EQ(view.centreY, c.centreY);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlanView, TPanTest, ::testing::ValuesIn(kPanCases), model_test::kRowName);
 
 TEST(ScreenPolygonTest, ClipsToTheGuardBand) {
   const TPlanBox box{0, 0, 4, 2};
@@ -157,13 +173,28 @@ TEST(ScreenPolygonTest, ClipsToTheGuardBand) {
   EXPECT_TRUE(model::ScreenPolygon(view, kSize, away, 10).empty());
 }
 
-TEST(ScaleBarLengthTest, OneTwoOrFiveTimesAPowerOfTen) {
-  const struct {
-    TExtended most;
-    double expected;
-  } cases[] = {{7.3L, 5}, {180, 100},        {0.0042L, 0.002},
-               {1, 1},    {2.5E300L, 2E300}, {3E-300L, 2E-300}};
-  for (const auto& c : cases) EXPECT_DOUBLE_EQ(model::ScaleBarLength(c.most), c.expected);
+struct TScaleBarCase {
+  const char* name;
+  TExtended most;
+  double expected;
+};
+
+constexpr TScaleBarCase kScaleBarCases[] = {
+    {"five", 7.3L, 5},
+    {"one hundred", 180, 100},
+    {"two thousandths", 0.0042L, 0.002},
+    {"one", 1, 1},
+    {"twice a huge power", 2.5E300L, 2E300},
+    {"twice a tiny power", 3E-300L, 2E-300},
+};
+
+class TScaleBarLengthTest : public ::testing::TestWithParam<TScaleBarCase> {};
+
+TEST_P(TScaleBarLengthTest, OneTwoOrFiveTimesAPowerOfTen) {
+  EXPECT_DOUBLE_EQ(model::ScaleBarLength(GetParam().most), GetParam().expected);
 }
+
+INSTANTIATE_TEST_SUITE_P(PlanView, TScaleBarLengthTest, ::testing::ValuesIn(kScaleBarCases),
+                         model_test::kRowName);
 
 }  // namespace

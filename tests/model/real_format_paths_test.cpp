@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/text/eighteen_digits.h"
+#include "row_name.h"
 
 namespace {
 
@@ -39,38 +40,43 @@ int EighteenDigitPower(double value) {
 // The fast path cannot settle an exact tie of the first rounding; doubles of few significant bits,
 // such as every single-precision value, meet one now and then.
 struct TGoldenCase {
+  const char* name;
   double value;
   int k;
   std::uint64_t rounded;
   bool fastDecides;
 };
 
-const TGoldenCase kGoldenCases[] = {
-    {0.1, 18, 100'000'000'000'000'006, true},
-    {0.3, 18, 299'999'999'999'999'989, true},
-    {2.0 / 3, 18, 666'666'666'666'666'630, true},
-    {1.000000000000145, 17, 100'000'000'000'014'500, true},
-    {123456.5, 12, 123'456'500'000'000'000, true},  // exact: nothing to round
-    {1e23, -5, 999'999'999'999'999'916, true},
-    {std::numeric_limits<double>::max(), -291, 179'769'313'486'231'571, true},
-    {std::numeric_limits<double>::denorm_min(), 341, 494'065'645'841'246'544, true},
+constexpr TGoldenCase kGoldenCases[] = {
+    {"one tenth", 0.1, 18, 100'000'000'000'000'006, true},
+    {"three tenths", 0.3, 18, 299'999'999'999'999'989, true},
+    {"two thirds", 2.0 / 3, 18, 666'666'666'666'666'630, true},
+    {"just above one", 1.000000000000145, 17, 100'000'000'000'014'500, true},
+    {"exact", 123456.5, 12, 123'456'500'000'000'000, true},  // nothing to round
+    {"1E23", 1e23, -5, 999'999'999'999'999'916, true},
+    {"greatest real", std::numeric_limits<double>::max(), -291, 179'769'313'486'231'571, true},
+    {"least denormal", std::numeric_limits<double>::denorm_min(), 341, 494'065'645'841'246'544,
+     true},
     // Exact ties of the first rounding. Going up to the even significand gives ...856 and ...106
     // where one rounding of the product would give ...855 and ...105; staying at the even one
     // gives ...728 and ...228 where rounding up would give ...729 and ...229.
-    {0.07164925336837769, 19, 716'492'533'683'776'856, false},
-    {0.7724388837814331, 18, 772'438'883'781'433'106, false},
-    {0.005649343132972717, 20, 564'934'313'297'271'728, false},
-    {0.42462974786758423, 18, 424'629'747'867'584'228, false},
+    {"tie up to 856", 0.07164925336837769, 19, 716'492'533'683'776'856, false},
+    {"tie up to 106", 0.7724388837814331, 18, 772'438'883'781'433'106, false},
+    {"tie kept at 728", 0.005649343132972717, 20, 564'934'313'297'271'728, false},
+    {"tie kept at 228", 0.42462974786758423, 18, 424'629'747'867'584'228, false},
 };
 
-TEST(FormatRealPathsTest, GoldenTableThroughBothPaths) {
-  for (const TGoldenCase& c : kGoldenCases) {
-    const TScaled scaled = Decompose(c.value);
-    EXPECT_EQ(RoundedProductExact(scaled.m, scaled.e, c.k), c.rounded) << c.value;
-    EXPECT_EQ(RoundedProductFast(scaled.m, scaled.e, c.k), c.fastDecides ? c.rounded : kUndecided)
-        << c.value;
-  }
+class TGoldenTableTest : public ::testing::TestWithParam<TGoldenCase> {};
+
+TEST_P(TGoldenTableTest, GoldenTableThroughBothPaths) {
+  const TGoldenCase& c = GetParam();
+  const TScaled scaled = Decompose(c.value);
+  EXPECT_EQ(RoundedProductExact(scaled.m, scaled.e, c.k), c.rounded);
+  EXPECT_EQ(RoundedProductFast(scaled.m, scaled.e, c.k), c.fastDecides ? c.rounded : kUndecided);
 }
+
+INSTANTIATE_TEST_SUITE_P(FormatRealPaths, TGoldenTableTest, ::testing::ValuesIn(kGoldenCases),
+                         model_test::kRowName);
 
 struct TAgreement {
   int undecided = 0;

@@ -14,6 +14,7 @@
 #include "model/errors.h"
 #include "model/numbers/extended.h"
 #include "model/text/number_text.h"
+#include "row_name.h"
 
 namespace {
 
@@ -24,6 +25,7 @@ using model::TExtended;
 constexpr TExtended kTwoTo64 = 18446744073709551616.0L;
 
 struct TParseCase {
+  const char* name;
   std::string text;
   TExtended value;
 };
@@ -31,45 +33,86 @@ struct TParseCase {
 // Under the separator ".". Values are written so that the compiler's own rounding gives the
 // exact 80-bit result: small integers, exact products, or one correctly rounded literal.
 const TParseCase kAccepted[] = {
-    {" -1.5 ", -1.5L},
-    {"1.5", 1.5L},
-    {"+1.5", 1.5L},
-    {".5", 0.5L},
-    {"5.", 5.0L},
-    {".", 0.0L},
-    {"-.", -0.0L},
-    {".E3", 0.0L},
-    {"1E", 1.0L},
-    {"1e+", 1.0L},
-    {"1E-", 1.0L},
-    {"1e-5", 1e-5L},  // 1 / 10^5: one rounding, as the literal
-    {"   12.5e1   ", 125.0L},
-    {"1E00000000000000000000005", 1e5L},  // leading exponent zeros do not count
-    {"0E4999", 0.0L},
-    {"-0.000E4999", -0.0L},
-    {"1E499", 1e499L},
-    {"1E4932", 1e4932L},
-    {"0.1E4933", 1e4932L},
-    {"1E-4999", 0.0L},
-    {"1E-4951", 0.0L},  // a quarter of the least denormal
-    {"4E-4951", std::numeric_limits<TExtended>::denorm_min()},
-    {"0." + std::string(6000, '0') + "1", 0.0L},  // divided in steps: 10^-6001 is no 80-bit value
-    {"1" + std::string(4932, '0'), 1e4932L},
+    {"blanks around a negative", " -1.5 ", -1.5L},
+    {"plain", "1.5", 1.5L},
+    {"plus sign", "+1.5", 1.5L},
+    {"no whole digits", ".5", 0.5L},
+    {"no fraction digits", "5.", 5.0L},
+    {"separator alone", ".", 0.0L},
+    {"minus and separator", "-.", -0.0L},
+    {"separator and exponent", ".E3", 0.0L},
+    {"exponent mark alone", "1E", 1.0L},
+    {"exponent plus alone", "1e+", 1.0L},
+    {"exponent minus alone", "1E-", 1.0L},
+    {"negative exponent", "1e-5", 1e-5L},  // 1 / 10^5: one rounding, as the literal
+    {"blanks around an exponent", "   12.5e1   ", 125.0L},
+    {"leading exponent zeros", "1E00000000000000000000005", 1e5L},  // they do not count
+    {"zero with a huge exponent", "0E4999", 0.0L},
+    {"negative zero with a huge exponent", "-0.000E4999", -0.0L},
+    {"1E499", "1E499", 1e499L},
+    {"1E4932", "1E4932", 1e4932L},
+    {"a tenth of 1E4933", "0.1E4933", 1e4932L},
+    {"far below the least denormal", "1E-4999", 0.0L},
+    {"a quarter of the least denormal", "1E-4951", 0.0L},
+    {"the least denormal", "4E-4951", std::numeric_limits<TExtended>::denorm_min()},
+    // Divided in steps: 10^-6001 is no 80-bit value.
+    {"6000 zeros after the separator", "0." + std::string(6000, '0') + "1", 0.0L},
+    {"4932 zeros after a one", "1" + std::string(4932, '0'), 1e4932L},
     // The fold rounds accumulator × 10 + digit once, to nearest with ties to even.
-    {"18446744073709551615", kTwoTo64 - 1},
-    {"18446744073709551617", kTwoTo64},      // 2^64 + 1: a tie, to the even 2^64
-    {"18446744073709551619", kTwoTo64 + 4},  // 2^64 + 3: a tie, to the even 2^64 + 4
+    {"two to the 64 less one", "18446744073709551615", kTwoTo64 - 1},
+    {"tie down to two to the 64", "18446744073709551617", kTwoTo64},             // 2^64 + 1
+    {"tie up to two to the 64 and four", "18446744073709551619", kTwoTo64 + 4},  // 2^64 + 3
     // (2^64 + 4) · 10 + 8 = 2^67 + 2^65 + 48 exactly; rounding the product first would give
     // 2^67 + 2^65 + 32 and adding 8 would tie back down to it.
-    {"184467440737095516198", 8 * kTwoTo64 + 2 * kTwoTo64 + 48},
+    {"product and digit rounded once", "184467440737095516198", 8 * kTwoTo64 + 2 * kTwoTo64 + 48},
 };
 
-const std::string kRefused[] = {
-    "", " ", "+", "-", "E5", "-E2", "e", "1E5000", "1E-5000", "1E4933", "1E4999", "12E4931", "1 5",
-    "1.5.", "1..5", "--1", "+-1", "1E++5", "1E5.", "INF", "NAN", "inf", "0x10", "$10", "1,5", "\t1",
-    "1\n", "1E 5", "1 E5", "- 1", "1e5 x", "1_000", "\u0661", "1\xD9", "1E1E1", "1.5E-+1",
+struct TRefusedCase {
+  const char* name;
+  std::string text;
+};
+
+const TRefusedCase kRefused[] = {
+    {"empty", ""},
+    {"blank", " "},
+    {"plus alone", "+"},
+    {"minus alone", "-"},
+    {"exponent without a number", "E5"},
+    {"minus and exponent without a number", "-E2"},
+    {"exponent mark without a number", "e"},
+    {"1E5000", "1E5000"},
+    {"1E minus 5000", "1E-5000"},
+    {"1E4933", "1E4933"},
+    {"1E4999", "1E4999"},
+    {"12E4931", "12E4931"},
+    {"blank between digits", "1 5"},
+    {"separator after the fraction", "1.5."},
+    {"two separators", "1..5"},
+    {"two minus signs", "--1"},
+    {"plus and minus", "+-1"},
+    {"two exponent signs", "1E++5"},
+    {"separator in the exponent", "1E5."},
+    {"INF", "INF"},
+    {"NAN", "NAN"},
+    {"lower case inf", "inf"},
+    {"0x prefix", "0x10"},
+    {"dollar prefix", "$10"},
+    {"comma", "1,5"},
+    {"leading tab", "\t1"},
+    {"trailing line end", "1\n"},
+    {"blank after the exponent mark", "1E 5"},
+    {"blank before the exponent mark", "1 E5"},
+    {"blank after the sign", "- 1"},
+    {"text after the number", "1e5 x"},
+    {"digit group underscore", "1_000"},
+    {"Arabic-Indic digit", "\u0661"},
+    {"first byte of a separator", "1\xD9"},
+    {"two exponents", "1E1E1"},
+    {"minus and plus in the exponent", "1.5E-+1"},
     // The accumulator leaves the 80-bit range before any scaling.
-    "1" + std::string(4933, '0'), "0." + std::string(5000, '1')};
+    {"4933 zeros after a one", "1" + std::string(4933, '0')},
+    {"5000 fraction digits", "0." + std::string(5000, '1')},
+};
 
 // Refused under the separator, by the form that takes it or, without one, by the form that
 // reads the user's separator.
@@ -82,17 +125,25 @@ void ExpectRefused(const std::string& text, std::optional<std::string_view> sepa
   }
 }
 
-TEST(ParseRealTest, AcceptsTheGrammarWithTheFullStop) {
-  for (const TParseCase& c : kAccepted) {
-    const TExtended value = ParseReal(c.text, ".");
-    EXPECT_EQ(value, c.value) << c.text.substr(0, 40);
-    EXPECT_EQ(std::signbit(value), std::signbit(c.value)) << c.text.substr(0, 40);
-  }
+class TAcceptedRealTest : public ::testing::TestWithParam<TParseCase> {};
+
+TEST_P(TAcceptedRealTest, AcceptsTheGrammarWithTheFullStop) {
+  const TExtended value = ParseReal(GetParam().text, ".");
+  EXPECT_EQ(value, GetParam().value);
+  EXPECT_EQ(std::signbit(value), std::signbit(GetParam().value));
 }
 
-TEST(ParseRealTest, RefusesEverythingElseWithTheWholeTextInTheMessage) {
-  for (const std::string& text : kRefused) ExpectRefused(text);
+INSTANTIATE_TEST_SUITE_P(ParseReal, TAcceptedRealTest, ::testing::ValuesIn(kAccepted),
+                         model_test::kRowName);
+
+class TRefusedRealTest : public ::testing::TestWithParam<TRefusedCase> {};
+
+TEST_P(TRefusedRealTest, RefusesEverythingElseWithTheWholeTextInTheMessage) {
+  ExpectRefused(GetParam().text);
 }
+
+INSTANTIATE_TEST_SUITE_P(ParseReal, TRefusedRealTest, ::testing::ValuesIn(kRefused),
+                         model_test::kRowName);
 
 TEST(ParseRealTest, OnlyTheGivenSeparatorServes) {
   EXPECT_EQ(ParseReal("1,5", ","), 1.5L);

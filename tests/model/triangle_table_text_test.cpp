@@ -12,6 +12,7 @@
 #include "model/text/number_text.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
+#include "row_name.h"
 
 namespace {
 
@@ -70,51 +71,56 @@ struct TAcceptedCase {
   std::vector<TNine> triangles;
 };
 
-TEST_F(TTriangleTableTest, ReadsOneTrianglePerRow) {
-  const TAcceptedCase cases[] = {
-      {"header, tabs, CR LF",
-       ".",
-       "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\n0\t0\t0\t1\t0\t0\t0\t0\t"
-       "1\r\n",
-       {kRight, kUpright}},
-      {"no header, semicolons, last row without line end",
-       ".",
-       "0;0;0;3;0;0;0;4;0\n0;0;0;1;0;0;0;0;1",
-       {kRight, kUpright}},
-      {"blank rows anywhere",
-       ".",
-       "\n  \n0\t0\t0\t3\t0\t0\t0\t4\t0\n\t\t\n;;;\n \t \n0;0;0;1;0;0;0;0;1\n\n\n",
-       {kRight, kUpright}},
-      {"blank rows before the header",
-       ".",
-       "\r\n;;\r\nX1;Y1;H1;X2;Y2;H2;X3;Y3;H3\r\n0;0;0;3;0;0;0;4;0",
-       {kRight}},
-      {"header of any width, empty cells included",
-       ".",
-       "Треугольники\t\tм\n0\t0\t0\t3\t0\t0\t0\t4\t0",
-       {kRight}},
-      {"blanks around numbers, the real-number forms",
-       ".",
-       " -1.5 ; .5;5.;1E;1e-5;+2 ;0.1;1E-400;.",
-       {{-1.5, 0.5, 5, 1, 1e-5, 2, 0.1, 0, 0}}},
-      {"decimal commas between semicolons",
-       ",",
-       "0;0;0;1,5;0;0;0;4;0\n0;0,25;0;1;0;0;0;0;-1,5",
-       {{0, 0, 0, 1.5, 0, 0, 0, 4, 0}, {0, 0.25, 0, 1, 0, 0, 0, 0, -1.5}}},
-      {"decimal commas between tabs, header with commas",
-       ",",
-       "X1, m\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n0\t0\t0\t1,5\t0\t0\t0\t4\t0",
-       {{0, 0, 0, 1.5, 0, 0, 0, 4, 0}}},
-      {"semicolons inside a tab row stay in their cell",
-       ".",
-       "note;x\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n0\t0\t0\t3\t0\t0\t0\t4\t0",
-       {kRight}},
-  };
-  for (const TAcceptedCase& c : cases) {
-    model::SetDecimalSeparator(c.separator);
-    EXPECT_EQ(Read(c.text), c.triangles) << c.name;
-  }
+const TAcceptedCase kAcceptedCases[] = {
+    {"header, tabs, CR LF",
+     ".",
+     "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\n0\t0\t0\t1\t0\t0\t0\t0\t"
+     "1\r\n",
+     {kRight, kUpright}},
+    {"no header, semicolons, last row without line end",
+     ".",
+     "0;0;0;3;0;0;0;4;0\n0;0;0;1;0;0;0;0;1",
+     {kRight, kUpright}},
+    {"blank rows anywhere",
+     ".",
+     "\n  \n0\t0\t0\t3\t0\t0\t0\t4\t0\n\t\t\n;;;\n \t \n0;0;0;1;0;0;0;0;1\n\n\n",
+     {kRight, kUpright}},
+    {"blank rows before the header",
+     ".",
+     "\r\n;;\r\nX1;Y1;H1;X2;Y2;H2;X3;Y3;H3\r\n0;0;0;3;0;0;0;4;0",
+     {kRight}},
+    {"header of any width, empty cells included",
+     ".",
+     "Треугольники\t\tм\n0\t0\t0\t3\t0\t0\t0\t4\t0",
+     {kRight}},
+    {"blanks around numbers, the real-number forms",
+     ".",
+     " -1.5 ; .5;5.;1E;1e-5;+2 ;0.1;1E-400;.",
+     {{-1.5, 0.5, 5, 1, 1e-5, 2, 0.1, 0, 0}}},
+    {"decimal commas between semicolons",
+     ",",
+     "0;0;0;1,5;0;0;0;4;0\n0;0,25;0;1;0;0;0;0;-1,5",
+     {{0, 0, 0, 1.5, 0, 0, 0, 4, 0}, {0, 0.25, 0, 1, 0, 0, 0, 0, -1.5}}},
+    {"decimal commas between tabs, header with commas",
+     ",",
+     "X1, m\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n0\t0\t0\t1,5\t0\t0\t0\t4\t0",
+     {{0, 0, 0, 1.5, 0, 0, 0, 4, 0}}},
+    {"semicolons inside a tab row stay in their cell",
+     ".",
+     "note;x\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n0\t0\t0\t3\t0\t0\t0\t4\t0",
+     {kRight}},
+};
+
+class TAcceptedTableTest : public TTriangleTableTest,
+                           public ::testing::WithParamInterface<TAcceptedCase> {};
+
+TEST_P(TAcceptedTableTest, ReadsOneTrianglePerRow) {
+  model::SetDecimalSeparator(GetParam().separator);
+  EXPECT_EQ(Read(GetParam().text), GetParam().triangles);
 }
+
+INSTANTIATE_TEST_SUITE_P(TriangleTable, TAcceptedTableTest, ::testing::ValuesIn(kAcceptedCases),
+                         model_test::kRowName);
 
 struct TRefusedCase {
   const char* name;
@@ -123,50 +129,55 @@ struct TRefusedCase {
   std::string message;
 };
 
-TEST_F(TTriangleTableTest, NamesTheRowAndColumnOfEachFault) {
-  const TRefusedCase cases[] = {
-      {"short row", ".", "0;0;0\n", "Строка 1: ожидалось 9 чисел, найдено 3"},
-      {"rows counted with blank and header rows", ".",
-       std::string(kHeader) + "\n0\t0\t0\t3\t0\t0\t0\t4\t0\n1\t2\t3\t4\n",
-       "Строка 4: ожидалось 9 чисел, найдено 4"},
-      {"a trailing tab makes ten cells", ".", "0\t0\t0\t3\t0\t0\t0\t4\t0\t\n",
-       "Строка 1: ожидалось 9 чисел, найдено 10"},
-      {"commas never split", ".", "0;0;0;3;0;0;0;4;0\n0,0,0,3,0,0,0,4,0",
-       "Строка 2: ожидалось 9 чисел, найдено 1"},
-      {"not a number", ".", "0;0;0;3;0;0;0;4;0\n0;0;0;1;abc;0;0;0;1",
-       "Строка 2, столбец 5: 'abc' is not a valid floating point value"},
-      {"blanks kept in the quote", ".", "0;0;0;3;0;0;0;4;0\n\n0;0;0;1;0;0;0;0; 1 x ",
-       "Строка 3, столбец 9: ' 1 x ' is not a valid floating point value"},
-      {"empty cell", ".", "0\t\t0\t3\t0\t0\t0\t4\t0",
-       "Строка 1, столбец 2: '' is not a valid floating point value"},
-      {"full stop under the comma", ",", "0;0;0;1.5;0;0;0;4;0",
-       "Строка 1, столбец 4: '1.5' is not a valid floating point value"},
-      {"comma under the full stop", ".", "0\t0\t0\t1,5\t0\t0\t0\t4\t0",
-       "Строка 1, столбец 4: '1,5' is not a valid floating point value"},
-      {"beyond the 64-bit range", ".", "1E400;0;0;3;0;0;0;4;0",
-       "Строка 1, столбец 1: '1E400': Floating point overflow"},
-      {"beyond the 64-bit range, negative", ".", "0;0;0;3;0;0;0;4;-2e308",
-       "Строка 1, столбец 9: '-2e308': Floating point overflow"},
-      {"a second header is data", ".", "0;0;0;3;0;0;0;4;0\nX1;Y1;H1;X2;Y2;H2;X3;Y3;H3",
-       "Строка 2, столбец 1: 'X1' is not a valid floating point value"},
-      {"a first row with one number is data", ".", "X1;Y1;H1;X2;5;H2;X3;Y3;H3",
-       "Строка 1, столбец 1: 'X1' is not a valid floating point value"},
-      {"no text", ".", "", "В буфере обмена нет треугольников"},
-      {"blank rows only", ".", "\r\n;;\r\n \t \r\n", "В буфере обмена нет треугольников"},
-      {"header only", ".", kHeader, "В буфере обмена нет треугольников"},
-      {"a lone row of no numbers is a header", ".", "0,0,0,3,0,0,0,4,0",
-       "В буфере обмена нет треугольников"},
-  };
-  for (const TRefusedCase& c : cases) {
-    model::SetDecimalSeparator(c.separator);
-    try {
-      (void)model::ReadTriangleTable(c.text);
-      ADD_FAILURE() << c.name << ": accepted";
-    } catch (const model::ETableError& error) {
-      EXPECT_EQ(error.Message(), c.message) << c.name;
-    }
+const TRefusedCase kRefusedCases[] = {
+    {"short row", ".", "0;0;0\n", "Строка 1: ожидалось 9 чисел, найдено 3"},
+    {"rows counted with blank and header rows", ".",
+     std::string(kHeader) + "\n0\t0\t0\t3\t0\t0\t0\t4\t0\n1\t2\t3\t4\n",
+     "Строка 4: ожидалось 9 чисел, найдено 4"},
+    {"a trailing tab makes ten cells", ".", "0\t0\t0\t3\t0\t0\t0\t4\t0\t\n",
+     "Строка 1: ожидалось 9 чисел, найдено 10"},
+    {"commas never split", ".", "0;0;0;3;0;0;0;4;0\n0,0,0,3,0,0,0,4,0",
+     "Строка 2: ожидалось 9 чисел, найдено 1"},
+    {"not a number", ".", "0;0;0;3;0;0;0;4;0\n0;0;0;1;abc;0;0;0;1",
+     "Строка 2, столбец 5: 'abc' is not a valid floating point value"},
+    {"blanks kept in the quote", ".", "0;0;0;3;0;0;0;4;0\n\n0;0;0;1;0;0;0;0; 1 x ",
+     "Строка 3, столбец 9: ' 1 x ' is not a valid floating point value"},
+    {"empty cell", ".", "0\t\t0\t3\t0\t0\t0\t4\t0",
+     "Строка 1, столбец 2: '' is not a valid floating point value"},
+    {"full stop under the comma", ",", "0;0;0;1.5;0;0;0;4;0",
+     "Строка 1, столбец 4: '1.5' is not a valid floating point value"},
+    {"comma under the full stop", ".", "0\t0\t0\t1,5\t0\t0\t0\t4\t0",
+     "Строка 1, столбец 4: '1,5' is not a valid floating point value"},
+    {"beyond the 64-bit range", ".", "1E400;0;0;3;0;0;0;4;0",
+     "Строка 1, столбец 1: '1E400': Floating point overflow"},
+    {"beyond the 64-bit range, negative", ".", "0;0;0;3;0;0;0;4;-2e308",
+     "Строка 1, столбец 9: '-2e308': Floating point overflow"},
+    {"a second header is data", ".", "0;0;0;3;0;0;0;4;0\nX1;Y1;H1;X2;Y2;H2;X3;Y3;H3",
+     "Строка 2, столбец 1: 'X1' is not a valid floating point value"},
+    {"a first row with one number is data", ".", "X1;Y1;H1;X2;5;H2;X3;Y3;H3",
+     "Строка 1, столбец 1: 'X1' is not a valid floating point value"},
+    {"no text", ".", "", "В буфере обмена нет треугольников"},
+    {"blank rows only", ".", "\r\n;;\r\n \t \r\n", "В буфере обмена нет треугольников"},
+    {"header only", ".", kHeader, "В буфере обмена нет треугольников"},
+    {"a lone row of no numbers is a header", ".", "0,0,0,3,0,0,0,4,0",
+     "В буфере обмена нет треугольников"},
+};
+
+class TRefusedTableTest : public TTriangleTableTest,
+                          public ::testing::WithParamInterface<TRefusedCase> {};
+
+TEST_P(TRefusedTableTest, NamesTheRowAndColumnOfEachFault) {
+  model::SetDecimalSeparator(GetParam().separator);
+  try {
+    (void)model::ReadTriangleTable(GetParam().text);
+    ADD_FAILURE() << "accepted";
+  } catch (const model::ETableError& error) {
+    EXPECT_EQ(error.Message(), GetParam().message);
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(TriangleTable, TRefusedTableTest, ::testing::ValuesIn(kRefusedCases),
+                         model_test::kRowName);
 
 TEST_F(TTriangleTableTest, HoldsAtMostTheStoresThousandTriangles) {
   const std::vector<model::TTriangle> full = model::ReadTriangleTable(kHeader + NumberedRows(1000));
