@@ -13,9 +13,8 @@ endif()
 list(APPEND CMAKE_FIND_ROOT_PATH "${TRIANGLE_WINDOWS_QT}")
 list(APPEND CMAKE_PREFIX_PATH "${TRIANGLE_WINDOWS_QT}")
 
-# Qt's build tools (moc, rcc, uic) are the build machine's own, of the same version.
-set(QT_HOST_PATH /usr)
-set(QT_HOST_PATH_CMAKE_DIR /usr/lib/x86_64-linux-gnu/cmake)
+# Qt's build tools (moc, rcc, uic) are the build machine's own, of the same version; the installed
+# Qt names their paths as the script configured them, so they are not repeated here.
 
 # Debian's Qt makes find_package(Qt6) skip Qt's plugin packages unless asked, since its own packages
 # ship the plugins apart; a static Qt links its platform and style plugins only through them.

@@ -18,10 +18,11 @@ readonly CACHE=${XDG_CACHE_HOME:-$HOME/.cache}/triangle-area
 readonly TOOLCHAIN=$CHECKOUT/cmake/mingw-w64-x86_64.cmake
 readonly HOST_TOOLS_PACKAGE=qt6-base-dev-tools
 
-# Only what the program and its tests use; the tablet header is missing from Debian's source, and
-# OpenGL goes through INPUT_opengl, since FEATURE_opengl alone leaves dynamic OpenGL on, which the
-# Windows plugin does not compile with. Optimising for size, as static Qt programs usually are,
-# makes the executable smaller and the build shorter than Qt's -O3 for Core and Gui.
+# A static Release build optimised for size, as static Qt programs usually are: the executable is
+# smaller and the build shorter than with Qt's -O3 for Core and Gui. OpenGL goes through
+# INPUT_opengl, since FEATURE_opengl alone leaves dynamic OpenGL on, which the Windows plugin does not
+# compile with. The host tools' paths are recorded in the installed Qt, which the program's Windows
+# build then finds them through.
 readonly QT_OPTIONS=(
   -DCMAKE_BUILD_TYPE=Release
   -DBUILD_SHARED_LIBS=OFF
@@ -32,33 +33,25 @@ readonly QT_OPTIONS=(
   -DQT_BUILD_BENCHMARKS=OFF
   -DQT_HOST_PATH=/usr
   -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake
-  -DFEATURE_tabletevent=OFF
-  -DFEATURE_network=OFF
-  -DFEATURE_sql=OFF
-  -DFEATURE_dbus=OFF
   -DINPUT_opengl=no
-  -DFEATURE_xml=OFF
-  -DFEATURE_concurrent=OFF
-  -DFEATURE_printsupport=OFF
-  -DFEATURE_vulkan=OFF
-  -DFEATURE_jpeg=OFF
-  -DFEATURE_gif=OFF
-  -DFEATURE_ico=OFF
-  -DFEATURE_system_zlib=OFF
-  -DFEATURE_system_pcre2=OFF
-  -DFEATURE_system_freetype=OFF
-  -DFEATURE_system_png=OFF
-  -DFEATURE_system_doubleconversion=OFF
 )
 
-# Parts of Qt that nothing in the program reaches: HarfBuzz's shaping of complex scripts (its texts
-# are Russian, English and numbers, which Windows' own font engine lays out), the Direct2D platform
-# plugin (a second copy of the Windows one; left out through Direct2D 1.1, as Qt 6.8's font
-# database needs Direct2D itself), file watching, shared memory and time zones, documents and
-# images the program never reads or writes, and the widgets and dialogs it does not show. (The main
-# window, tool bar, tree view, tab widget and input dialog stay: Qt Widgets' compatibility file and
-# the Windows styles need them.)
-readonly UNUSED_FEATURES=(
+# Every feature switched off, each set on its own line:
+# - the system's copies of the libraries, so that the executable needs no DLL beside it (Qt links
+#   its bundled copies instead);
+# - the tablet events, whose header is missing from Debian's source;
+# - modules and formats nothing in the program reaches: networking, SQL, D-Bus, XML, concurrency,
+#   printing, Vulkan and the image formats it never reads;
+# - HarfBuzz's shaping of complex scripts (the texts are Russian, English and numbers, which Windows'
+#   own font engine lays out), and the Direct2D platform plugin (a second copy of the Windows one;
+#   left out through Direct2D 1.1, as Qt 6.8's font database needs Direct2D itself);
+# - file watching, shared memory and time zones, documents and images the program never reads or
+#   writes, and the widgets and dialogs it does not show. (The main window, tool bar, tree view, tab
+#   widget and input dialog stay: Qt Widgets' compatibility file and the Windows styles need them.)
+readonly SWITCHED_OFF_FEATURES=(
+  system_zlib system_pcre2 system_freetype system_png system_doubleconversion
+  tabletevent
+  network sql dbus xml concurrent printsupport vulkan jpeg gif ico
   harfbuzz direct2d1_1
   mimetype timezone sharedmemory systemsemaphore filesystemwatcher filesystemmodel
   hijricalendar islamiccivilcalendar jalalicalendar
@@ -91,13 +84,13 @@ upstream_version() {
   echo "${upstream%%[+-]*}"
 }
 
-# The features that Qt VERSION leaves out, one a line: the list above, less what the Windows 11
+# The features that Qt VERSION switches off, one a line: the list above, less what the Windows 11
 # style of Qt 6.7 and later, built into the Windows styles, uses without asking: the graphics view
 # with its effects, and style sheets.
-unused_features() {
+switched_off_features() {
   local feature windows11_style=false
   dpkg --compare-versions "$(upstream_version "$1")" ge 6.7 && windows11_style=true
-  for feature in "${UNUSED_FEATURES[@]}"; do
+  for feature in "${SWITCHED_OFF_FEATURES[@]}"; do
     case $feature in
       graphicsview | graphicseffect | style_stylesheet) $windows11_style && continue ;;
     esac
@@ -110,7 +103,7 @@ qt_prefix() {
   local version=$1 hash
   hash=$({
     printf '%s\n' "$version" "${QT_OPTIONS[@]}"
-    unused_features "$version"
+    switched_off_features "$version"
     x86_64-w64-mingw32-g++-posix --version | head -n 1
     cat "$TOOLCHAIN"
     # The notices are part of the installed tree, so what writes them is part of the key.
@@ -196,7 +189,7 @@ configure() {
   fetch_source "$version" "$dir"
   echo "Configuring Qt for MinGW-w64 (log: $dir/build.log)"
   cp "$TOOLCHAIN" "$dir/toolchain.cmake"
-  for feature in $(unused_features "$version"); do
+  for feature in $(switched_off_features "$version"); do
     features+=("-DFEATURE_$feature=OFF")
   done
   cmake -S "$dir/qtbase" -B "$dir/build" -G Ninja -Wno-dev \
