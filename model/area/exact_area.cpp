@@ -1,9 +1,7 @@
 // The exact area of a triangle with TBigNatural, and the square root of its top bits.
 #include "model/area/exact_area.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -12,66 +10,32 @@
 #include "model/area/cross_product.h"
 #include "model/numbers/big_natural.h"
 #include "model/numbers/extended.h"
+#include "model/numbers/signed_natural.h"
 #include "model/numbers/significand.h"
 
 namespace model {
 
 namespace {
 
-// An integer with its sign, for the differences and products of the cross product.
-struct TSignedNatural {
-  TBigNatural magnitude;
-  bool negative = false;
-};
-
-TSignedNatural Minus(const TSignedNatural& left, const TSignedNatural& right) {
-  TSignedNatural difference = left;
-  if (left.negative != right.negative) {
-    difference.magnitude.Add(right.magnitude);
-  } else if (left.magnitude >= right.magnitude) {
-    difference.magnitude.Subtract(right.magnitude);
-  } else {
-    difference = {right.magnitude, !left.negative};
-    difference.magnitude.Subtract(left.magnitude);
-  }
-  return difference;
-}
-
-TSignedNatural operator*(const TSignedNatural& left, const TSignedNatural& right) {
-  return {left.magnitude * right.magnitude, left.negative != right.negative};
-}
-
-// value's magnitude as an odd integer times a power of two, or 0 · 2^0.
-TScaledInteger OddScaled(double value) {
-  const TScaledInteger scaled = RealBits(value);
-  if (scaled.bits == 0) return {0, 0};
-  const int zeros = std::countr_zero(scaled.bits);
-  return {scaled.bits >> zeros, scaled.exponent + zeros};
-}
-
 using TPoint = std::array<TSignedNatural, kCoordinatesPerVertex>;
 
 // The vertex's coordinates as integers in units of 2^unitExponent.
-TPoint Scaled(const TVertex& vertex, int unitExponent) {
+TPoint ScaledVertex(const TVertex& vertex, int unitExponent) {
   TPoint point;
   for (const TCoordinate axis : kAllCoordinates) {
-    const TScaledInteger scaled = OddScaled(vertex[axis]);
-    TSignedNatural& coordinate = point.at(AxisIndex(axis));
-    coordinate.magnitude = TBigNatural(scaled.bits);
-    coordinate.magnitude.ShiftLeft(scaled.bits == 0 ? 0 : scaled.exponent - unitExponent);
-    coordinate.negative = vertex[axis] < 0;
+    point.at(AxisIndex(axis)) = Scaled(vertex[axis], unitExponent);
   }
   return point;
 }
 
-int LowestUnitExponent(const TTriangle& triangle) {
-  int lowest = std::numeric_limits<int>::max();
+// The unit of all nine coordinates.
+int TriangleUnitExponent(const TTriangle& triangle) {
+  std::array<double, kCoordinatesPerTriangle> coordinates{};
+  std::size_t next = 0;
   for (const TVertex& vertex : triangle.vertices) {
-    for (const TCoordinate axis : kAllCoordinates) {
-      if (vertex[axis] != 0) lowest = std::min(lowest, OddScaled(vertex[axis]).exponent);
-    }
+    for (const TCoordinate axis : kAllCoordinates) coordinates.at(next++) = vertex[axis];
   }
-  return lowest;
+  return LowestUnitExponent(coordinates);
 }
 
 TPoint Edge(const TPoint& from, const TPoint& to) {
@@ -117,11 +81,11 @@ TTopBits EvenTopBits(const TBigNatural& number) {
 }  // namespace
 
 double ExactTriangleArea(const TTriangle& triangle) {
-  const int unit = LowestUnitExponent(triangle);
+  const int unit = TriangleUnitExponent(triangle);
   if (unit == std::numeric_limits<int>::max()) return 0.0;  // every coordinate 0
-  const TPoint p1 = Scaled(triangle.Vertex(1), unit);
-  const TBigNatural n = SquaredCrossProduct(Edge(p1, Scaled(triangle.Vertex(2), unit)),
-                                            Edge(p1, Scaled(triangle.Vertex(3), unit)));
+  const TPoint p1 = ScaledVertex(triangle.Vertex(1), unit);
+  const TBigNatural n = SquaredCrossProduct(Edge(p1, ScaledVertex(triangle.Vertex(2), unit)),
+                                            Edge(p1, ScaledVertex(triangle.Vertex(3), unit)));
   if (n.BitWidth() == 0) return 0.0;
   // S = √(n · 2^4e) / 2 = √(window · 2^lowest) · 2^(2e - 1).
   const TTopBits top = EvenTopBits(n);
