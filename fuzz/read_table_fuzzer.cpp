@@ -1,4 +1,4 @@
-// Fuzz target for ReadTriangleTable, run under two separators.
+// Fuzz target for ReadTable, run under two separators.
 // Every text gives 1..1000 triangles of finite coordinates or one of the table's errors, and
 // what it gives, written as a table and read again, shows the same texts.
 #include <algorithm>
@@ -56,13 +56,23 @@ std::vector<std::string> Shown(const std::vector<model::TTriangle>& triangles) {
 void CheckWrittenReadsBack(const std::vector<model::TTriangle>& triangles) {
   Check(!triangles.empty() && triangles.size() <= model::MaxTriangles);
   model::ReplaceTriangles(triangles);
-  Check(Shown(model::ReadTriangleTable(model::WriteTriangleTable())) == Shown(triangles));
+  Check(Shown(model::ReadTable(model::WriteTriangleTable()).triangles) == Shown(triangles));
+}
+
+// Points keep the order and the rows of the text, every coordinate a finite real.
+void CheckPoints(const std::vector<model::TSurveyPoint>& points) {
+  std::size_t row = 0;
+  for (const model::TSurveyPoint& point : points) {
+    Check(point.row > row);
+    row = point.row;
+    for (const model::TCoordinate c : model::kAllCoordinates) Check(std::isfinite(point.vertex[c]));
+  }
 }
 
 void CheckText(std::string_view text) {
-  std::vector<model::TTriangle> triangles;
+  model::TPastedTable table;
   try {
-    triangles = model::ReadTriangleTable(text);
+    table = model::ReadTable(text);
   } catch (const model::ETableError& error) {
     Check(IsTableMessage(error.Message()));
     return;
@@ -70,7 +80,12 @@ void CheckText(std::string_view text) {
     Check(error.Message() == model::ERangeError::CountOutOfRange(model::MaxTriangles).Message());
     return;
   }
-  CheckWrittenReadsBack(triangles);
+  Check(table.triangles.empty() != table.points.empty());
+  if (table.points.empty()) {
+    CheckWrittenReadsBack(table.triangles);
+  } else {
+    CheckPoints(table.points);
+  }
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
-// Message texts of the conversion, range and clipboard table errors.
+// Message texts of the conversion, range, clipboard table and surface errors.
 #include "model/errors.h"
 
 #include <cstddef>
 #include <string>
 #include <string_view>
+
+#include "model/russian_plural.h"
 
 namespace model {
 
@@ -47,8 +49,9 @@ ERangeError ERangeError::CountOutOfRange(int most) {
 }
 
 ETableError ETableError::CellCount(std::size_t row, std::size_t expected, std::size_t found) {
-  return ETableError{RowPlace(row) + ": ожидалось " + std::to_string(expected) +
-                     " чисел, найдено " + std::to_string(found)};
+  return ETableError{RowPlace(row) + ": ожидалось " + std::to_string(expected) + " " +
+                     std::string(CountNoun(expected, kNumberNoun)) + ", найдено " +
+                     std::to_string(found)};
 }
 
 ETableError ETableError::NotReal(std::size_t row, std::size_t column, std::string_view text) {
@@ -60,5 +63,39 @@ ETableError ETableError::Overflow(std::size_t row, std::size_t column, std::stri
 }
 
 ETableError ETableError::NoTriangles() { return ETableError{"В буфере обмена нет треугольников"}; }
+
+ETableError ETableError::RowWidth(std::size_t row, std::size_t found) {
+  return ETableError{RowPlace(row) + ": ожидалось 9 чисел (треугольник) или 3 (точка), найдено " +
+                     std::to_string(found)};
+}
+
+ESurfaceError ESurfaceError::TooFewPoints() {
+  return ESurfaceError{"Для поверхности нужны хотя бы 3 точки с разными X и Y"};
+}
+
+ESurfaceError ESurfaceError::Collinear() {
+  return ESurfaceError{
+      "Все точки лежат в плане на одной прямой: треугольников из них не построить"};
+}
+
+ESurfaceError ESurfaceError::SamePlanPoint(std::size_t firstRow, std::size_t secondRow) {
+  return ESurfaceError{"Строки " + std::to_string(firstRow) + " и " + std::to_string(secondRow) +
+                       ": одни и те же X и Y, но разные H"};
+}
+
+ESurfaceError ESurfaceError::TooManyTriangles(std::size_t count, int most) {
+  return ESurfaceError{"Из точек получается треугольников: " + std::to_string(count) +
+                       "; допустимо не больше " + std::to_string(most)};
+}
+
+ESurfaceError ESurfaceError::NoNeighbour(int triangle) {
+  return ESurfaceError{"У треугольника " + std::to_string(triangle) + " нет соседа по этому ребру"};
+}
+
+ESurfaceError ESurfaceError::NotConvex(int triangle, int neighbour) {
+  return ESurfaceError{"Треугольники " + std::to_string(triangle) + " и " +
+                       std::to_string(neighbour) +
+                       " образуют невыпуклый четырёхугольник: ребро не повернуть"};
+}
 
 }  // namespace model

@@ -57,7 +57,7 @@ class ERangeError : public Exception {
 class ETableError : public Exception {
  public:
   using Exception::Exception;
-  // "Строка 3: ожидалось 9 чисел, найдено 4"
+  // "Строка 3: ожидалось 9 чисел, найдено 4"; "Строка 5: ожидалось 3 числа, найдено 9"
   static ETableError CellCount(std::size_t row, std::size_t expected, std::size_t found);
   // "Строка 3, столбец 2: 'abc' is not a valid floating point value"
   static ETableError NotReal(std::size_t row, std::size_t column, std::string_view text);
@@ -65,6 +65,28 @@ class ETableError : public Exception {
   static ETableError Overflow(std::size_t row, std::size_t column, std::string_view text);
   // "В буфере обмена нет треугольников"
   static ETableError NoTriangles();
+  // A first row that is neither a triangle nor a point:
+  // "Строка 3: ожидалось 9 чисел (треугольник) или 3 (точка), найдено 4"
+  static ETableError RowWidth(std::size_t row, std::size_t found);
+};
+
+// Survey points that give no surface, and edits of a surface that cannot be made; rows are
+// numbered as in ETableError.
+class ESurfaceError : public Exception {
+ public:
+  using Exception::Exception;
+  // "Для поверхности нужны хотя бы 3 точки с разными X и Y"
+  static ESurfaceError TooFewPoints();
+  // "Все точки лежат в плане на одной прямой: треугольников из них не построить"
+  static ESurfaceError Collinear();
+  // (4, 9) -> "Строки 4 и 9: одни и те же X и Y, но разные H"
+  static ESurfaceError SamePlanPoint(std::size_t firstRow, std::size_t secondRow);
+  // (1203, 1000) -> "Из точек получается треугольников: 1203; допустимо не больше 1000"
+  static ESurfaceError TooManyTriangles(std::size_t count, int most);
+  // (7) -> "У треугольника 7 нет соседа по этому ребру"
+  static ESurfaceError NoNeighbour(int triangle);
+  // (7, 8) -> "Треугольники 7 и 8 образуют невыпуклый четырёхугольник: ребро не повернуть"
+  static ESurfaceError NotConvex(int triangle, int neighbour);
 };
 
 }  // namespace model

@@ -11,9 +11,9 @@ TRIANGLE_BUILD_PACKAGES=(
   qt6-base-dev libgl-dev
   qt6-translations-l10n
 )
-# The model suites and the benchmarks.
+# The model suites and the benchmarks; GEOS is the triangulation's peer there, never the program's.
 TRIANGLE_TEST_PACKAGES=(
-  libgtest-dev libgmock-dev libbenchmark-dev
+  libgtest-dev libgmock-dev libbenchmark-dev libgeos-dev
 )
 # The libFuzzer build; libclang-rt-dev follows the release's default clang.
 TRIANGLE_FUZZ_PACKAGES=(

@@ -4,10 +4,16 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QString>
+#include <cstddef>
 #include <cstdint>
+#include <span>
+#include <utility>
 #include <vector>
 
+#include "model/russian_plural.h"
+#include "model/surface/delaunay.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/application_identity.h"
@@ -24,8 +30,50 @@ constexpr char kCopyAllCaption[] = "Копировать все треуголь
 constexpr QKeyCombination kPasteAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_V;
 constexpr QKeyCombination kCopyAllKey = Qt::CTRL | Qt::SHIFT | Qt::Key_C;
 constexpr char kReplaceQuestion[] = "Заменить треугольники (%1) данными из буфера обмена (%2)?";
+constexpr char kReplaceByPointsQuestion[] =
+    "Заменить треугольники (%1) треугольниками по точкам (%2 → %3%4)?";
+constexpr char kMergedRows[] = ", повторов объединено: %1";
+constexpr char kPointsNote[] = "Поверхность по точкам: %1 → %2%3";
 
+using ui::IntegerText;
 using ui::NewWindowAction;
+
+QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// "12 точек", "1 треугольник".
+QString Counted(std::size_t count, const model::TNounForms& forms) {
+  return IntegerText(static_cast<std::int32_t>(count)) + ' ' +
+         ui::FromUtf8(model::CountNoun(count, forms));
+}
+
+// What a paste puts in the store, the question before it replaces triangles in use, and the note
+// that the memo shows after it.
+struct TPaste {
+  std::vector<model::TTriangle> triangles;
+  QString question;
+  QString note;
+};
+
+TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
+  const QString question = Text(kReplaceQuestion)
+                               .arg(IntegerText(model::TriangleCount),
+                                    IntegerText(static_cast<std::int32_t>(triangles.size())));
+  return {std::move(triangles), question, {}};
+}
+
+TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
+  model::TSurface surface = model::TriangulatePoints(points);
+  const QString merged =
+      surface.mergedRows == 0
+          ? QString()
+          : Text(kMergedRows).arg(IntegerText(static_cast<std::int32_t>(surface.mergedRows)));
+  const QString pointsText = Counted(surface.pointCount, model::kPointNoun);
+  const QString madeText = Counted(surface.triangles.size(), model::kTriangleNoun);
+  return {std::move(surface.triangles),
+          Text(kReplaceByPointsQuestion)
+              .arg(IntegerText(model::TriangleCount), pointsText, madeText, merged),
+          Text(kPointsNote).arg(pointsText, madeText, merged)};
+}
 
 }  // namespace
 
@@ -42,21 +90,22 @@ void TForm1::CreateTriangleSetActions() {
   grdTriangle->addActions({actPasteAllTriangles, actCopyAllTriangles});
 }
 
-// The whole clipboard is read before anything changes, so a refused table changes nothing.
-// The grid's unsaved edits are not stored: the set they belong to is being replaced.
+// The whole clipboard is read, and points are triangulated, before anything changes, so a refused
+// table changes nothing. The grid's unsaved edits are not stored: the set they belong to is being
+// replaced.
 void TForm1::actPasteAllTrianglesExecute() {
-  const std::vector<model::TTriangle> triangles =
-      model::ReadTriangleTable(QGuiApplication::clipboard()->text().toStdString());
-  if (model::TriangleCount > 0) {
-    const QString question = QString::fromUtf8(kReplaceQuestion)
-                                 .arg(ui::IntegerText(model::TriangleCount),
-                                      ui::IntegerText(static_cast<std::int32_t>(triangles.size())));
-    if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
+  model::TPastedTable table = model::ReadTable(QGuiApplication::clipboard()->text().toStdString());
+  const TPaste paste =
+      table.points.empty() ? TrianglePaste(std::move(table.triangles)) : PointPaste(table.points);
+  if (model::TriangleCount > 0 &&
+      !questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), paste.question)) {
+    return;
   }
-  model::ReplaceTriangles(triangles);
-  edtCount->setText(ui::IntegerText(model::TriangleCount));
+  model::ReplaceTriangles(paste.triangles);
+  edtCount->setText(IntegerText(model::TriangleCount));
   ListTriangles();
   Inter();
+  if (!paste.note.isEmpty()) memoOutput->setPlainText(paste.note);
 }
 
 // The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.

@@ -18,6 +18,7 @@ namespace model {
 namespace {
 
 constexpr std::size_t kCellsPerRow = kCoordinatePlaces.size();
+constexpr std::size_t kCellsPerPoint = kAllCoordinates.size();
 
 bool IsBlank(std::string_view cell) {
   return std::ranges::all_of(cell, [](char c) { return c == ' '; });
@@ -60,7 +61,6 @@ double ReadCell(std::string_view cell, TCellPosition at, std::string_view separa
 }
 
 TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row, std::string_view separator) {
-  if (cells.size() != kCellsPerRow) throw ETableError::CellCount(row, kCellsPerRow, cells.size());
   TTriangle triangle;
   for (std::size_t index = 0; index < kCellsPerRow; ++index) {
     const TCoordinatePlace place = kCoordinatePlaces.at(index);
@@ -70,6 +70,32 @@ TTriangle ReadTriangleRow(const TCellRow& cells, std::size_t row, std::string_vi
   return triangle;
 }
 
+TSurveyPoint ReadPointRow(const TCellRow& cells, std::size_t row, std::string_view separator) {
+  TSurveyPoint point{{}, row};
+  for (std::size_t index = 0; index < kCellsPerPoint; ++index) {
+    point.vertex[kAllCoordinates.at(index)] = ReadCell(cells[index], {row, index + 1}, separator);
+  }
+  return point;
+}
+
+// The width of the table's rows, from its first row of numbers.
+std::size_t RowWidth(const TCellRow& cells, std::size_t row) {
+  if (cells.size() != kCellsPerRow && cells.size() != kCellsPerPoint) {
+    throw ETableError::RowWidth(row, cells.size());
+  }
+  return cells.size();
+}
+
+void ReadRow(TPastedTable& table, const TCellRow& cells, std::size_t row,
+             std::string_view separator) {
+  if (cells.size() == kCellsPerPoint) {
+    table.points.push_back(ReadPointRow(cells, row, separator));
+  } else {
+    CheckTrianglesFit(table.triangles.size() + 1);  // the count this row would make
+    table.triangles.push_back(ReadTriangleRow(cells, row, separator));
+  }
+}
+
 }  // namespace
 
 std::string TableColumnName(TCoordinatePlace place) {
@@ -77,18 +103,25 @@ std::string TableColumnName(TCoordinatePlace place) {
          std::to_string(place.vertex);
 }
 
-std::vector<TTriangle> ReadTriangleTable(std::string_view text, std::string_view separator) {
-  std::vector<TTriangle> triangles;
-  triangles.reserve(std::min<std::size_t>(std::ranges::count(text, kRowEnd) + 1, MaxTriangles));
+TPastedTable ReadTable(std::string_view text, std::string_view separator) {
+  TPastedTable table;
   bool headerAllowed = true;
+  std::size_t width = 0;
   ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
     if (std::exchange(headerAllowed, false) && IsHeaderRow(cells, separator)) return;
-    CheckTrianglesFit(triangles.size() + 1);  // the count this row would make
-    triangles.push_back(ReadTriangleRow(cells, row, separator));
+    if (width == 0) {
+      width = RowWidth(cells, row);
+      if (width == kCellsPerRow) {
+        table.triangles.reserve(
+            std::min<std::size_t>(std::ranges::count(text, kRowEnd) + 1, MaxTriangles));
+      }
+    }
+    if (cells.size() != width) throw ETableError::CellCount(row, width, cells.size());
+    ReadRow(table, cells, row, separator);
   });
-  if (triangles.empty()) throw ETableError::NoTriangles();
-  return triangles;
+  if (table.triangles.empty() && table.points.empty()) throw ETableError::NoTriangles();
+  return table;
 }
 
 std::string WriteTriangleTable(std::string_view separator) {

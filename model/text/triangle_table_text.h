@@ -1,6 +1,8 @@
-// The whole set of triangles as a spreadsheet table: read from clipboard text and written for it.
+// The whole set of triangles as a spreadsheet table, written for the clipboard and read from it,
+// and a table of survey points read from it.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,28 +15,44 @@ namespace model {
 // The name of a coordinate's column in a table row: its axis and its vertex, "X1" .. "H3".
 [[nodiscard]] std::string TableColumnName(TCoordinatePlace place);
 
+// A survey point as pasted: its coordinates and the text's row it came from, numbered as
+// ETableError numbers rows, for messages.
+struct TSurveyPoint {
+  TVertex vertex;
+  std::size_t row = 0;
+};
+
+// A pasted table: rows of nine numbers are triangles, rows of three (X, Y, H) survey points; the
+// one list that the table fills is not empty.
+struct TPastedTable {
+  std::vector<TTriangle> triangles;
+  std::vector<TSurveyPoint> points;
+};
+
 // Rows and cells split as SplitCellBlock splits them. Blank rows (nothing but spaces and
 // separators) are skipped anywhere; the first other row is a header, and skipped, when none of
-// its cells reads as a number. Every cell is read as a grid cell is: ParseReal with `separator`,
+// its cells reads as a number. The first row of numbers decides what the table holds, and every
+// later row must be as wide. Every cell is read as a grid cell is: ParseReal with `separator`,
 // then rounded into a 64-bit real. With the separator ".":
 //   "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\n" -> one triangle
 //   "\n0;0;0;3;0;0;0;4;0\n;;\n1;0;0;0;1;0;0;0;1"                        -> two triangles
+//   "X\tY\tH\n0\t0\t5\n3\t0\t6\n0\t4\t7"                              -> three points, rows 2 to 4
 // Throws, naming the row (the text's first row is 1, blank and header rows counted):
-//   ETableError::CellCount for a row of other than nine cells ("1;2;3;4" in row 3),
+//   ETableError::RowWidth for a first row of numbers of neither width ("1;2;3;4" in row 3),
+//   ETableError::CellCount for a later row of another width than the first,
 //   ETableError::NotReal or ::Overflow for a cell that is no number or beyond the 64-bit range,
 //   ERangeError with the count message for more than MaxTriangles triangles,
 //   ETableError::NoTriangles when no row is left.
-[[nodiscard]] std::vector<TTriangle> ReadTriangleTable(std::string_view text,
-                                                       std::string_view separator);
-// ReadTriangleTable with the separator of the user's settings.
-[[nodiscard]] inline std::vector<TTriangle> ReadTriangleTable(std::string_view text) {
-  return ReadTriangleTable(text, DecimalSeparator());
+[[nodiscard]] TPastedTable ReadTable(std::string_view text, std::string_view separator);
+// ReadTable with the separator of the user's settings.
+[[nodiscard]] inline TPastedTable ReadTable(std::string_view text) {
+  return ReadTable(text, DecimalSeparator());
 }
 
 // The header row of column names, then triangles 1..TriangleCount with each cell written by
 // FormatReal, joined by JoinCellBlock (tabs, and "\n" after every row); the header alone for no
 // triangles.
-// Read back with ReadTriangleTable it gives the same triangles whenever every coordinate is the
+// Read back with ReadTable it gives the same triangles whenever every coordinate is the
 // value of its own FormatReal text, as every coordinate shown in the grid and stored is.
 [[nodiscard]] std::string WriteTriangleTable(std::string_view separator);
 // WriteTriangleTable with the separator of the user's settings.

@@ -41,10 +41,10 @@ model::TTriangle Triangle(const TNine& values) {
 }
 
 std::vector<TNine> Read(const std::string& text) {
+  const model::TPastedTable table = model::ReadTable(text);
+  EXPECT_TRUE(table.points.empty());
   std::vector<TNine> read;
-  for (const model::TTriangle& triangle : model::ReadTriangleTable(text)) {
-    read.push_back(Nine(triangle));
-  }
+  for (const model::TTriangle& triangle : table.triangles) read.push_back(Nine(triangle));
   return read;
 }
 
@@ -130,12 +130,17 @@ struct TRefusedCase {
 };
 
 const TRefusedCase kRefusedCases[] = {
-    {"short row", ".", "0;0;0\n", "Строка 1: ожидалось 9 чисел, найдено 3"},
+    {"a first row neither a triangle nor a point", ".", "0;0;0;0\n",
+     "Строка 1: ожидалось 9 чисел (треугольник) или 3 (точка), найдено 4"},
+    {"a point after a triangle", ".", "0;0;0;3;0;0;0;4;0\n1;2;3\n",
+     "Строка 2: ожидалось 9 чисел, найдено 3"},
+    {"a triangle after a point", ".", "X;Y;H\n1;2;3\n0;0;0;3;0;0;0;4;0\n",
+     "Строка 3: ожидалось 3 числа, найдено 9"},
     {"rows counted with blank and header rows", ".",
      std::string(kHeader) + "\n0\t0\t0\t3\t0\t0\t0\t4\t0\n1\t2\t3\t4\n",
      "Строка 4: ожидалось 9 чисел, найдено 4"},
     {"a trailing tab makes ten cells", ".", "0\t0\t0\t3\t0\t0\t0\t4\t0\t\n",
-     "Строка 1: ожидалось 9 чисел, найдено 10"},
+     "Строка 1: ожидалось 9 чисел (треугольник) или 3 (точка), найдено 10"},
     {"commas never split", ".", "0;0;0;3;0;0;0;4;0\n0,0,0,3,0,0,0,4,0",
      "Строка 2: ожидалось 9 чисел, найдено 1"},
     {"not a number", ".", "0;0;0;3;0;0;0;4;0\n0;0;0;1;abc;0;0;0;1",
@@ -169,7 +174,7 @@ class TRefusedTableTest : public TTriangleTableTest,
 TEST_P(TRefusedTableTest, NamesTheRowAndColumnOfEachFault) {
   model::SetDecimalSeparator(GetParam().separator);
   try {
-    (void)model::ReadTriangleTable(GetParam().text);
+    (void)model::ReadTable(GetParam().text);
     ADD_FAILURE() << "accepted";
   } catch (const model::ETableError& error) {
     EXPECT_EQ(error.Message(), GetParam().message);
@@ -180,17 +185,35 @@ INSTANTIATE_TEST_SUITE_P(TriangleTable, TRefusedTableTest, ::testing::ValuesIn(k
                          model_test::kRowName);
 
 TEST_F(TTriangleTableTest, HoldsAtMostTheStoresThousandTriangles) {
-  const std::vector<model::TTriangle> full = model::ReadTriangleTable(kHeader + NumberedRows(1000));
+  const std::vector<model::TTriangle> full =
+      model::ReadTable(kHeader + NumberedRows(1000)).triangles;
   ASSERT_EQ(full.size(), 1000U);
   EXPECT_EQ(Nine(full.back()), (TNine{1000, 0, 0, 0, 1, 0, 0, 0, 1}));
   for (const std::string& text : {NumberedRows(1001), kHeader + NumberedRows(1001) + "x\n"}) {
     try {
-      (void)model::ReadTriangleTable(text);
+      (void)model::ReadTable(text);
       ADD_FAILURE() << "1001 triangles accepted";
     } catch (const model::ERangeError& error) {
       EXPECT_EQ(error.Message(), "Количество треугольников должно быть от 0 до 1000");
     }
   }
+}
+
+// Rows of three are survey points, each with the row it came from, blank and header rows counted.
+TEST_F(TTriangleTableTest, ReadsRowsOfThreeAsSurveyPoints) {
+  model::SetDecimalSeparator(",");
+  const model::TPastedTable table = model::ReadTable("X\tY\tH\r\n0\t0\t5\r\n\r\n3,5;-1;1E300\n");
+  EXPECT_TRUE(table.triangles.empty());
+  ASSERT_EQ(table.points.size(), 2U);
+  EXPECT_EQ(table.points[0].row, 2U);
+  EXPECT_EQ(table.points[1].row, 4U);
+  EXPECT_EQ(table.points[1].vertex.X, 3.5);
+  EXPECT_EQ(table.points[1].vertex.Y, -1.0);
+  EXPECT_EQ(table.points[1].vertex.H, 1e300);
+  // More than a thousand points are read: the triangles they make are what is counted.
+  std::string many;
+  for (int n = 0; n < 2000; ++n) many += std::to_string(n) + ";0;0\n";
+  EXPECT_EQ(model::ReadTable(many).points.size(), 2000U);
 }
 
 TEST_F(TTriangleTableTest, WritesTheHeaderAndEveryTriangleInUse) {

@@ -195,6 +195,27 @@ class TTriangleSetClipboardTest : public QObject {
     QCOMPARE(Form().memoOutput->toPlainText(), QString("notes"));
   }
 
+  // Survey points become their surface: the question says what comes, the memo says what came,
+  // and the count field, selector and grid show triangle 1 as after any paste.
+  void pastePointsBuildsTheSurface() {
+    SetUpTrianglesInUse(2);
+    TQuestion question;
+    const auto answer = AnswerQuestions(Qt::Key_Return, question);
+    SetClipboardText("X\tY\tH\n0\t0\t1\n1\t0\t2\n1\t1\t3\n0\t1\t4\n0\t0\t1\n");
+    PressInFocus(&Form(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(answer.Shown(), 1);
+    QCOMPARE(question.text,
+             QString::fromUtf8("Заменить треугольники (2) треугольниками по точкам "
+                               "(4 точки → 2 треугольника, повторов объединено: 1)?"));
+    QVERIFY(driver_->Errors().empty());
+    CheckShowsFirstOf(2, {"0", "0", "1", "1", "0", "2", "0", "1", "4"});
+    QCOMPARE(ui_test::StoredTriangle(2),
+             QStringList({"1", "0", "2", "1", "1", "3", "0", "1", "4"}));
+    QCOMPARE(Form().memoOutput->toPlainText(),
+             QString::fromUtf8(
+                 "Поверхность по точкам: 4 точки → 2 треугольника, повторов объединено: 1"));
+  }
+
   void cancelWithEscapeChangesNothing() {
     SetUpTrianglesInUse(2);
     const TWindowState before = State();
@@ -217,8 +238,16 @@ class TTriangleSetClipboardTest : public QObject {
     QTest::newRow("not a number")
         << 2 << "0\t0\t0\t3\t0\t0\t0\t4\t0\n0\t0\t0\t1\tx\t0\t0\t0\t1\n"
         << "Строка 2, столбец 5: 'x' is not a valid floating point value.";
-    QTest::newRow("short row after a header") << 2 << kHeader + "0;0;0\n"
-                                              << "Строка 2: ожидалось 9 чисел, найдено 3.";
+    QTest::newRow("a point after a triangle") << 2 << kHeader + "0;0;0;3;0;0;0;4;0\n0;0;0\n"
+                                              << "Строка 3: ожидалось 9 чисел, найдено 3.";
+    QTest::newRow("points on one line")
+        << 2 << "0;0;1\n1;1;1\n2;2;1\n"
+        << "Все точки лежат в плане на одной прямой: треугольников из них не построить.";
+    QTest::newRow("one plan point, two heights")
+        << 2 << "X;Y;H\n0;0;1\n1;0;1\n0;1;1\n0;0;2\n"
+        << "Строки 2 и 5: одни и те же X и Y, но разные H.";
+    QTest::newRow("too few points") << 0 << "0;0;1\n1;0;1\n0;0;1\n"
+                                    << "Для поверхности нужны хотя бы 3 точки с разными X и Y.";
     QTest::newRow("beyond the 64-bit range")
         << 2 << "1E400;0;0;3;0;0;0;4;0"
         << "Строка 1, столбец 1: '1E400': Floating point overflow.";
@@ -226,8 +255,9 @@ class TTriangleSetClipboardTest : public QObject {
         << 2 << NumberedRows(1001) << "Количество треугольников должно быть от 0 до 1000.";
     QTest::newRow("empty clipboard") << 2 << ""
                                      << "В буфере обмена нет треугольников.";
-    QTest::newRow("into an empty window") << 0 << "0;0;0;3;0;0;0;4\n"
-                                          << "Строка 1: ожидалось 9 чисел, найдено 8.";
+    QTest::newRow("into an empty window")
+        << 0 << "0;0;0;3;0;0;0;4\n"
+        << "Строка 1: ожидалось 9 чисел (треугольник) или 3 (точка), найдено 8.";
   }
 
   void refusedTableChangesNothing() {

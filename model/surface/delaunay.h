@@ -1,0 +1,48 @@
+// The Delaunay triangulation in plan of survey points, each vertex exactly as given.
+#pragma once
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "model/text/triangle_table_text.h"
+#include "model/triangle_store.h"
+
+namespace model {
+
+struct TSurface {
+  std::vector<TTriangle> triangles;
+  std::size_t pointCount = 0;  // distinct points used, every one a vertex
+  std::size_t mergedRows = 0;  // rows that repeated an earlier row's X, Y and H and were merged
+};
+
+// The Delaunay triangulation in plan (X, Y) of the distinct points, H carried along; the points
+// come in the order of their rows, every coordinate finite. Every vertex is exactly a given
+// point: nothing is snapped, rounded or moved. A row whose X, Y and H equal (==) an earlier row's
+// is merged into it, which keeps its values.
+// The triangles cover the convex hull in plan exactly, without gap or overlap, and none has zero
+// plan area; every point is a vertex, those on the hull's edges too; no point lies strictly inside
+// any triangle's circumcircle. There are 2n − b − 2 of them, for n points of which b lie on the
+// hull's boundary. Every decision is exact (model/surface/exact_predicates.h). Where four or more
+// points lie on one circle, as the corners of every square of a grid do, the diagonal chosen
+// depends only on the set of points: the result is the same for any order of the rows, and on
+// every platform.
+// The order: each triangle's vertices run anticlockwise from its lowest one (least Y, then least
+// X); the triangles run by their first vertex (Y, then X), then by their second, then their
+// third, so that their numbers go over the plan from the bottom row up, left to right:
+//   (1,1), (0,0), (0,1), (1,0) -> (0,0) (1,0) (0,1); (1,0) (1,1) (0,1)
+//   (0,0), (2,0), (2,2), (0,2), (1,1) -> (0,0) (2,0) (1,1); (0,0) (1,1) (0,2);
+//                                         (2,0) (2,2) (1,1); (1,1) (2,2) (0,2)
+// Refusals, each an ESurfaceError made by the factory named, checked in this order:
+//   SamePlanPoint(first, later)  two rows with the same X and Y but different H; of all such
+//                                pairs, the one whose later row comes first, with the first row
+//                                of that X and Y whose H differs from the later row's;
+//   TooFewPoints()               fewer than 3 distinct points in plan;
+//   Collinear()                  all of them on one line in plan;
+//   TooManyTriangles(count, MaxTriangles)
+//                                more than MaxTriangles triangles, counted from the hull before
+//                                any triangle is made, so that a huge paste is refused quickly.
+// Merging and the count take O(n log n) for n rows, the triangulation O(n log n) to O(n²).
+[[nodiscard]] TSurface TriangulatePoints(std::span<const TSurveyPoint> points);
+
+}  // namespace model
