@@ -254,6 +254,52 @@ TEST(BigNaturalTest, BitsAndBitsBelowAcrossLimbBoundaries) {
   EXPECT_FALSE(Make({1, 32}).AnyBitBelow(32));
 }
 
+// The one reading of a big number for a rounding: the window is normalised (bit 127 set) from
+// either side of 128 bits, and only bits below the window are sticky.
+struct TTopBitsRow {
+  const char* name;
+  TShifted number;
+  model::TUInt128 window;
+  int lowest;
+  bool sticky;
+};
+
+constexpr model::TUInt128 kTopBit = model::TUInt128{1} << 127;
+
+constexpr TTopBitsRow kTopBitsRows[] = {
+    {"zero", {0, 0}, 0, 0, false},
+    {"five shifted up to the top", {5, 0}, model::TUInt128{5} << 125, -125, false},
+    {"exactly 128 bits", {1, 127}, kTopBit, 0, false},
+    {"a power of two above the window", {1, 130}, kTopBit, 3, false},
+    {"a set bit in the window's last place", {0b11, 126}, kTopBit | (kTopBit >> 1), 0, false},
+};
+
+class TTopBitsTest : public ::testing::TestWithParam<TTopBitsRow> {};
+
+TEST_P(TTopBitsTest, ReadsTheTop128BitsAndWhetherAnyBelowIsSet) {
+  const TTopBitsRow& row = GetParam();
+  const model::TTopBits top = Make(row.number).TopBits();
+  EXPECT_TRUE(top.window == row.window);
+  EXPECT_EQ(top.lowest, row.lowest);
+  EXPECT_EQ(top.sticky, row.sticky);
+}
+
+INSTANTIATE_TEST_SUITE_P(BigNatural, TTopBitsTest, ::testing::ValuesIn(kTopBitsRows),
+                         model_test::kRowName);
+
+TEST(BigNaturalTest, FromWordsReadsTheLeastSignificantWordFirst) {
+  const std::array<std::uint64_t, 3> words = {7, 0, 1};
+  EXPECT_EQ(WordsOf(TBigNatural::FromWords(words)), (TWords{7, 0, 1}));
+  EXPECT_EQ(TBigNatural::FromWords({}), TBigNatural(0));
+  // 2^130 + 1: the lowest bit lies below the window, so it is sticky. (A number made from one
+  // shifted word never spans more than the window.)
+  const model::TTopBits top =
+      TBigNatural::FromWords(std::array<std::uint64_t, 3>{1, 0, 4}).TopBits();
+  EXPECT_TRUE(top.window == kTopBit);
+  EXPECT_EQ(top.lowest, 3);
+  EXPECT_TRUE(top.sticky);
+}
+
 // Where assert is on (NDEBUG undefined, as in the sanitizer and fuzz builds), a broken
 // precondition stops the program at once instead of giving a wrapped or ignored result.
 TEST(BigNaturalDeathTest, BrokenPreconditionsStopTheProgram) {

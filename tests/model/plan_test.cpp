@@ -188,7 +188,13 @@ TEST_F(TPlanFactsTest, StoreRevisionFollowsChangesOnly) {
   model::SetCoordinate(1, 1, model::TCoordinate::X, 0.0);  // unchanged
   EXPECT_EQ(model::StoreRevision(), counted);
   model::SetCoordinate(1, 1, model::TCoordinate::X, -0.0);  // another value, though equal
-  EXPECT_GT(model::StoreRevision(), counted);
+  const std::uint64_t stored = model::StoreRevision();
+  EXPECT_GT(stored, counted);
+  model::SetCurrentTriangle(2);  // the plan outlines the current triangle
+  EXPECT_GT(model::StoreRevision(), stored);
+  const std::uint64_t picked = model::StoreRevision();
+  model::SetCurrentTriangle(2);
+  EXPECT_EQ(model::StoreRevision(), picked);
 }
 
 }  // namespace
