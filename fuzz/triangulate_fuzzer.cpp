@@ -1,0 +1,265 @@
+// Fuzz target for the triangulation of survey points: the result is a Delaunay triangulation of the
+// hull in the output order, or the one refusal the points call for. The first byte picks the
+// shape of the points: raw reals, a small integer grid at any scale and offset, points on a line
+// or a circle moved a few units in the last place, or a cluster a few units in the last place
+// apart; the heights take few values, so that repeats and conflicts come up.
+#include <algorithm>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <iterator>
+#include <map>
+#include <numbers>
+#include <optional>
+#include <set>
+#include <tuple>
+#include <utility>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/plan/plan_geometry.h"
+#include "model/surface/delaunay.h"
+#include "model/surface/exact_predicates.h"
+#include "model/triangle_store.h"
+
+namespace {
+
+using model::TPlanPoint;
+using model::TSurveyPoint;
+using model::TVertex;
+
+void Check(bool condition) {
+  if (!condition) std::abort();
+}
+
+// Reads doubles and bytes from the input, and 0 once it runs out.
+class TReader {
+ public:
+  TReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
+
+  double Real() {
+    double value = 0;
+    if (size_ >= sizeof value) {
+      std::memcpy(&value, data_, sizeof value);
+      data_ += sizeof value;
+      size_ -= sizeof value;
+    }
+    return std::isfinite(value) ? value : 0.0;
+  }
+  int Byte() {
+    if (size_ == 0) return 0;
+    --size_;
+    return *data_++;
+  }
+
+ private:
+  const std::uint8_t* data_;
+  std::size_t size_;
+};
+
+constexpr int kHeights = 3;
+constexpr int kMostPoints = 64;
+constexpr int kMostGridSide = 40;  // 1600 points: enough for TooManyTriangles
+
+double Height(TReader& in) { return in.Byte() % kHeights; }
+
+// value moved by -2 to 2 units in the last place, as the next byte says.
+double Nudged(double value, TReader& in) {
+  const int steps = in.Byte() % 5 - 2;
+  for (int i = 0; i < std::abs(steps); ++i) value = std::nextafter(value, steps * 1E308);
+  return value;
+}
+
+int Count(TReader& in) { return in.Byte() % kMostPoints + 1; }
+
+std::vector<TVertex> RawPoints(TReader& in) {
+  std::vector<TVertex> points(static_cast<std::size_t>(Count(in)));
+  for (TVertex& v : points) v = {in.Real(), in.Real(), Height(in)};
+  return points;
+}
+
+std::vector<TVertex> GridPoints(TReader& in) {
+  const int columns = in.Byte() % kMostGridSide + 1;
+  const int rows = in.Byte() % kMostGridSide + 1;
+  const double step = std::ldexp(1.0, in.Byte() * 8 - 1074);
+  const double x0 = in.Real();
+  const double y0 = in.Real();
+  std::vector<TVertex> points;
+  for (int row = 0; row < rows; ++row) {
+    for (int column = 0; column < columns; ++column) {
+      points.push_back({x0 + column * step, y0 + row * step, Height(in)});
+    }
+  }
+  return points;
+}
+
+std::vector<TVertex> LinePoints(TReader& in) {
+  const TPlanPoint a{in.Real(), in.Real()};
+  const TPlanPoint d{in.Real(), in.Real()};
+  std::vector<TVertex> points(static_cast<std::size_t>(Count(in)));
+  for (TVertex& v : points) {
+    const double t = in.Byte() - 128;
+    v = {Nudged(a.x + t * d.x, in), Nudged(a.y + t * d.y, in), Height(in)};
+  }
+  return points;
+}
+
+std::vector<TVertex> CirclePoints(TReader& in) {
+  const TPlanPoint centre{in.Real(), in.Real()};
+  const double radius = in.Real();
+  std::vector<TVertex> points(static_cast<std::size_t>(Count(in)));
+  for (TVertex& v : points) {
+    const double angle = in.Byte() * (std::numbers::pi / 128);
+    v = {Nudged(centre.x + radius * std::cos(angle), in),
+         Nudged(centre.y + radius * std::sin(angle), in), Height(in)};
+  }
+  return points;
+}
+
+std::vector<TVertex> ClusterPoints(TReader& in) {
+  const TPlanPoint base{in.Real(), in.Real()};
+  std::vector<TVertex> points(static_cast<std::size_t>(Count(in)));
+  for (TVertex& v : points) v = {Nudged(base.x, in), Nudged(base.y, in), Height(in)};
+  return points;
+}
+
+using TShape = std::vector<TVertex> (*)(TReader&);
+constexpr TShape kShapes[] = {RawPoints, GridPoints, LinePoints, CirclePoints, ClusterPoints};
+
+TPlanPoint Plan(const TVertex& v) { return {v.X, v.Y}; }
+using TPlanKey = std::pair<double, double>;
+TPlanKey Key(const TVertex& v) { return {v.X, v.Y}; }
+std::pair<double, double> ByYX(const TVertex& v) { return {v.Y, v.X}; }
+
+// The rows' distinct plan points, each with its first row, in the order X, Y.
+std::map<TPlanKey, std::size_t> FirstRows(const std::vector<TSurveyPoint>& rows) {
+  std::map<TPlanKey, std::size_t> first;
+  for (std::size_t i = 0; i < rows.size(); ++i) first.try_emplace(Key(rows[i].vertex), i);
+  return first;
+}
+
+// The refusal the rows call for, worked out plainly; none when they make a surface.
+std::optional<model::ESurfaceError> ExpectedRefusal(const std::vector<TSurveyPoint>& rows) {
+  std::optional<std::pair<std::size_t, std::size_t>> conflict;  // the rows, later one first
+  for (std::size_t later = 0; later < rows.size() && !conflict; ++later) {
+    for (std::size_t first = 0; first < later; ++first) {
+      const TVertex& l = rows[later].vertex;
+      const TVertex& f = rows[first].vertex;
+      if (Key(l) == Key(f) && l.H != f.H) {
+        conflict = {first, later};
+        break;
+      }
+    }
+  }
+  if (conflict) {
+    return model::ESurfaceError::SamePlanPoint(rows[conflict->first].row,
+                                               rows[conflict->second].row);
+  }
+  const std::map<TPlanKey, std::size_t> first = FirstRows(rows);
+  if (first.size() < 3) return model::ESurfaceError::TooFewPoints();
+  std::vector<TPlanPoint> sorted;
+  sorted.reserve(first.size());
+  for (const auto& [key, row] : first) sorted.push_back({key.first, key.second});
+  const bool collinear = std::all_of(sorted.begin(), sorted.end(), [&sorted](TPlanPoint p) {
+    return model::Orientation(sorted[0], sorted[1], p) == 0;
+  });
+  if (collinear) return model::ESurfaceError::Collinear();
+  // The points on the hull's boundary, those inside its edges included: Andrew's monotone chains
+  // over the points by X, Y, and back.
+  std::vector<TPlanPoint> chain;
+  std::size_t boundary = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    chain.clear();
+    for (const TPlanPoint p : sorted) {
+      while (chain.size() >= 2 &&
+             model::Orientation(chain[chain.size() - 2], chain.back(), p) < 0) {
+        chain.pop_back();
+      }
+      chain.push_back(p);
+    }
+    boundary += chain.size() - 1;
+    std::reverse(sorted.begin(), sorted.end());
+  }
+  const std::size_t count = 2 * first.size() - boundary - 2;
+  if (count > static_cast<std::size_t>(model::MaxTriangles)) {
+    return model::ESurfaceError::TooManyTriangles(count, model::MaxTriangles);
+  }
+  return std::nullopt;
+}
+
+// Orientation and InCircle are signs of determinants: swapping two points flips them, whichever
+// point the evaluation takes as its origin.
+void CheckPredicates(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
+  const int orientation = model::Orientation(a, b, c);
+  Check(model::Orientation(b, a, c) == -orientation);
+  Check(model::Orientation(c, b, a) == -orientation);
+  const int inCircle = model::InCircle(a, b, c, d);
+  Check(model::InCircle(d, b, c, a) == -inCircle);
+  Check(model::InCircle(a, d, c, b) == -inCircle);
+}
+
+void CheckSurface(const std::vector<TSurveyPoint>& rows, const model::TSurface& surface) {
+  const std::map<TPlanKey, std::size_t> first = FirstRows(rows);
+  Check(surface.pointCount == first.size());
+  Check(surface.mergedRows == rows.size() - first.size());
+  std::set<TPlanKey> used;
+  std::map<std::pair<TPlanKey, TPlanKey>, TPlanPoint> opposite;  // edge -> the corner facing it
+  for (std::size_t t = 0; t < surface.triangles.size(); ++t) {
+    const auto& [p, q, r] = surface.triangles[t].vertices;
+    for (const TVertex& v : surface.triangles[t].vertices) {
+      const auto found = first.find(Key(v));
+      Check(found != first.end() && rows[found->second].vertex.H == v.H);
+      used.insert(Key(v));
+    }
+    Check(model::Orientation(Plan(p), Plan(q), Plan(r)) > 0);
+    Check(ByYX(p) < ByYX(q) && ByYX(p) < ByYX(r));
+    if (t > 0) {
+      const auto& [p0, q0, r0] = surface.triangles[t - 1].vertices;
+      Check(std::tuple(ByYX(p0), ByYX(q0), ByYX(r0)) < std::tuple(ByYX(p), ByYX(q), ByYX(r)));
+    }
+    Check(opposite.emplace(std::pair{Key(p), Key(q)}, Plan(r)).second);
+    Check(opposite.emplace(std::pair{Key(q), Key(r)}, Plan(p)).second);
+    Check(opposite.emplace(std::pair{Key(r), Key(p)}, Plan(q)).second);
+  }
+  Check(used.size() == first.size());
+  // Inner edges locally Delaunay, which makes the whole triangulation Delaunay; edges without a
+  // twin are the hull's, with every point on their left or on their line.
+  std::size_t boundary = 0;
+  for (const auto& [edge, facing] : opposite) {
+    const TPlanPoint from{edge.first.first, edge.first.second};
+    const TPlanPoint to{edge.second.first, edge.second.second};
+    const auto twin = opposite.find({edge.second, edge.first});
+    if (twin != opposite.end()) {
+      Check(model::InCircle(from, to, facing, twin->second) <= 0);
+      CheckPredicates(from, to, facing, twin->second);
+      continue;
+    }
+    ++boundary;
+    const auto [low, high] = std::minmax(edge.first, edge.second);
+    for (const auto& [key, row] : first) {
+      const int side = model::Orientation(from, to, {key.first, key.second});
+      Check(side > 0 || (side == 0 && (key <= low || key >= high)));
+    }
+  }
+  Check(surface.triangles.size() == 2 * first.size() - boundary - 2);
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  TReader in(data, size);
+  const TShape shape = kShapes[static_cast<std::size_t>(in.Byte()) % std::size(kShapes)];
+  std::vector<TSurveyPoint> rows;
+  for (const TVertex& v : shape(in)) rows.push_back({v, rows.size() + 1});
+  const std::optional<model::ESurfaceError> refusal = ExpectedRefusal(rows);
+  try {
+    const model::TSurface surface = model::TriangulatePoints(rows);
+    Check(!refusal);
+    CheckSurface(rows, surface);
+  } catch (const model::ESurfaceError& error) {
+    Check(refusal && error.Message() == refusal->Message());
+  }
+  return 0;
+}
