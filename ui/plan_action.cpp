@@ -1,7 +1,9 @@
 // TForm1's «План поверхности»: the window-wide action that opens or raises the plan window, the
-// route of a pick in the plan to the selector, and the plan closing with the main window.
+// route of a pick and of the edit commands in the plan to the form, and the plan closing with the
+// main window.
 #include <QAction>
 #include <QCloseEvent>
+#include <utility>
 
 #include "ui/plan_window.h"
 #include "ui/triangle_grid.h"
@@ -26,7 +28,11 @@ void TForm1::CreatePlanAction() {
 
 void TForm1::actShowPlanExecute() {
   if (planWindow == nullptr) {
-    planWindow = new ui::TPlanWindow(this, [this](int number) { PickTriangle(number); });
+    ui::TPlanCommands commands{
+        [this](int number) { PickTriangle(number); },
+        [this](ui::TPlanEdge edge) { SwapTriangleEdge(edge.triangle, edge.edge); },
+        {actDeleteTriangle, actUndo, actRedo, actPasteAllTriangles}};
+    planWindow = new ui::TPlanWindow(this, std::move(commands));
     connect(this, &TForm1::StoreChanged, planWindow, &ui::TPlanWindow::StoreChanged);
   }
   planWindow->show();

@@ -1,12 +1,15 @@
-// The plan's drawing area: painting on paint events only, picking, zoom about the cursor or the
-// centre, panning by drag or arrow keys, and fitting the whole set.
+// The plan's drawing area: painting on paint events only, picking a triangle or an edge, zoom
+// about the cursor or the centre, panning by drag or arrow keys, fitting the whole set, and the
+// requests for the context menu.
 #include "ui/plan_canvas.h"
 
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
 
 #include "ui/plan_painter.h"
@@ -18,8 +21,24 @@ namespace {
 constexpr double kZoomStep = 1.25;  // one wheel notch or one + key
 constexpr double kWheelNotch = 120.0;
 constexpr double kKeyPanShare = 0.1;  // of the canvas's size, per arrow key
+constexpr double kEdgeReach = 4.0;    // pixels from an edge within which a right-click takes it
+constexpr QKeyCombination kMenuKey = Qt::SHIFT | Qt::Key_F10;
 
 model::TPixel Pixel(QPointF point) { return {point.x(), point.y()}; }
+QPointF Point(const model::TPixel& pixel) {
+  return {static_cast<double>(pixel.x), static_cast<double>(pixel.y)};
+}
+
+double DistanceToSegment(QPointF point, QPointF start, QPointF end) {
+  const QPointF along = end - start;
+  const double squaredLength = QPointF::dotProduct(along, along);
+  const double share =
+      squaredLength > 0
+          ? std::clamp(QPointF::dotProduct(point - start, along) / squaredLength, 0.0, 1.0)
+          : 0.0;
+  const QPointF offset = point - (start + share * along);
+  return std::hypot(offset.x(), offset.y());
+}
 
 }  // namespace
 
@@ -49,6 +68,49 @@ void TPlanCanvas::FitAll() {
 int TPlanCanvas::TriangleAt(QPointF position) const {
   if (facts_ == nullptr) return 0;
   return model::PickTriangle(model::ToPlan(view_, ViewSize(), Pixel(position)), facts_->corners);
+}
+
+std::optional<TPlanEdge> TPlanCanvas::EdgeAt(QPointF position) const {
+  if (facts_ == nullptr) return std::nullopt;
+  const int under = TriangleAt(position);
+  if (under > 0) {
+    if (const std::optional<TPlanEdge> edge = NearestEdge(position, under, under)) return edge;
+  }
+  return NearestEdge(position, 1, static_cast<int>(facts_->corners.size()));
+}
+
+// Where edges of several triangles are equally near, the highest number wins, as in picking.
+std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, int last) const {
+  std::optional<TPlanEdge> nearest;
+  double nearestDistance = kEdgeReach;
+  for (int number = first; number <= last; ++number) {
+    const model::TPixelCorners corners = model::ToPixels(
+        view_, ViewSize(), facts_->corners.at(static_cast<std::size_t>(number - 1)));
+    for (int edge = 1; edge <= model::kVerticesPerTriangle; ++edge) {
+      const double distance =
+          DistanceToSegment(position, Point(corners.at(static_cast<std::size_t>(edge - 1))),
+                            Point(corners.at(static_cast<std::size_t>(edge) % corners.size())));
+      if (distance <= nearestDistance) {
+        nearestDistance = distance;
+        nearest = TPlanEdge{number, edge};
+      }
+    }
+  }
+  return nearest;
+}
+
+QPoint TPlanCanvas::KeyboardMenuPoint() const {
+  const int shown = facts_ == nullptr ? 0 : static_cast<int>(facts_->corners.size());
+  if (current_ >= 1 && current_ <= shown) {
+    QPointF sum;
+    for (const model::TPixel& corner : model::ToPixels(
+             view_, ViewSize(), facts_->corners.at(static_cast<std::size_t>(current_ - 1)))) {
+      sum += Point(corner);
+    }
+    const QPointF centroid = sum / model::kVerticesPerTriangle;
+    if (QRectF(rect()).contains(centroid)) return centroid.toPoint();
+  }
+  return rect().center();
 }
 
 void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
@@ -101,6 +163,10 @@ void TPlanCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 void TPlanCanvas::keyPressEvent(QKeyEvent* event) {
+  if (event->keyCombination() == kMenuKey) {
+    emit MenuRequested(KeyboardMenuPoint(), true);
+    return;
+  }
   const QPointF centre(width() / 2.0, height() / 2.0);
   const double stepX = width() * kKeyPanShare;
   const double stepY = height() * kKeyPanShare;
@@ -128,6 +194,13 @@ void TPlanCanvas::keyPressEvent(QKeyEvent* event) {
 void TPlanCanvas::leaveEvent(QEvent* event) {
   Hover(0);
   QWidget::leaveEvent(event);
+}
+
+// The window system sends this for the Menu key too, before the key itself.
+void TPlanCanvas::contextMenuEvent(QContextMenuEvent* event) {
+  const bool fromKeyboard = event->reason() == QContextMenuEvent::Keyboard;
+  emit MenuRequested(fromKeyboard ? KeyboardMenuPoint() : event->pos(), fromKeyboard);
+  event->accept();
 }
 
 void TPlanCanvas::ZoomAbout(QPointF at, double factor) {

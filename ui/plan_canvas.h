@@ -1,5 +1,5 @@
 // The plan's drawing area: paints the set, and turns clicks, the wheel, drags and keys into
-// picks, zoom and pan.
+// picks, zoom and pan, and right-clicks into requests for the context menu at an edge.
 #pragma once
 
 #include <QPoint>
@@ -10,6 +10,12 @@
 #include "model/plan/plan_view.h"
 
 namespace ui {
+
+// Edge 1..3 of triangle 1..TriangleCount, as model::SwapEdge numbers them.
+struct TPlanEdge {
+  int triangle = 0;
+  int edge = 0;
+};
 
 // Shows facts that its owner keeps alive and replaces with SetFacts. The view fits the set until
 // the user zooms or pans, and fits it again when the set's box changes, on Home, and on a
@@ -25,11 +31,17 @@ class TPlanCanvas : public QWidget {
   [[nodiscard]] model::TViewSize ViewSize() const;
   // The triangle under a point of the canvas, 0 for none.
   [[nodiscard]] int TriangleAt(QPointF position) const;
+  // The edge on which, or within a few pixels of which, a point of the canvas lies: an edge of the
+  // triangle under it where one is near, else the nearest of all; none when none is near.
+  [[nodiscard]] std::optional<TPlanEdge> EdgeAt(QPointF position) const;
   void FitAll();
 
  signals:
   void Picked(int number);   // a click on triangle `number`
   void Hovered(int number);  // the pointer moved onto triangle `number`, or off all (0)
+  // The context menu, asked for with the pointer at `position` or from the keyboard (the Menu key
+  // or Shift+F10).
+  void MenuRequested(QPoint position, bool fromKeyboard);
 
  protected:
   void paintEvent(QPaintEvent* event) override;
@@ -41,11 +53,15 @@ class TPlanCanvas : public QWidget {
   void wheelEvent(QWheelEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void leaveEvent(QEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
  private:
   void ZoomAbout(QPointF at, double factor);
   void PanBy(QPointF delta);
   void Hover(int number);
+  [[nodiscard]] std::optional<TPlanEdge> NearestEdge(QPointF position, int first, int last) const;
+  // Where a menu opened from the keyboard appears: amid the shown triangle, or amid the canvas.
+  [[nodiscard]] QPoint KeyboardMenuPoint() const;
 
   const model::TPlanFacts* facts_ = nullptr;
   int current_ = 0;

@@ -1,5 +1,6 @@
-// The plan window: its layout, Escape and Ctrl+C, the deferred reading of the store, the texts of
-// the lists and the status line, and the summary a screen reader hears.
+// The plan window: its layout, Escape, Ctrl+C and the main window's edit commands, the deferred
+// reading of the store, the context menu, the texts of the lists and the status line, and the
+// summary a screen reader hears.
 #include "ui/plan_window.h"
 
 #include <QAction>
@@ -58,8 +59,8 @@ QString NumbersText(std::span<const int> numbers) {
 
 }  // namespace
 
-TPlanWindow::TPlanWindow(QWidget* owner, TPickTriangle pick)
-    : QWidget(owner, Qt::Window), pick_(std::move(pick)) {
+TPlanWindow::TPlanWindow(QWidget* owner, TPlanCommands commands)
+    : QWidget(owner, Qt::Window), commands_(std::move(commands)) {
   setObjectName("PlanWindow");
   const QString title = QString("%1 — %2").arg(Text(kPlanCaption), Text(kApplicationTitle));
   setWindowTitle(title);
@@ -86,8 +87,10 @@ TPlanWindow::TPlanWindow(QWidget* owner, TPickTriangle pick)
   copy->setShortcut(QKeySequence::Copy);
   connect(copy, &QAction::triggered, this, &TPlanWindow::CopyPicture);
   addActions({close, copy});
+  addActions(commands_.actions.All());
 
-  connect(canvas_, &TPlanCanvas::Picked, this, [this](int number) { pick_(number); });
+  connect(canvas_, &TPlanCanvas::Picked, this, [this](int number) { commands_.pick(number); });
+  connect(canvas_, &TPlanCanvas::MenuRequested, this, &TPlanWindow::ShowMenu);
   connect(canvas_, &TPlanCanvas::Hovered, this, &TPlanWindow::ShowHovered);
   ReadStore();
 }
@@ -105,6 +108,17 @@ void TPlanWindow::ReadStore() {
   lists_->setText(ListsText());
   lists_->setVisible(!lists_->text().isEmpty());
   ShowSummary();
+}
+
+// The store is read first if it changed since, so that the edge under the pointer is one of the
+// set as it is.
+void TPlanWindow::ShowMenu(QPoint position, bool fromKeyboard) {
+  if (readPending_) ReadStore();
+  const std::vector<TSwapEntry> swaps = fromKeyboard
+                                            ? KeyboardSwapEntries(model::CurrentTriangle)
+                                            : PointerSwapEntries(canvas_->EdgeAt(position));
+  ExecPlanMenu(this, canvas_->mapToGlobal(position), swaps, commands_.actions,
+               [this](TPlanEdge edge) { commands_.swapEdge(edge); });
 }
 
 void TPlanWindow::ShowHovered(int number) {

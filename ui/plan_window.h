@@ -1,5 +1,6 @@
 // The window «План поверхности»: the plan of the stored triangles, the lists of those that cannot
-// be filled, and the status line of the triangle under the pointer and of the whole set.
+// be filled, the status line of the triangle under the pointer and of the whole set, and the
+// commands that edit the set.
 #pragma once
 
 #include <QString>
@@ -7,6 +8,7 @@
 #include <functional>
 
 #include "model/plan/plan_area.h"
+#include "ui/plan_menu.h"
 
 class QLabel;
 
@@ -16,17 +18,23 @@ class TPlanCanvas;
 
 inline constexpr char kPlanCaption[] = "План поверхности";
 
+// What the main window does for the plan: picks a triangle, swaps an edge, and lends its actions
+// on the set, whose shortcuts then work in the plan window too.
+struct TPlanCommands {
+  std::function<void(int number)> pick;
+  TSwapEdge swapEdge;
+  TPlanSetActions actions;
+};
+
 // A non-modal window owned by the main window. It reads the store when told that the store
 // changed, once the handler that changed it has returned, and paints on paint events only.
 class TPlanWindow : public QWidget {
   Q_OBJECT
 
  public:
-  using TPickTriangle = std::function<void(int number)>;
+  TPlanWindow(QWidget* owner, TPlanCommands commands);
 
-  TPlanWindow(QWidget* owner, TPickTriangle pick);
-
-  TPlanCanvas* Canvas() const { return canvas_; }
+  [[nodiscard]] TPlanCanvas* Canvas() const { return canvas_; }
   [[nodiscard]] QString StatusText() const;
   [[nodiscard]] QString ListsText() const;
   // The picture as it stands, at the screen's pixel density, as Ctrl+C puts it on the clipboard.
@@ -36,6 +44,9 @@ class TPlanWindow : public QWidget {
   // Cheap: notes the change and reads the store once the event loop is back.
   void StoreChanged();
   void CopyPicture();
+  // The context menu: for the edge at a point of the canvas, or from the keyboard for the shown
+  // triangle's three edges.
+  void ShowMenu(QPoint position, bool fromKeyboard);
 
  private:
   void ReadStore();
@@ -44,7 +55,7 @@ class TPlanWindow : public QWidget {
   [[nodiscard]] QString SetLine() const;
   [[nodiscard]] QString HoveredLine() const;
 
-  TPickTriangle pick_;
+  TPlanCommands commands_;
   TPlanCanvas* canvas_ = nullptr;
   QLabel* lists_ = nullptr;
   QLabel* status_ = nullptr;

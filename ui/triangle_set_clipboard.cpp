@@ -101,10 +101,8 @@ void TForm1::actPasteAllTrianglesExecute() {
       !questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), paste.question)) {
     return;
   }
-  model::ReplaceTriangles(paste.triangles);
-  edtCount->setText(IntegerText(model::TriangleCount));
-  ListTriangles();
-  Inter();
+  // A step that «Отменить» in the plan takes back; the form then shows triangle 1 of the new set.
+  EditSet([&paste] { model::ReplaceTriangles(paste.triangles); });
   if (!paste.note.isEmpty()) memoOutput->setPlainText(paste.note);
 }
 

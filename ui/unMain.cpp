@@ -107,6 +107,7 @@ TForm1::TForm1(QWidget* parent)
   ConnectHandlers();
   CreateTriangleSetActions();
   CreatePlanAction();
+  CreateSurfaceEditActions();
   move(kFormLayout.window.left, kFormLayout.window.top);
   resize(kFormLayout.window.width, kFormLayout.window.height);
   FormCreate();

@@ -6,6 +6,7 @@
 #include <QWidget>
 #include <functional>
 
+#include "model/surface/surface_history.h"
 #include "model/triangle_store.h"
 #include "ui/error_box.h"
 #include "ui/question_box.h"
@@ -51,6 +52,20 @@ class TForm1 : public QWidget {
   // Window-wide Ctrl+Shift+P, also in the grid's context menu: opens or raises the plan.
   QAction* actShowPlan = nullptr;
   ui::TPlanWindow* planWindow = nullptr;  // made when first opened
+  // «Удалить треугольник» (Delete), «Отменить» (Ctrl+Z), «Повторить» (Ctrl+Shift+Z, Ctrl+Y): the
+  // plan window's shortcuts and context menu; disabled while there is nothing to act on.
+  QAction* actDeleteTriangle = nullptr;
+  QAction* actUndo = nullptr;
+  QAction* actRedo = nullptr;
+
+  // The edits of the set, each guarded and each a step that «Отменить» takes back. The grid is
+  // stored first, as «Расчет» stores it, and afterwards the count field, the selector and the
+  // grid follow the set as after the paste of a whole set.
+  void DeleteCurrentTriangle();
+  // Swaps edge 1..3 of the triangle, which becomes the current one.
+  void SwapTriangleEdge(int triangle, int edge);
+  void UndoEdit();
+  void RedoEdit();
 
  signals:
   // A guarded handler changed the store, its count or the shown triangle.
@@ -89,6 +104,11 @@ class TForm1 : public QWidget {
   void ListTriangles();
   void CreateTriangleSetActions();
   void CreatePlanAction();
+  void CreateSurfaceEditActions();
+  // Makes the edit a step to undo, unless it fails, and has the form follow the set.
+  void EditSet(const std::function<void()>& edit);
+  void FollowSetChange();
+  void UpdateEditActions();
   void RunHandler(const std::function<void()>& handler);
   void ShowCurrentTriangleInSelector();
   void ShowTriangle(int triangle);
@@ -97,4 +117,5 @@ class TForm1 : public QWidget {
 
   ui::TErrorPresenter errorPresenter_;
   ui::TQuestionPresenter questionPresenter_;
+  model::TSurfaceHistory history_;
 };

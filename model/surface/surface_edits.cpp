@@ -1,0 +1,122 @@
+// Deleting a triangle of the set and swapping the diagonal of two neighbours, through the store's
+// setters so that its revision moves.
+#include "model/surface/surface_edits.h"
+
+#include <algorithm>
+#include <array>
+#include <utility>
+
+#include "model/errors.h"
+#include "model/plan/plan_geometry.h"
+#include "model/surface/exact_predicates.h"
+#include "model/triangle_store.h"
+
+namespace model {
+
+namespace {
+
+// The sum of the vertex numbers 1 + 2 + 3, so that the third of a triangle's vertices follows
+// from the other two.
+constexpr int kVertexNumberSum = kVerticesPerTriangle * (kVerticesPerTriangle + 1) / 2;
+
+void CheckInSet(int number) {
+  if (number < 1 || number > TriangleCount) throw ERangeError::NoTriangle(number, TriangleCount);
+}
+
+void CheckEdge(int edge) {
+  if (edge < 1 || edge > kEdgesPerTriangle) {
+    throw ERangeError::NoVertex(edge, kEdgesPerTriangle);
+  }
+}
+
+constexpr int EdgeEnd(int edge) { return edge % kVerticesPerTriangle + 1; }
+
+bool SameVertex(const TVertex& a, const TVertex& b) {
+  return a.X == b.X && a.Y == b.Y && a.H == b.H;
+}
+
+// The number 1..3 of the vertex of `triangle` equal to `vertex` other than `besides`; 0 for none.
+int FindVertex(const TTriangle& triangle, const TVertex& vertex, int besides) {
+  for (int number = 1; number <= kVerticesPerTriangle; ++number) {
+    if (number != besides && SameVertex(triangle.Vertex(number), vertex)) return number;
+  }
+  return 0;
+}
+
+// The neighbour's vertex that is not on the shared edge, or 0 when `other` is no neighbour.
+int ThirdVertexAcross(const TTriangle& other, const TVertex& start, const TVertex& end) {
+  const int atStart = FindVertex(other, start, 0);
+  if (atStart == 0) return 0;
+  const int atEnd = FindVertex(other, end, atStart);
+  return atEnd == 0 ? 0 : kVertexNumberSum - atStart - atEnd;
+}
+
+// Writes all nine coordinates through the store's setter.
+void Store(int number, const TTriangle& triangle) {
+  for (const TCoordinatePlace place : kCoordinatePlaces) {
+    SetCoordinate(number, place.vertex, place.coordinate,
+                  triangle.Vertex(place.vertex)[place.coordinate]);
+  }
+}
+
+TPlanPoint Plan(const TVertex& vertex) { return {vertex.X, vertex.Y}; }
+
+bool IsLower(const TVertex& a, const TVertex& b) { return a.Y < b.Y || (a.Y == b.Y && a.X < b.X); }
+
+// The triangle of three vertices that are apart in plan and not on one line, listed as the
+// triangulation lists its triangles.
+TTriangle Anticlockwise(std::array<TVertex, kVerticesPerTriangle> vertices) {
+  std::rotate(vertices.begin(), std::min_element(vertices.begin(), vertices.end(), IsLower),
+              vertices.end());
+  if (Orientation(Plan(vertices[0]), Plan(vertices[1]), Plan(vertices[2])) < 0) {
+    std::swap(vertices[1], vertices[2]);
+  }
+  return TTriangle{vertices};
+}
+
+// The edge's ends and the two far corners are strictly convex exactly when the edge and the other
+// diagonal cross at a point inside both: each separates the other's ends strictly.
+bool StrictlyConvex(TPlanPoint start, TPlanPoint end, TPlanPoint near, TPlanPoint far) {
+  return Orientation(start, end, near) * Orientation(start, end, far) < 0 &&
+         Orientation(near, far, start) * Orientation(near, far, end) < 0;
+}
+
+}  // namespace
+
+void DeleteTriangle(int number) {
+  CheckInSet(number);
+  for (int moved = number; moved < TriangleCount; ++moved) Store(moved, Triangles[moved + 1]);
+  SetTriangleCount(TriangleCount - 1);
+  SetCurrentTriangle(std::min(number, TriangleCount));
+}
+
+int EdgeNeighbour(int triangle, int edge) {
+  CheckInSet(triangle);
+  CheckEdge(edge);
+  const TTriangle& own = Triangles[triangle];
+  for (int other = 1; other <= TriangleCount; ++other) {
+    if (other != triangle &&
+        ThirdVertexAcross(Triangles[other], own.Vertex(edge), own.Vertex(EdgeEnd(edge))) != 0) {
+      return other;
+    }
+  }
+  return 0;
+}
+
+void SwapEdge(int triangle, int edge) {
+  const int neighbour = EdgeNeighbour(triangle, edge);
+  if (neighbour == 0) throw ESurfaceError::NoNeighbour(triangle);
+  const TTriangle& own = Triangles[triangle];
+  const TVertex start = own.Vertex(edge);
+  const TVertex end = own.Vertex(EdgeEnd(edge));
+  const TVertex near = own.Vertex(EdgeEnd(EdgeEnd(edge)));
+  const TVertex far =
+      Triangles[neighbour].Vertex(ThirdVertexAcross(Triangles[neighbour], start, end));
+  if (!StrictlyConvex(Plan(start), Plan(end), Plan(near), Plan(far))) {
+    throw ESurfaceError::NotConvex(triangle, neighbour);
+  }
+  Store(triangle, Anticlockwise({start, near, far}));
+  Store(neighbour, Anticlockwise({end, near, far}));
+}
+
+}  // namespace model

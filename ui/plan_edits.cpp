@@ -1,0 +1,108 @@
+// TForm1's edits of the set from the plan window: «Удалить треугольник», swapping an edge,
+// «Отменить» and «Повторить», the history of steps behind them, and the form following the set.
+#include <QAction>
+#include <QKeySequence>
+#include <QLineEdit>
+#include <QList>
+#include <functional>
+
+#include "model/surface/surface_edits.h"
+#include "model/triangle_store.h"
+#include "ui/model_text.h"
+#include "ui/unMain.h"
+
+namespace {
+
+constexpr char kDeleteTriangleCaption[] = "Удалить треугольник";
+constexpr char kUndoCaption[] = "Отменить";
+constexpr char kRedoCaption[] = "Повторить";
+constexpr QKeyCombination kDeleteTriangleKey(Qt::Key_Delete);
+constexpr QKeyCombination kUndoKey = Qt::CTRL | Qt::Key_Z;
+constexpr QKeyCombination kRedoKey = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
+constexpr QKeyCombination kRedoOtherKey = Qt::CTRL | Qt::Key_Y;
+
+// An action of the plan window: the window adds it, so that its shortcuts work there and only
+// there; in the main window Delete and Ctrl+Z belong to the text being edited.
+QAction* NewPlanAction(QObject* owner, const char* caption, const QList<QKeySequence>& keys) {
+  auto* action = new QAction(QString::fromUtf8(caption), owner);
+  action->setShortcuts(keys);
+  action->setShortcutContext(Qt::WindowShortcut);
+  return action;
+}
+
+}  // namespace
+
+void TForm1::CreateSurfaceEditActions() {
+  actDeleteTriangle = NewPlanAction(this, kDeleteTriangleCaption, {kDeleteTriangleKey});
+  actDeleteTriangle->setObjectName("actDeleteTriangle");
+  connect(actDeleteTriangle, &QAction::triggered, this, &TForm1::DeleteCurrentTriangle);
+  actUndo = NewPlanAction(this, kUndoCaption, {kUndoKey});
+  actUndo->setObjectName("actUndo");
+  connect(actUndo, &QAction::triggered, this, &TForm1::UndoEdit);
+  actRedo = NewPlanAction(this, kRedoCaption, {kRedoKey, kRedoOtherKey});
+  actRedo->setObjectName("actRedo");
+  connect(actRedo, &QAction::triggered, this, &TForm1::RedoEdit);
+  // The current triangle changes under every handler, not only under these.
+  connect(this, &TForm1::StoreChanged, this, &TForm1::UpdateEditActions);
+  UpdateEditActions();
+}
+
+void TForm1::DeleteCurrentTriangle() {
+  RunGuarded([this] {
+    Refresh();
+    if (model::CurrentTriangle == 0) return;
+    EditSet([] { model::DeleteTriangle(model::CurrentTriangle); });
+  });
+}
+
+// The triangle becomes the current one within the step, so that «Отменить» shows again the one
+// shown before.
+void TForm1::SwapTriangleEdge(int triangle, int edge) {
+  RunGuarded([this, triangle, edge] {
+    Refresh();
+    EditSet([triangle, edge] {
+      model::SwapEdge(triangle, edge);
+      model::SetCurrentTriangle(triangle);
+    });
+  });
+}
+
+// The grid is stored first here too: what was typed joins the set that «Повторить» brings back.
+void TForm1::UndoEdit() {
+  RunGuarded([this] {
+    if (!history_.CanUndo()) return;
+    Refresh();
+    history_.Undo();
+    FollowSetChange();
+  });
+}
+
+void TForm1::RedoEdit() {
+  RunGuarded([this] {
+    if (!history_.CanRedo()) return;
+    Refresh();
+    history_.Redo();
+    FollowSetChange();
+  });
+}
+
+void TForm1::EditSet(const std::function<void()>& edit) {
+  history_.Edit(edit);
+  FollowSetChange();
+}
+
+// As after the paste of a whole set, but the selector shows the store's current triangle rather
+// than the first.
+void TForm1::FollowSetChange() {
+  edtCount->setText(ui::IntegerText(model::TriangleCount));
+  ListTriangles();
+  ShowCurrentTriangleInSelector();
+  Inter();
+  UpdateEditActions();
+}
+
+void TForm1::UpdateEditActions() {
+  actDeleteTriangle->setEnabled(model::CurrentTriangle != 0);
+  actUndo->setEnabled(history_.CanUndo());
+  actRedo->setEnabled(history_.CanRedo());
+}

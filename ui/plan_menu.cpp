@@ -1,0 +1,57 @@
+// The entries of the plan window's context menu, their enabled states and the menu itself.
+#include "ui/plan_menu.h"
+
+#include <QMenu>
+#include <QObject>
+
+#include "model/surface/surface_edits.h"
+#include "model/triangle_store.h"
+#include "ui/model_text.h"
+
+namespace ui {
+
+namespace {
+
+// The picture may be a moment behind the store, so an edge of a triangle gone since is no edge.
+bool CanSwap(const std::optional<TPlanEdge>& edge) {
+  return edge && edge->triangle >= 1 && edge->triangle <= model::TriangleCount &&
+         model::EdgeNeighbour(edge->triangle, edge->edge) != 0;
+}
+
+}  // namespace
+
+std::vector<TSwapEntry> PointerSwapEntries(std::optional<TPlanEdge> edge) {
+  return {{QString::fromUtf8(kSwapEdgeCaption), edge}};
+}
+
+std::vector<TSwapEntry> KeyboardSwapEntries(int current) {
+  std::vector<TSwapEntry> entries;
+  for (int edge = 1; edge <= model::kEdgesPerTriangle; ++edge) {
+    const QString caption =
+        QString::fromUtf8(kSwapNumberedEdgeCaption)
+            .arg(IntegerText(edge), IntegerText(edge % model::kEdgesPerTriangle + 1));
+    entries.push_back(
+        {caption, current == 0 ? std::nullopt : std::optional<TPlanEdge>({current, edge})});
+  }
+  return entries;
+}
+
+void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwapEntry>& swaps,
+                  const TPlanSetActions& actions, const TSwapEdge& swap) {
+  QMenu menu(parent);
+  for (const TSwapEntry& entry : swaps) {
+    QAction* action = menu.addAction(entry.caption);
+    action->setEnabled(CanSwap(entry.edge));
+    if (entry.edge) {
+      QObject::connect(action, &QAction::triggered, &menu,
+                       [&swap, edge = *entry.edge] { swap(edge); });
+    }
+  }
+  menu.addSeparator();
+  menu.addActions({actions.deleteTriangle, actions.undo, actions.redo});
+  menu.addSeparator();
+  menu.addAction(actions.pasteAll);
+  menu.exec(globalPosition);
+}
+
+}  // namespace ui

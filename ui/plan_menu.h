@@ -1,0 +1,49 @@
+// The plan window's context menu: «Повернуть ребро» for an edge, then the commands on the set.
+#pragma once
+
+#include <QAction>
+#include <QList>
+#include <QPoint>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "ui/plan_canvas.h"
+
+class QWidget;
+
+namespace ui {
+
+inline constexpr char kSwapEdgeCaption[] = "Повернуть ребро";
+inline constexpr char kSwapNumberedEdgeCaption[] = "Повернуть ребро %1–%2";
+
+// One entry that swaps an edge; without an edge, or with one that has no neighbour, it is shown
+// disabled.
+struct TSwapEntry {
+  QString caption;
+  std::optional<TPlanEdge> edge;
+};
+
+// For a right-click: one «Повернуть ребро» for the edge under the pointer, if any.
+[[nodiscard]] std::vector<TSwapEntry> PointerSwapEntries(std::optional<TPlanEdge> edge);
+// From the keyboard: «Повернуть ребро 1–2», «… 2–3», «… 3–1» of the current triangle (0: none).
+[[nodiscard]] std::vector<TSwapEntry> KeyboardSwapEntries(int current);
+
+// The commands on the whole set, each the main window's action, listed below the edges.
+struct TPlanSetActions {
+  QAction* deleteTriangle = nullptr;
+  QAction* undo = nullptr;
+  QAction* redo = nullptr;
+  QAction* pasteAll = nullptr;
+  [[nodiscard]] QList<QAction*> All() const { return {deleteTriangle, undo, redo, pasteAll}; }
+};
+
+using TSwapEdge = std::function<void(TPlanEdge edge)>;
+
+// Opens the menu at a point of the screen and returns once it has closed, after the chosen entry
+// has run.
+void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwapEntry>& swaps,
+                  const TPlanSetActions& actions, const TSwapEdge& swap);
+
+}  // namespace ui
