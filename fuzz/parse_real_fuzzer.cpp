@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "fuzz_input.h"
 #include "model/errors.h"
 #include "model/text/number_text.h"
 
@@ -17,9 +18,7 @@ namespace {
 // The full stop, a one-byte other and a two-byte one (U+066B, the Arabic decimal separator).
 constexpr std::array<std::string_view, 3> kSeparators = {".", ",", "\u066B"};
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzz_input::Check;
 
 void CheckRoundTrip(model::TExtended value, std::string_view separator) {
   double stored = 0;

@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "fuzz_input.h"
 #include "model/errors.h"
 #include "model/text/number_text.h"
 #include "model/text/triangle_table_text.h"
@@ -20,9 +21,7 @@ namespace {
 
 constexpr std::array<std::string_view, 2> kSeparators = {".", ","};
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
+using fuzz_input::Check;
 
 // What the table's messages that name a row start with: the text before the row's number, which
 // the messages for rows 1 and 2 share.

@@ -9,40 +9,15 @@
 #include <cstring>
 #include <optional>
 
+#include "fuzz_input.h"
 #include "model/area/exact_area.h"
 #include "model/area/triangle_area.h"
 #include "model/errors.h"
 
 namespace {
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-// Reads doubles from the input, and 0 once it runs out.
-class TReader {
- public:
-  TReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  double Real() {
-    double value = 0;
-    if (size_ >= sizeof value) {
-      std::memcpy(&value, data_, sizeof value);
-      data_ += sizeof value;
-      size_ -= sizeof value;
-    }
-    return std::isfinite(value) ? value : 0.0;
-  }
-  int Byte() {
-    if (size_ == 0) return 0;
-    --size_;
-    return *data_++;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-};
+using fuzz_input::Check;
+using fuzz_input::TReader;
 
 model::TVertex Point(TReader& in) { return {in.Real(), in.Real(), in.Real()}; }
 

@@ -18,6 +18,7 @@
 #include <utility>
 #include <vector>
 
+#include "fuzz_input.h"
 #include "model/errors.h"
 #include "model/plan/plan_geometry.h"
 #include "model/surface/delaunay.h"
@@ -30,34 +31,8 @@ using model::TPlanPoint;
 using model::TSurveyPoint;
 using model::TVertex;
 
-void Check(bool condition) {
-  if (!condition) std::abort();
-}
-
-// Reads doubles and bytes from the input, and 0 once it runs out.
-class TReader {
- public:
-  TReader(const std::uint8_t* data, std::size_t size) : data_(data), size_(size) {}
-
-  double Real() {
-    double value = 0;
-    if (size_ >= sizeof value) {
-      std::memcpy(&value, data_, sizeof value);
-      data_ += sizeof value;
-      size_ -= sizeof value;
-    }
-    return std::isfinite(value) ? value : 0.0;
-  }
-  int Byte() {
-    if (size_ == 0) return 0;
-    --size_;
-    return *data_++;
-  }
-
- private:
-  const std::uint8_t* data_;
-  std::size_t size_;
-};
+using fuzz_input::Check;
+using fuzz_input::TReader;
 
 constexpr int kHeights = 3;
 constexpr int kMostPoints = 64;
@@ -252,7 +227,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   TReader in(data, size);
   const TShape shape = kShapes[static_cast<std::size_t>(in.Byte()) % std::size(kShapes)];
   std::vector<TSurveyPoint> rows;
-  for (const TVertex& v : shape(in)) rows.push_back({v, rows.size() + 1});
+  // A shape's arithmetic can step past the greatest real; the store never holds what is beyond.
+  for (const TVertex& v : shape(in)) {
+    if (std::isfinite(v.X) && std::isfinite(v.Y) && std::isfinite(v.H)) {
+      rows.push_back({v, rows.size() + 1});
+    }
+  }
   const std::optional<model::ESurfaceError> refusal = ExpectedRefusal(rows);
   try {
     const model::TSurface surface = model::TriangulatePoints(rows);

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cassert>
+#include <cmath>
 #include <cstddef>
 #include <numeric>
 #include <optional>
@@ -284,6 +285,12 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners,
 }  // namespace
 
 TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
+  assert(std::all_of(points.begin(), points.end(),
+                     [](const TSurveyPoint& point) {
+                       return std::isfinite(point.vertex.X) && std::isfinite(point.vertex.Y) &&
+                              std::isfinite(point.vertex.H);
+                     }) &&
+         "a coordinate that is not finite");
   TDistinctPoints distinct = DistinctPoints(points);
   const std::size_t n = distinct.vertices.size();
   if (n < 3) throw ESurfaceError::TooFewPoints();
