@@ -198,6 +198,18 @@ TWindowWatcher TWindowWatcher::Menus(TAct act) {
   return {[] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); }, std::move(act)};
 }
 
+TWindowWatcher TWindowWatcher::MenuChoice(const QString& entry) {
+  return Menus([entry](QWidget* window) {
+    auto* menu = static_cast<QMenu*>(window);
+    for (QAction* action : menu->actions()) {
+      if (action->text() != entry) continue;
+      menu->setActiveAction(action);
+      QTest::keyClick(menu, Qt::Key_Return);
+      return;
+    }
+  });
+}
+
 void TWindowWatcher::Poll() {
   QWidget* window = find_();
   if (window == nullptr) return;

@@ -87,6 +87,9 @@ class TWindowWatcher {
   // The modal boxes in front (QMessageBox), and the pop-up menus (QMenu).
   [[nodiscard]] static TWindowWatcher ModalBoxes(TAct act);
   [[nodiscard]] static TWindowWatcher Menus(TAct act);
+  // The pop-up menus, on each of which the entry with this text is chosen as with the arrow keys
+  // and Enter; a synthetic click would depend on how soon after opening a menu takes one.
+  [[nodiscard]] static TWindowWatcher MenuChoice(const QString& entry);
 
   [[nodiscard]] int Shown() const { return shown_; }
   [[nodiscard]] bool Stuck() const { return stuck_; }

@@ -195,17 +195,7 @@ class TGridClipboardTest : public QObject {
     const QPoint at = CellCentre(cell);
     QWidget* viewport = Grid()->viewport();
     QTest::mouseClick(viewport, Qt::RightButton, Qt::NoModifier, at);
-    const auto chooser = ui_test::TWindowWatcher::Menus([&entry](QWidget* window) {
-      auto* menu = static_cast<QMenu*>(window);
-      for (QAction* action : menu->actions()) {
-        if (action->text() != entry) continue;
-        // The entry is made the menu's current one and chosen with Enter, as with the arrow
-        // keys; a synthetic click would depend on how soon after opening a menu takes one.
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-        return;
-      }
-    });
+    const auto chooser = ui_test::TWindowWatcher::MenuChoice(entry);
     QContextMenuEvent request(QContextMenuEvent::Mouse, at, viewport->mapToGlobal(at));
     QApplication::sendEvent(viewport, &request);
     return chooser.Shown() == 1 && !chooser.Stuck();

@@ -314,30 +314,17 @@ class TPlanEditTest : public QObject {
     QApplication::sendEvent(canvas, &request);
   }
 
-  // Chooses the entry with Enter once the menu is open; true when it opened once and closed.
-  static TWindowWatcher Chooser(const QString& entry) {
-    return TWindowWatcher::Menus([entry](QWidget* window) {
-      auto* menu = static_cast<QMenu*>(window);
-      for (QAction* action : menu->actions()) {
-        if (action->text() != entry) continue;
-        menu->setActiveAction(action);
-        QTest::keyClick(menu, Qt::Key_Return);
-        return;
-      }
-    });
-  }
-
   // A right-click, which the window system follows with the request for the menu.
   static bool ChooseAt(ui::TPlanWindow* plan, QPoint at, const QString& entry) {
     QTest::mouseClick(plan->Canvas(), Qt::RightButton, {}, at);
-    const TWindowWatcher chooser = Chooser(entry);
+    const TWindowWatcher chooser = TWindowWatcher::MenuChoice(entry);
     SendMenuRequest(plan, QContextMenuEvent::Mouse, at);
     return chooser.Shown() == 1 && !chooser.Stuck();
   }
 
   static bool ChooseFromKeyboardMenu(ui::TPlanWindow* plan, const QString& entry) {
     ActivatePlan(plan);
-    const TWindowWatcher chooser = Chooser(entry);
+    const TWindowWatcher chooser = TWindowWatcher::MenuChoice(entry);
     ui_test::PressInFocus(plan, Qt::Key_F10, Qt::ShiftModifier);
     return chooser.Shown() == 1 && !chooser.Stuck();
   }
