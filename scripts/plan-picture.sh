@@ -1,12 +1,20 @@
 #!/usr/bin/env bash
-# Remakes docs/plan.png, the README's picture of the plan window: the real program under Xvfb
-# gets a generated surface of 300 triangles with Ctrl+Shift+V, opens «План поверхности» with
-# Ctrl+Shift+P, and copies its picture with Ctrl+C. Usage: scripts/plan-picture.sh [PROGRAM]
+# Remakes the README's pictures of the plan window: the real program under Xvfb gets a table with
+# Ctrl+Shift+V, opens «План поверхности» with Ctrl+Shift+P, and copies its picture with Ctrl+C.
+# docs/plan.png: a generated surface of 300 triangles; with --points, docs/surface.png: the surface
+# that the tool builds from 150 generated survey points.
+# Usage: scripts/plan-picture.sh [--points] [PROGRAM]
 # (default build/app/triangle-area; needs the X packages of scripts/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-program=${1:-$root/build/app/triangle-area}
+table=surface_table
 output=$root/docs/plan.png
+if [ "${1:-}" = --points ]; then
+  table=survey_points
+  output=$root/docs/surface.png
+  shift
+fi
+program=${1:-$root/build/app/triangle-area}
 source "$root/tests/e2e/x_session.sh"
 
 # A 15 × 10 grid of 10 m cells over a gentle hill, two triangles a cell; in triangle 138 one
@@ -23,14 +31,28 @@ surface_table() {
   function h(x, y) { return sprintf("%.2f", 100 + 12 * exp(-((x - 80)^2 + (y - 45)^2) / 1800) + 0.05 * y) }'
 }
 
+# 150 survey points over the same hill, X Y H a row, from a fixed pseudo-random sequence (Park and
+# Miller's, exact in awk's doubles), so that the picture is the same on every machine.
+survey_points() {
+  awk 'BEGIN {
+    OFS = "\t"; print "X", "Y", "H"; seed = 20261215
+    for (i = 0; i < 150; i++) {
+      x = 150 * next_fraction(); y = 100 * next_fraction()
+      print sprintf("%.2f", x), sprintf("%.2f", y), h(x, y)
+    }
+  }
+  function next_fraction() { seed = (seed * 16807) % 2147483647; return seed / 2147483647 }
+  function h(x, y) { return sprintf("%.2f", 100 + 12 * exp(-((x - 80)^2 + (y - 45)^2) / 1800) + 0.05 * y) }'
+}
+
 clipboard_has_image() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
 
 start_x_session
 start_program env -u LC_ALL LC_NUMERIC=C "$program"
-surface_table | xclip -selection clipboard -i
-wait_until clipboard_is "$(surface_table)" || fail "xclip did not take the clipboard"
+"$table" | xclip -selection clipboard -i
+wait_until clipboard_is "$("$table")" || fail "xclip did not take the clipboard"
 xdotool key --clearmodifiers ctrl+shift+v
-wait_until clipboard_is "$(surface_table)"  # still offered while the program reads it
+wait_until clipboard_is "$("$table")"  # still offered while the program reads it
 xdotool key --clearmodifiers ctrl+shift+p
 wait_until plan_shows || fail "the plan window did not show"
 plan=$(plan_window)
