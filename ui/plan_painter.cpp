@@ -83,7 +83,7 @@ class TPlanPainter {
   }
 
  private:
-  QPolygonF Polygon(const model::TPlanTriangle& plan) const {
+  [[nodiscard]] QPolygonF Polygon(const model::TPlanTriangle& plan) const {
     return ToPolygon(model::ScreenPolygon(picture_.view, ViewSize(size_), plan.corners, guard_));
   }
 
@@ -125,11 +125,11 @@ class TPlanPainter {
     }
   }
 
-  model::TPixelCorners CornerPixels(const model::TPlanTriangle& plan) const {
+  [[nodiscard]] model::TPixelCorners CornerPixels(const model::TPlanTriangle& plan) const {
     return model::ToPixels(picture_.view, ViewSize(size_), plan.corners);
   }
 
-  QRectF LabelBox(const model::TPlanTriangle& plan, QSizeF textSize) const {
+  [[nodiscard]] QRectF LabelBox(const model::TPlanTriangle& plan, QSizeF textSize) const {
     model::TPixel centre;
     for (const model::TPixel p : CornerPixels(plan)) {
       centre = {centre.x + p.x / 3, centre.y + p.y / 3};
@@ -138,7 +138,7 @@ class TPlanPainter {
     return {middle - QPointF(textSize.width() / 2, textSize.height() / 2), textSize};
   }
 
-  bool Holds(const model::TPlanTriangle& plan, const QRectF& box) const {
+  [[nodiscard]] bool Holds(const model::TPlanTriangle& plan, const QRectF& box) const {
     const model::TPixelCorners corners = CornerPixels(plan);
     model::TPlanCorners pixels;
     std::transform(corners.begin(), corners.end(), pixels.begin(), [](model::TPixel p) {
@@ -201,7 +201,7 @@ class TPlanPainter {
   // Bottom left: a round length in the coordinates' unit.
   void PaintScaleBar() {
     const double length = model::ScaleBarLength(kScaleBarMostPixels / picture_.view.scale);
-    const double pixels = static_cast<double>(length * picture_.view.scale);
+    const auto pixels = static_cast<double>(length * picture_.view.scale);
     const double y = size_.height() - kPlanMargin / 2;
     const double x = kPlanMargin / 2;
     painter_.setPen(QPen(QColor(kText), 1));

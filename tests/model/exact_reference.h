@@ -148,6 +148,7 @@ inline int Compare(const TDyadic& left, const TDyadic& right) {
 inline TDyadic SquaredCrossProduct(const model::TTriangle& t) {
   const auto edge = [&t](int to) {
     std::vector<TDyadic> e;
+    e.reserve(model::kAllCoordinates.size());
     for (const model::TCoordinate axis : model::kAllCoordinates) {
       e.push_back(FromDouble(t.Vertex(to)[axis]) - FromDouble(t.Vertex(1)[axis]));
     }
