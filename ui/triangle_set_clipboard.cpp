@@ -38,8 +38,6 @@ constexpr char kPointsNote[] = "Поверхность по точкам: %1 →
 using ui::IntegerText;
 using ui::NewWindowAction;
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
-
 // "12 точек", "1 треугольник".
 QString Counted(std::size_t count, const model::TNounForms& forms) {
   return IntegerText(static_cast<std::int32_t>(count)) + ' ' +
@@ -55,7 +53,7 @@ struct TPaste {
 };
 
 TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
-  const QString question = Text(kReplaceQuestion)
+  const QString question = QString::fromUtf8(kReplaceQuestion)
                                .arg(IntegerText(model::TriangleCount),
                                     IntegerText(static_cast<std::int32_t>(triangles.size())));
   return {std::move(triangles), question, {}};
@@ -63,16 +61,16 @@ TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
 
 TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
   model::TSurface surface = model::TriangulatePoints(points);
-  const QString merged =
-      surface.mergedRows == 0
-          ? QString()
-          : Text(kMergedRows).arg(IntegerText(static_cast<std::int32_t>(surface.mergedRows)));
+  const QString merged = surface.mergedRows == 0
+                             ? QString()
+                             : QString::fromUtf8(kMergedRows)
+                                   .arg(IntegerText(static_cast<std::int32_t>(surface.mergedRows)));
   const QString pointsText = Counted(surface.pointCount, model::kPointNoun);
   const QString madeText = Counted(surface.triangles.size(), model::kTriangleNoun);
   return {std::move(surface.triangles),
-          Text(kReplaceByPointsQuestion)
+          QString::fromUtf8(kReplaceByPointsQuestion)
               .arg(IntegerText(model::TriangleCount), pointsText, madeText, merged),
-          Text(kPointsNote).arg(pointsText, madeText, merged)};
+          QString::fromUtf8(kPointsNote).arg(pointsText, madeText, merged)};
 }
 
 }  // namespace

@@ -31,21 +31,20 @@ void TSurfaceHistory::Edit(const std::function<void()>& edit) {
   Push(std::move(before));
 }
 
-void TSurfaceHistory::Undo() {
-  if (undo_.empty()) return;
-  TSetSnapshot now = TakeSnapshot();
-  RestoreSnapshot(undo_.back());
-  undo_.pop_back();
-  redo_.push_back(std::move(now));
-}
+void TSurfaceHistory::Undo() { Step(undo_, redo_); }
 
 // A redo never outgrows the limit: its step came from the undo list, which lost one to make it.
-void TSurfaceHistory::Redo() {
-  if (redo_.empty()) return;
+void TSurfaceHistory::Redo() { Step(redo_, undo_); }
+
+// Undo and redo are one move in opposite directions: the set goes back to the step taken from
+// one list, and the set as it was becomes a step on the other.
+template <typename TFrom, typename TTo>
+void TSurfaceHistory::Step(TFrom& from, TTo& to) {
+  if (from.empty()) return;
   TSetSnapshot now = TakeSnapshot();
-  RestoreSnapshot(redo_.back());
-  redo_.pop_back();
-  undo_.push_back(std::move(now));
+  RestoreSnapshot(from.back());
+  from.pop_back();
+  to.push_back(std::move(now));
 }
 
 void TSurfaceHistory::Clear() {

@@ -45,6 +45,8 @@ class TSurfaceHistory {
 
  private:
   void Push(TSetSnapshot before);
+  template <typename TFrom, typename TTo>
+  static void Step(TFrom& from, TTo& to);
 
   std::deque<TSetSnapshot> undo_;
   std::vector<TSetSnapshot> redo_;
