@@ -15,7 +15,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::int32_t value = model::ParseInteger(text);
     if (model::ParseInteger(model::FormatInteger(value)) != value) std::abort();
   } catch (const model::EConvertError& error) {
-    if (error.Message() != "'" + std::string(text) + "' is not a valid integer value") std::abort();
+    if (error.Message() != "'" + model::QuotedExcerpt(text) + "' is not a valid integer value") {
+      std::abort();
+    }
   }
   return 0;
 }

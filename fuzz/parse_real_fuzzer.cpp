@@ -37,7 +37,8 @@ void CheckText(std::string_view text, std::string_view separator) {
   try {
     value = model::ParseReal(text, separator);
   } catch (const model::EConvertError& error) {
-    Check(error.Message() == "'" + std::string(text) + "' is not a valid floating point value");
+    Check(error.Message() ==
+          "'" + model::QuotedExcerpt(text) + "' is not a valid floating point value");
     return;
   }
   Check(std::isfinite(value));

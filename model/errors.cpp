@@ -11,9 +11,16 @@ namespace model {
 
 namespace {
 
+constexpr std::string_view kEllipsis = "…";
+
+// A UTF-8 continuation byte, 10xxxxxx, goes on the character that an earlier byte began.
+constexpr bool ContinuesCharacter(char byte) {
+  return (static_cast<unsigned char>(byte) & 0xC0U) == 0x80U;
+}
+
 std::string Quoted(std::string_view text, std::string_view tail) {
   std::string message(1, '\'');
-  message.append(text).append(1, '\'').append(tail);
+  message.append(QuotedExcerpt(text)).append(1, '\'').append(tail);
   return message;
 }
 
@@ -25,6 +32,23 @@ std::string CellPlace(std::size_t row, std::size_t column) {
 }
 
 }  // namespace
+
+std::string QuotedExcerpt(std::string_view text) {
+  std::size_t characters = 0;
+  for (std::size_t byte = 0; byte < text.size(); ++byte) {
+    if (ContinuesCharacter(text[byte])) continue;
+    if (characters == kMaxQuotedCharacters) {
+      return std::string(text.substr(0, byte)).append(kEllipsis);
+    }
+    ++characters;
+  }
+  return std::string(text);
+}
+
+ETextError ETextError::TooLong(std::size_t most) {
+  return ETextError{"Поле принимает не больше " + std::to_string(most) + " " +
+                    std::string(CountNoun(most, kCharacterGenitiveNoun)) + ": ввод отклонён"};
+}
 
 EConvertError EConvertError::NotInteger(std::string_view text) {
   return EConvertError{Quoted(text, " is not a valid integer value")};

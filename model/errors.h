@@ -20,7 +20,19 @@ class Exception : public std::exception {
   std::string message_;
 };
 
-// A text that is not a valid number; the message quotes the whole text, blanks included.
+// The longest part of a user's text that a message quotes, in characters (UTF-8 code points): a
+// pasted cell can hold millions, and a box that quotes them all freezes the window and outgrows
+// the screen.
+inline constexpr std::size_t kMaxQuotedCharacters = 200;
+
+// The text as a message quotes it: whole up to kMaxQuotedCharacters, else its first
+// kMaxQuotedCharacters characters and "…". Bytes that begin no character (invalid UTF-8) count
+// as characters of their own, so the cut never falls inside a character.
+//   "abc" -> "abc"; 201 times "x" -> 200 times "x" and "…"
+[[nodiscard]] std::string QuotedExcerpt(std::string_view text);
+
+// A text that is not a valid number; the message quotes the text, blanks included, up to
+// kMaxQuotedCharacters characters.
 class EConvertError : public Exception {
  public:
   using Exception::Exception;
@@ -38,6 +50,14 @@ class EInvalidOp : public Exception {
 class EOverflow : public Exception {
  public:
   EOverflow() : Exception("Floating point overflow") {}
+};
+
+// Typing or a paste that would make a field's text longer than the field takes.
+class ETextError : public Exception {
+ public:
+  using Exception::Exception;
+  // (1000) -> "Поле принимает не больше 1000 знаков: ввод отклонён"
+  static ETextError TooLong(std::size_t most);
 };
 
 // A triangle count or number outside the fixed table of triangles.

@@ -17,6 +17,8 @@ struct TNounForms {
 inline constexpr TNounForms kNumberNoun{"число", "числа", "чисел"};
 inline constexpr TNounForms kPointNoun{"точка", "точки", "точек"};
 inline constexpr TNounForms kTriangleNoun{"треугольник", "треугольника", "треугольников"};
+// After «не больше», which asks for the genitive: "не больше 21 знака", "не больше 3 знаков".
+inline constexpr TNounForms kCharacterGenitiveNoun{"знака", "знаков", "знаков"};
 
 // 1 -> one, 3 -> few, 5 -> many, 12 -> many, 22 -> few: "3 точки", "12 точек", "21 треугольник".
 [[nodiscard]] constexpr std::string_view CountNoun(std::size_t count, const TNounForms& forms) {
