@@ -17,7 +17,8 @@ namespace ui {
 using TErrorPresenter = std::function<void(const QString& caption, const QString& text)>;
 
 // The modal stop box with one OK button, owned by `owner`; closes an open drop-down list first
-// so that the box gets the keyboard. The text is shown as plain text, markup and all.
+// so that the box gets the keyboard. The text is shown as plain text, markup and all. Ctrl+C
+// copies the caption, the text and the button, each between lines of dashes.
 void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text);
 
 }  // namespace ui

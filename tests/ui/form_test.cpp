@@ -1,6 +1,7 @@
 // The main window as it starts: caption, headers, empty controls, the form's geometry, the tab
 // order, accessible names, and the error box with its full-stop rule.
 #include <QApplication>
+#include <QClipboard>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -8,6 +9,7 @@
 #include <QMessageBox>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTest>
 #include <cstddef>
 #include <memory>
@@ -250,6 +252,37 @@ class TFormTest : public QObject {
     QCOMPARE(icon, QMessageBox::Critical);
     QCOMPARE(buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
     QVERIFY(form.isVisible());
+  }
+
+  // A paste whose cell holds 30,000 words: the box quotes a few and fits on the screen, and
+  // Ctrl+C in it copies its caption, text and button.
+  void realErrorBoxFitsTheScreenAndCopiesItself() {
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QString words;
+    for (int word = 0; word < 30'000; ++word) words += QString("x%1 ").arg(word);
+    QGuiApplication::clipboard()->setText("1\t2\t3\t4\t5\t6\t7\t8\t" + words);
+    QSize size;
+    QString text;
+    const auto reader = ui_test::TWindowWatcher::ModalBoxes([&](QWidget* window) {
+      auto* box = static_cast<QMessageBox*>(window);
+      size = box->frameGeometry().size();
+      text = box->text().remove(QChar(u'\u200B'));  // where the box may wrap a long quote
+      QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+      box->accept();
+    });
+    ui_test::PressInFocus(&form, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reader.Shown(), 1);
+    QVERIFY(!reader.Stuck());
+    QVERIFY(text.endsWith(QString::fromUtf8("…' is not a valid floating point value.")));
+    const QSize screen = form.screen()->availableSize();
+    QVERIFY2(size.height() <= screen.height() && size.width() <= screen.width(),
+             qPrintable(QString("%1 × %2").arg(size.width()).arg(size.height())));
+    const QString rule = "---------------------------\n";
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             rule + Title() + "\n" + rule + text + "\n" + rule + "OK\n" + rule);
   }
 
  private:
