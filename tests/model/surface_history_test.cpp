@@ -1,10 +1,12 @@
 // Undo and redo of the edits of a set: bit for bit through several steps, a redo list that a new
-// step clears, failed edits that leave no step, and the depth limit.
+// step clears, failed edits that leave no step, and the depth limit; the change between two sets.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "model/errors.h"
@@ -17,13 +19,17 @@
 
 namespace {
 
+using model::TSetChange;
+using model::TSetSnapshot;
 using model::TSurfaceHistory;
 using model::TTriangle;
 using model_test::Make;
+using model_test::SetOf;
 using model_test::StoredSet;
 using model_test::TStoredSet;
 
 const double kNaN = std::bit_cast<double>(std::uint64_t{0x7FF8000000000ABC});
+const double kOtherNaN = std::bit_cast<double>(std::uint64_t{0x7FF8000000000DEF});
 
 // Two squares side by side, each split along a diagonal, with coordinates that only bits tell
 // apart; the NaN sits on the one corner that no neighbour shares, since a NaN equals nothing.
@@ -173,5 +179,85 @@ TEST_F(THistoryTest, ClearForgetsBothLists) {
   EXPECT_FALSE(history_.CanUndo());
   EXPECT_FALSE(history_.CanRedo());
 }
+
+// A surface of columns × rows unit squares, each split along the diagonal from its lower right
+// corner, the two listed as the triangulation lists them; square by square along the rows. The
+// heights tell -0 from 0 and hold a denormal, until `lift` raises them all; the NaN sits on the
+// corner (0, 0), which no other triangle shares.
+std::vector<TTriangle> Grid(int columns, int rows, double lift = 0.0) {
+  constexpr std::array kHeights = {-0.0, 0.0, 0x1p-1074, 0.1};
+  const auto vertex = [&](int x, int y) {
+    const double height = x == 0 && y == 0 ? kNaN : kHeights.at((x + y) % kHeights.size());
+    return model::TVertex{static_cast<double>(x), static_cast<double>(y), height + lift};
+  };
+  std::vector<TTriangle> triangles;
+  for (int y = 0; y < rows; ++y) {
+    for (int x = 0; x < columns; ++x) {
+      triangles.push_back(Make(vertex(x, y), vertex(x + 1, y), vertex(x, y + 1)));
+      triangles.push_back(Make(vertex(x + 1, y), vertex(x + 1, y + 1), vertex(x, y + 1)));
+    }
+  }
+  return triangles;
+}
+
+constexpr int kGridColumns = 22;
+constexpr int kGridRows = 21;
+const std::vector<TTriangle> kGrid = Grid(kGridColumns, kGridRows);  // 924 triangles
+
+class TGridTest : public model_test::TStoreTest {
+ protected:
+  void SetUp() override {
+    model_test::TStoreTest::SetUp();
+    Enter(kGrid);
+  }
+};
+
+struct TChangeCase {
+  const char* name;
+  std::function<void()> edit;
+  std::size_t records;
+  std::size_t removed;
+  std::size_t inserted;
+};
+
+const TChangeCase kChangeCases[] = {
+    {"nothing", [] {}, 0, 0, 0},
+    {"the same NaN stored again", [] { model::SetCoordinate(1, 1, model::TCoordinate::H, kNaN); },
+     0, 0, 0},
+    {"another NaN's payload", [] { model::SetCoordinate(1, 1, model::TCoordinate::H, kOtherNaN); },
+     1, 0, 0},
+    {"minus zero over zero", [] { model::SetCoordinate(1, 2, model::TCoordinate::H, -0.0); }, 1, 0,
+     0},
+    {"the current triangle alone", [] { model::SetCurrentTriangle(7); }, 0, 0, 0},
+    {"the first of 924 deleted", [] { model::DeleteTriangle(1); }, 0, 1, 0},
+    {"a delete in the middle of 924", [] { model::DeleteTriangle(462); }, 0, 1, 0},
+    {"the last of 924 deleted", [] { model::DeleteTriangle(924); }, 0, 1, 0},
+    {"a square's diagonal swapped", [] { model::SwapEdge(1, 2); }, 2, 0, 0},
+    {"an edge between two rows swapped", [] { model::SwapEdge(2, 2); }, 2, 0, 0},
+    {"a paste of a smaller whole set", [] { model::ReplaceTriangles(Grid(20, 20, 1.0)); }, 800, 124,
+     0},
+    {"a count typed down to ten", [] { model::SetTriangleCount(10); }, 0, 914, 0},
+    {"a count typed up by six", [] { model::SetTriangleCount(930); }, 0, 0, 6},
+};
+
+class TChangeTest : public TGridTest, public ::testing::WithParamInterface<TChangeCase> {};
+
+TEST_P(TChangeTest, KeepsWhatDiffersAndGoesBothWaysBitForBit) {
+  const TChangeCase& c = GetParam();
+  const TSetSnapshot before = model::TakeSnapshot();
+  c.edit();
+  const TSetSnapshot after = model::TakeSnapshot();
+  const TSetChange change = model::ChangeBetween(before, after);
+  EXPECT_EQ(change.records.size(), c.records);
+  EXPECT_EQ(change.removed.size(), c.removed);
+  EXPECT_EQ(change.inserted.size(), c.inserted);
+  const TSetSnapshot applied = model::ApplyChange(change, before);
+  EXPECT_EQ(SetOf(applied.triangles, applied.current), SetOf(after.triangles, after.current));
+  const TSetSnapshot reverted = model::RevertChange(change, after);
+  EXPECT_EQ(SetOf(reverted.triangles, reverted.current), SetOf(before.triangles, before.current));
+}
+
+INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TChangeTest, ::testing::ValuesIn(kChangeCases),
+                         model_test::kRowName);
 
 }  // namespace
