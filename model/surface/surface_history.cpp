@@ -118,39 +118,88 @@ std::size_t ChangeBytes(const TSetChange& change) {
          (change.removed.capacity() + change.inserted.capacity()) * sizeof(TTriangle);
 }
 
-void TSurfaceHistory::Record() { Push(TakeSnapshot()); }
+TSurfaceHistory::TSurfaceHistory(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
-void TSurfaceHistory::Edit(const std::function<void()>& edit) {
-  TSetSnapshot before = TakeSnapshot();
-  edit();
-  Push(std::move(before));
+std::size_t TSurfaceHistory::Record() {
+  Reanchor(TakeSnapshot());
+  return Push(ChangeBetween(anchor_, anchor_));
 }
 
-void TSurfaceHistory::Undo() { Step(undo_, redo_); }
+std::size_t TSurfaceHistory::Edit(const std::function<void()>& edit) {
+  TSetSnapshot before = TakeSnapshot();
+  edit();
+  Reanchor(std::move(before));
+  TSetSnapshot after = TakeSnapshot();
+  TSetChange change = ChangeBetween(anchor_, after);
+  anchor_ = std::move(after);
+  return Push(std::move(change));
+}
 
-// A redo never outgrows the limit: its step came from the undo list, which lost one to make it.
-void TSurfaceHistory::Redo() { Step(redo_, undo_); }
+void TSurfaceHistory::Undo() { Step(undo_, redo_, RevertChange); }
 
-// Undo and redo are one move in opposite directions: the set goes back to the step taken from
-// one list, and the set as it was becomes a step on the other.
+void TSurfaceHistory::Redo() { Step(redo_, undo_, ApplyChange); }
+
+// Undo and redo are one move in opposite directions: the set goes back through the step on top
+// of one list, and the same step goes on top of the other.
 template <typename TFrom, typename TTo>
-void TSurfaceHistory::Step(TFrom& from, TTo& to) {
+void TSurfaceHistory::Step(TFrom& from, TTo& to,
+                           TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&)) {
   if (from.empty()) return;
-  TSetSnapshot now = TakeSnapshot();
-  RestoreSnapshot(from.back());
+  Reanchor(TakeSnapshot());
+  TSetSnapshot set = direction(from.back(), anchor_);
+  RestoreSnapshot(set);
+  to.push_back(std::move(from.back()));
   from.pop_back();
-  to.push_back(std::move(now));
+  anchor_ = std::move(set);
 }
 
 void TSurfaceHistory::Clear() {
   undo_.clear();
   redo_.clear();
+  bytes_ = 0;
+  anchor_ = {};
 }
 
-void TSurfaceHistory::Push(TSetSnapshot before) {
+// What changed since the last operation without being a step joins the two steps on top, as
+// snapshots of the whole set took it in: the undo top now leads from its old set to the present
+// one, and the redo top from the present one to its old set.
+void TSurfaceHistory::Reanchor(TSetSnapshot present) {
+  if (SameSet(present, anchor_)) return;
+  const auto rebuild = [this](TSetChange& step, TSetChange change) {
+    bytes_ -= ChangeBytes(step);
+    step = std::move(change);
+    bytes_ += ChangeBytes(step);
+  };
+  if (!undo_.empty()) {
+    rebuild(undo_.back(), ChangeBetween(RevertChange(undo_.back(), anchor_), present));
+  }
+  if (!redo_.empty()) {
+    rebuild(redo_.back(), ChangeBetween(present, ApplyChange(redo_.back(), anchor_)));
+  }
+  anchor_ = std::move(present);
+}
+
+std::size_t TSurfaceHistory::Push(TSetChange change) {
+  ClearRedo();
+  bytes_ += ChangeBytes(change);
+  undo_.push_back(std::move(change));
+  return ForgetOldest();
+}
+
+void TSurfaceHistory::ClearRedo() {
+  for (const TSetChange& step : redo_) bytes_ -= ChangeBytes(step);
   redo_.clear();
-  undo_.push_back(std::move(before));
-  if (undo_.size() > kMaxSteps) undo_.pop_front();
+}
+
+// The newest step stays whatever its size, so that the edit just made can always be undone.
+std::size_t TSurfaceHistory::ForgetOldest() {
+  std::size_t forgotten = 0;
+  while (bytes_ > budgetBytes_ && undo_.size() > 1) {
+    bytes_ -= ChangeBytes(undo_.front());
+    undo_.pop_front();
+    ++forgotten;
+  }
+  return forgotten;
 }
 
 }  // namespace model

@@ -1,5 +1,4 @@
-// Undo and redo of the edits of the set: snapshots of the whole set, taken before each edit, and
-// the change between two of them.
+// Undo and redo of the edits of the set: each step kept as the change it makes, within a budget.
 #pragma once
 
 #include <cstddef>
@@ -52,34 +51,61 @@ struct TSetChange {
 // The memory the change holds, its vectors' capacity included.
 [[nodiscard]] std::size_t ChangeBytes(const TSetChange& change);
 
-// The steps that «Отменить» takes back and «Повторить» makes again. A step is the set as it was
-// before an edit; the oldest steps are forgotten beyond kMaxSteps.
+// The steps that «Отменить» takes back and «Повторить» makes again, every one of them while
+// their changes fit the budget.
+//
+// Undo puts back the set as it was before the last step and Redo the set as the last undo found
+// it, both bit for bit; what changed in between without being a step (cells stored from the
+// grid, a new count) is kept as part of the set that the other list brings back. For this the
+// history keeps the set as its last operation left it, and when the store differs from it at the
+// next operation, the two steps on top are rebuilt against the store as it is.
+//
+// The steps' bytes (ChangeBytes) are counted against the budget. Edit and Record forget the
+// oldest steps while the count is over it, never the newest, and return how many they forgot,
+// so that the form can tell the user that the earliest edits can no longer be undone. Undo and
+// Redo forget nothing: they move one step, which the rebuilding may grow by the changes in
+// between; the next Edit or Record forgets what is then over the budget.
 class TSurfaceHistory {
  public:
-  // Each step holds up to MaxTriangles triangles, so the steps stay within a few megabytes.
-  static constexpr std::size_t kMaxSteps = 100;
+  // Some 1700 steps that each replace a whole set of MaxTriangles by another; a million and more
+  // single deletes.
+  static constexpr std::size_t kDefaultBudgetBytes = std::size_t{256} << 20U;
+
+  explicit TSurfaceHistory(std::size_t budgetBytes = kDefaultBudgetBytes);
 
   // The set as it is now becomes a step, and the steps to redo are forgotten: call it just before
-  // a change, after any question, so that a change given up leaves no step behind.
-  void Record();
+  // a change, after any question, so that a change given up leaves no step behind. Returns the
+  // number of oldest steps forgotten to stay within the budget.
+  std::size_t Record();
   // Runs the edit and records the set as it was before only once the edit has returned, so that
-  // a failed edit leaves neither a step nor a lost redo.
-  void Edit(const std::function<void()>& edit);
+  // a failed edit leaves neither a step nor a lost redo. Returns as Record does.
+  std::size_t Edit(const std::function<void()>& edit);
   // Each does nothing when there is nothing to undo or redo.
   void Undo();
   void Redo();
   [[nodiscard]] bool CanUndo() const { return !undo_.empty(); }
   [[nodiscard]] bool CanRedo() const { return !redo_.empty(); }
   [[nodiscard]] std::size_t UndoSteps() const { return undo_.size(); }
+  [[nodiscard]] std::size_t RedoSteps() const { return redo_.size(); }
+  // The steps' ChangeBytes on both lists.
+  [[nodiscard]] std::size_t Bytes() const { return bytes_; }
   void Clear();
 
  private:
-  void Push(TSetSnapshot before);
+  void Reanchor(TSetSnapshot present);
+  std::size_t Push(TSetChange change);
+  void ClearRedo();
+  std::size_t ForgetOldest();
   template <typename TFrom, typename TTo>
-  static void Step(TFrom& from, TTo& to);
+  void Step(TFrom& from, TTo& to,
+            TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&));
 
-  std::deque<TSetSnapshot> undo_;
-  std::vector<TSetSnapshot> redo_;
+  std::deque<TSetChange> undo_;
+  std::vector<TSetChange> redo_;
+  // The set as the last operation left it: the undo top's after and the redo top's before.
+  TSetSnapshot anchor_;
+  std::size_t bytes_ = 0;
+  std::size_t budgetBytes_;
 };
 
 }  // namespace model

@@ -1,12 +1,18 @@
 // Undo and redo of the edits of a set: bit for bit through several steps, a redo list that a new
-// step clears, failed edits that leave no step, and the depth limit; the change between two sets.
+// step clears, failed edits that leave no step, thousands of steps kept as their changes, the
+// memory budget, and the history against one that keeps whole snapshots.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <map>
+#include <random>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/errors.h"
@@ -158,19 +164,6 @@ TEST_F(THistoryTest, NothingToUndoOrRedoChangesNothing) {
   EXPECT_FALSE(history_.CanRedo());
 }
 
-TEST_F(THistoryTest, OldestStepsAreForgottenBeyondTheLimit) {
-  constexpr std::size_t kExtra = 5;
-  std::vector<TStoredSet> sets;
-  for (std::size_t step = 0; step < TSurfaceHistory::kMaxSteps + kExtra; ++step) {
-    sets.push_back(StoredSet());
-    history_.Edit(
-        [step] { model::SetCoordinate(1, 1, model::TCoordinate::H, static_cast<double>(step)); });
-  }
-  EXPECT_EQ(history_.UndoSteps(), TSurfaceHistory::kMaxSteps);
-  while (history_.CanUndo()) history_.Undo();
-  EXPECT_EQ(StoredSet(), sets[kExtra]);
-}
-
 TEST_F(THistoryTest, ClearForgetsBothLists) {
   history_.Edit([] { model::DeleteTriangle(1); });
   history_.Edit([] { model::DeleteTriangle(1); });
@@ -178,6 +171,37 @@ TEST_F(THistoryTest, ClearForgetsBothLists) {
   history_.Clear();
   EXPECT_FALSE(history_.CanUndo());
   EXPECT_FALSE(history_.CanRedo());
+}
+
+// A step that changes one coordinate of one triangle, as each edit below makes.
+std::size_t OneCoordinateBytes() {
+  const TSetSnapshot before = model::TakeSnapshot();
+  TSetSnapshot after = before;
+  after.triangles.at(0).Vertex(1).H = -1.0;
+  return model::ChangeBytes(model::ChangeBetween(before, after));
+}
+
+void EditHeight(TSurfaceHistory& history, std::size_t step, std::vector<std::size_t>& forgotten) {
+  forgotten.push_back(history.Edit(
+      [step] { model::SetCoordinate(1, 1, model::TCoordinate::H, static_cast<double>(step)); }));
+}
+
+// Where the depth limit was: every step stays, since each costs only the triangle it changes.
+TEST_F(THistoryTest, ThousandsOfStepsAreAllKept) {
+  constexpr std::size_t kSteps = 5000;
+  std::vector<TStoredSet> sets;
+  std::vector<std::size_t> forgotten;
+  for (std::size_t step = 0; step < kSteps; ++step) {
+    sets.push_back(StoredSet());
+    EditHeight(history_, step, forgotten);
+  }
+  EXPECT_EQ(forgotten, std::vector<std::size_t>(kSteps, 0));
+  EXPECT_EQ(history_.UndoSteps(), kSteps);
+  for (std::size_t step = kSteps; step > 0; --step) {
+    history_.Undo();
+    ASSERT_EQ(StoredSet(), sets[step - 1]) << "undo to step " << step - 1;
+  }
+  EXPECT_FALSE(history_.CanUndo());
 }
 
 // A surface of columns × rows unit squares, each split along the diagonal from its lower right
@@ -258,6 +282,276 @@ TEST_P(TChangeTest, KeepsWhatDiffersAndGoesBothWaysBitForBit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TChangeTest, ::testing::ValuesIn(kChangeCases),
+                         model_test::kRowName);
+
+// Two thousand deletes from the middle, the grid pasted again whenever the set runs empty.
+TEST_F(TGridTest, TwoThousandDeletesAreAllUndoneBitForBit) {
+  constexpr int kDeletes = 2000;
+  constexpr std::size_t kMegabyte = std::size_t{1} << 20U;
+  constexpr std::size_t kEvery = 37;  // the sets looked at on the way back
+  TSurfaceHistory history;
+  std::map<std::size_t, TStoredSet> sets{{0, StoredSet()}};
+  for (int deletes = 0; deletes < kDeletes;) {
+    if (model::TriangleCount == 0) {
+      history.Edit([] { model::ReplaceTriangles(kGrid); });
+    } else {
+      EXPECT_EQ(history.Edit([] { model::DeleteTriangle((model::TriangleCount + 1) / 2); }), 0U);
+      ++deletes;
+    }
+    if (history.UndoSteps() % kEvery == 0) sets[history.UndoSteps()] = StoredSet();
+  }
+  const std::size_t steps = history.UndoSteps();
+  EXPECT_EQ(steps, std::size_t{kDeletes} + 2);  // and the two pastes
+  // The two pastes hold 924 triangles each; whole snapshots would have held some 66 MB.
+  EXPECT_LT(history.Bytes(), kMegabyte);
+  const TStoredSet last = StoredSet();
+  for (std::size_t step = steps; step > 0; --step) {
+    history.Undo();
+    if (sets.contains(step - 1)) {
+      ASSERT_EQ(StoredSet(), sets[step - 1]) << "undo to " << step - 1;
+    }
+  }
+  EXPECT_FALSE(history.CanUndo());
+  while (history.CanRedo()) history.Redo();
+  EXPECT_EQ(StoredSet(), last);
+}
+
+struct TBudgetCase {
+  const char* name;
+  std::size_t stepsInBudget;
+  std::size_t kept;
+};
+
+constexpr std::size_t kBudgetEdits = 6;
+
+const TBudgetCase kBudgetCases[] = {
+    {"no room: the newest step alone", 0, 1},
+    {"room for three", 3, 3},
+    {"room for every step", kBudgetEdits, kBudgetEdits},
+    {"room to spare", 100, kBudgetEdits},
+};
+
+class TBudgetTest : public THistoryTest, public ::testing::WithParamInterface<TBudgetCase> {};
+
+TEST_P(TBudgetTest, ForgetsTheOldestStepsAndSaysSo) {
+  const TBudgetCase& c = GetParam();
+  const std::size_t stepBytes = OneCoordinateBytes();
+  TSurfaceHistory history(c.stepsInBudget * stepBytes);
+  std::vector<TStoredSet> sets;
+  std::vector<std::size_t> forgotten;
+  for (std::size_t step = 0; step < kBudgetEdits; ++step) {
+    sets.push_back(StoredSet());
+    EditHeight(history, step, forgotten);
+  }
+  std::vector<std::size_t> expected;
+  for (std::size_t step = 0; step < kBudgetEdits; ++step) expected.push_back(step < c.kept ? 0 : 1);
+  EXPECT_EQ(forgotten, expected);
+  EXPECT_EQ(history.UndoSteps(), c.kept);
+  EXPECT_EQ(history.Bytes(), c.kept * stepBytes);
+  while (history.CanUndo()) history.Undo();
+  EXPECT_EQ(StoredSet(), sets[kBudgetEdits - c.kept]);
+}
+
+INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TBudgetTest, ::testing::ValuesIn(kBudgetCases),
+                         model_test::kRowName);
+
+TEST_F(THistoryTest, OneLargeStepForgetsSeveralSmallOnes) {
+  constexpr std::size_t kSmallSteps = 4;
+  const std::size_t budget = kSmallSteps * OneCoordinateBytes();
+  TSurfaceHistory history(budget);
+  std::vector<TStoredSet> sets;
+  std::vector<std::size_t> forgotten;
+  for (std::size_t step = 0; step < kSmallSteps; ++step) {
+    sets.push_back(StoredSet());
+    EditHeight(history, step, forgotten);
+  }
+  sets.push_back(StoredSet());
+  const std::size_t large = history.Edit([] { model::ReplaceTriangles(Grid(2, 1)); });
+  EXPECT_EQ(forgotten, std::vector<std::size_t>(kSmallSteps, 0));
+  EXPECT_GT(large, 1U);
+  EXPECT_EQ(history.UndoSteps(), kSmallSteps + 1 - large);
+  EXPECT_LE(history.Bytes(), budget);
+  while (history.CanUndo()) history.Undo();
+  EXPECT_EQ(StoredSet(), sets[large]);
+}
+
+// Puts a set back through the setters, as a snapshot is restored.
+void Restore(const TStoredSet& set) {
+  std::vector<TTriangle> triangles;
+  for (const model_test::TTriangleBits& bits : set.triangles) {
+    triangles.push_back(std::bit_cast<TTriangle>(bits));
+  }
+  model::ReplaceTriangles(triangles);
+  model::SetCurrentTriangle(set.current);
+}
+
+// The history as it was when each step was the whole set before it, taken and put back by the
+// test's own means: what the history of changes must behave exactly like.
+class TSnapshotHistory {
+ public:
+  void Record() {
+    redo_.clear();
+    undo_.push_back(StoredSet());
+  }
+  void Edit(const std::function<void()>& edit) {
+    TStoredSet before = StoredSet();
+    edit();
+    redo_.clear();
+    undo_.push_back(std::move(before));
+  }
+  void Undo() { Step(undo_, redo_); }
+  void Redo() { Step(redo_, undo_); }
+  [[nodiscard]] std::size_t UndoSteps() const { return undo_.size(); }
+  [[nodiscard]] std::size_t RedoSteps() const { return redo_.size(); }
+
+ private:
+  static void Step(std::vector<TStoredSet>& from, std::vector<TStoredSet>& to) {
+    if (from.empty()) return;
+    TStoredSet now = StoredSet();
+    Restore(from.back());
+    from.pop_back();
+    to.push_back(std::move(now));
+  }
+
+  std::vector<TStoredSet> undo_;
+  std::vector<TStoredSet> redo_;
+};
+
+// What the form does to the set: edits, which are steps, and the changes between them that are
+// not (a cell stored from the grid, a count typed, another triangle chosen).
+enum class TOperationKind { Delete, Swap, Paste, Record, Undo, Redo, TypeCell, TypeCount, Choose };
+
+constexpr std::array kOperationKinds = {
+    TOperationKind::Delete,   TOperationKind::Swap,      TOperationKind::Paste,
+    TOperationKind::Record,   TOperationKind::Undo,      TOperationKind::Redo,
+    TOperationKind::TypeCell, TOperationKind::TypeCount, TOperationKind::Choose};
+constexpr std::array<std::string_view, kOperationKinds.size()> kOperationNames = {
+    "delete", "swap", "paste", "record", "undo", "redo", "type a cell", "type a count", "choose"};
+
+// Typed values that only bits tell apart.
+constexpr std::array kTypedValues = {0.0, -0.0, 0x1p-1074, 0.1, 1E300, 2.0};
+
+struct TOperation {
+  TOperationKind kind;
+  std::uint32_t first;  // raw numbers, taken modulo what the set allows when the operation runs
+  std::uint32_t second;
+};
+
+std::int32_t Below(std::uint32_t number, std::int32_t bound) {
+  return static_cast<std::int32_t>(number % static_cast<std::uint32_t>(bound));
+}
+
+// Numbers from 0 to the count + 1, so that some edits fail.
+std::int32_t AnyNumber(std::uint32_t number) { return Below(number, model::TriangleCount + 2); }
+
+// A run of the pool, the grid and its lifted copy, so that pastes share starts and ends.
+std::vector<TTriangle> PastedRun(const std::vector<TTriangle>& pool, const TOperation& operation) {
+  const auto size = static_cast<std::int32_t>(pool.size());
+  const std::int32_t start = Below(operation.first, size + 1);
+  const std::int32_t length =
+      Below(operation.second, std::min(size - start, model::MaxTriangles) + 1);
+  return {pool.begin() + start, pool.begin() + start + length};
+}
+
+template <typename THistory>
+void RunOperation(THistory& history, const TOperation& operation,
+                  const std::vector<TTriangle>& pool) {
+  const std::uint32_t first = operation.first;
+  const std::uint32_t second = operation.second;
+  try {
+    switch (operation.kind) {
+      case TOperationKind::Delete:
+        history.Edit([first] { model::DeleteTriangle(AnyNumber(first)); });
+        break;
+      case TOperationKind::Swap:
+        history.Edit([first, second] {
+          model::SwapEdge(AnyNumber(first), Below(second, model::kEdgesPerTriangle + 2));
+        });
+        break;
+      case TOperationKind::Paste:
+        history.Edit([&] { model::ReplaceTriangles(PastedRun(pool, operation)); });
+        break;
+      case TOperationKind::Record:
+        history.Record();
+        break;
+      case TOperationKind::Undo:
+        history.Undo();
+        break;
+      case TOperationKind::Redo:
+        history.Redo();
+        break;
+      case TOperationKind::TypeCell:
+        if (model::CurrentTriangle != 0) {
+          const model::TCoordinatePlace place =
+              model::kCoordinatePlaces.at(first % model::kCoordinatePlaces.size());
+          model::SetCoordinate(model::CurrentTriangle, place.vertex, place.coordinate,
+                               kTypedValues.at(second % kTypedValues.size()));
+        }
+        break;
+      case TOperationKind::TypeCount: {
+        // As the form does when a count is typed: the selector shows the first triangle.
+        const std::int32_t count =
+            Below(first, std::min(model::TriangleCount + 8, model::MaxTriangles) + 1);
+        model::SetTriangleCount(count);
+        model::SetCurrentTriangle(std::min(count, 1));
+        break;
+      }
+      case TOperationKind::Choose:
+        model::SetCurrentTriangle(Below(first, model::TriangleCount + 1));
+        break;
+    }
+  } catch (const model::Exception&) {
+    // A refused edit is part of the sequence: it must leave both histories alike.
+  }
+}
+
+struct TDifferentialCase {
+  const char* name;
+  int columns;
+  int rows;
+  std::uint32_t seed;
+  int operations;
+};
+
+const TDifferentialCase kDifferentialCases[] = {
+    {"one square, seed 1", 1, 1, 1, 4000},
+    {"two by two, seed 2", 2, 2, 2, 4000},
+    {"three by two, seed 3", 3, 2, 3, 4000},
+    {"the grid of 924, seed 4", kGridColumns, kGridRows, 4, 1500},
+};
+
+class TDifferentialTest : public model_test::TStoreTest,
+                          public ::testing::WithParamInterface<TDifferentialCase> {};
+
+// Each operation runs on the history of changes, then again from the same set on the history of
+// snapshots; the set each leaves, and their steps, must be the same after every one.
+TEST_P(TDifferentialTest, BehavesAsWholeSnapshotsDo) {
+  const TDifferentialCase& c = GetParam();
+  const std::vector<TTriangle> grid = Grid(c.columns, c.rows);
+  std::vector<TTriangle> pool = grid;
+  const std::vector<TTriangle> lifted = Grid(c.columns, c.rows, 1.0);
+  pool.insert(pool.end(), lifted.begin(), lifted.end());
+  Enter(grid);
+  TSurfaceHistory history;
+  TSnapshotHistory reference;
+  std::mt19937 random(c.seed);
+  for (int index = 0; index < c.operations; ++index) {
+    const TOperation operation{kOperationKinds.at(random() % kOperationKinds.size()),
+                               static_cast<std::uint32_t>(random()),
+                               static_cast<std::uint32_t>(random())};
+    const TStoredSet before = StoredSet();
+    RunOperation(history, operation, pool);
+    const TStoredSet after = StoredSet();
+    Restore(before);
+    RunOperation(reference, operation, pool);
+    const std::string_view name = kOperationNames.at(static_cast<std::size_t>(operation.kind));
+    ASSERT_EQ(after, StoredSet()) << "operation " << index << ", " << name;
+    ASSERT_EQ(history.UndoSteps(), reference.UndoSteps()) << "operation " << index << ", " << name;
+    ASSERT_EQ(history.RedoSteps(), reference.RedoSteps()) << "operation " << index << ", " << name;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TDifferentialTest, ::testing::ValuesIn(kDifferentialCases),
                          model_test::kRowName);
 
 }  // namespace
