@@ -121,7 +121,8 @@ void ExpectRefused(const std::string& text, std::optional<std::string_view> sepa
     const TExtended value = separator ? ParseReal(text, *separator) : ParseReal(text);
     ADD_FAILURE() << "accepted '" << text.substr(0, 40) << "' as " << static_cast<double>(value);
   } catch (const EConvertError& error) {
-    EXPECT_EQ(error.Message(), "'" + text + "' is not a valid floating point value");
+    EXPECT_EQ(error.Message(),
+              "'" + model::QuotedExcerpt(text) + "' is not a valid floating point value");
   }
 }
 
@@ -138,9 +139,7 @@ INSTANTIATE_TEST_SUITE_P(ParseReal, TAcceptedRealTest, ::testing::ValuesIn(kAcce
 
 class TRefusedRealTest : public ::testing::TestWithParam<TRefusedCase> {};
 
-TEST_P(TRefusedRealTest, RefusesEverythingElseWithTheWholeTextInTheMessage) {
-  ExpectRefused(GetParam().text);
-}
+TEST_P(TRefusedRealTest, RefusesEverythingElseQuotingTheText) { ExpectRefused(GetParam().text); }
 
 INSTANTIATE_TEST_SUITE_P(ParseReal, TRefusedRealTest, ::testing::ValuesIn(kRefused),
                          model_test::kRowName);
