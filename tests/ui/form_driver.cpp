@@ -15,9 +15,12 @@
 #include <memory>
 #include <utility>
 
+#include "model/plan/plan_view.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
+#include "ui/plan_canvas.h"
+#include "ui/plan_window.h"
 #include "ui/triangle_grid.h"
 #include "ui/triangle_selector.h"
 
@@ -137,6 +140,24 @@ void TFormDriver::TurnSelectorWheel(int notches) {
 
 void TFormDriver::ClickCalculate() { QTest::mouseClick(form_->btnCalculate, Qt::LeftButton); }
 
+void TFormDriver::PasteAll(const QString& table) {
+  form_->activateWindow();
+  // The plan shares the main window's activation, so the wait is for the window itself.
+  static_cast<void>(
+      QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
+  form_->SetQuestionPresenter([](const QString&, const QString&) { return true; });
+  QGuiApplication::clipboard()->setText(table);
+  PressInFocus(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+  QTest::qWait(0);
+}
+
+ui::TPlanWindow* TFormDriver::OpenPlan() {
+  PressInFocus(form_.get(), Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
+  ui::TPlanWindow* plan = form_->planWindow;
+  if (plan != nullptr) ActivatePlan(plan);
+  return plan;
+}
+
 QString TFormDriver::Cell(int column, int row) const {
   return form_->grdTriangle->CellText(column, row);
 }
@@ -181,6 +202,27 @@ QStringList StoredTriangle(int triangle) {
     }
   }
   return texts;
+}
+
+TStoredSet StoredSet() {
+  TStoredSet set{{}, model::CurrentTriangle};
+  for (int number = 1; number <= model::TriangleCount; ++number) {
+    set.triangles.push_back(std::bit_cast<TTriangleBits>(model::Triangles[number]));
+  }
+  return set;
+}
+
+void ActivatePlan(ui::TPlanWindow* plan) {
+  plan->activateWindow();
+  plan->Canvas()->setFocus();
+  static_cast<void>(QTest::qWaitFor([plan] { return QApplication::activeWindow() == plan; }));
+}
+
+QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point) {
+  QTest::qWait(0);  // the plan reads the store once the handler has returned
+  const model::TPixel pixel =
+      model::ToPixel(plan->Canvas()->View(), plan->Canvas()->ViewSize(), point);
+  return QPointF(static_cast<double>(pixel.x), static_cast<double>(pixel.y)).toPoint();
 }
 
 TWindowWatcher::TWindowWatcher(TFind find, TAct act)

@@ -2,17 +2,26 @@
 // answers the modal boxes and menus that it opens.
 #pragma once
 
+#include <QPoint>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
 #include <QTimer>
 #include <Qt>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "model/plan/plan_geometry.h"
+#include "model/triangle_store.h"
 #include "ui/unMain.h"
+
+namespace ui {
+class TPlanWindow;
+}  // namespace ui
 
 namespace ui_test {
 
@@ -56,6 +65,12 @@ class TFormDriver {
   void TurnSelectorWheel(int notches);
   void ClickCalculate();
 
+  // «Вставить все треугольники» with Ctrl+Shift+V in the main window, as the user would; over
+  // triangles in use the answer is «Заменить».
+  void PasteAll(const QString& table);
+  // Opens the plan with Ctrl+Shift+P and makes it the active window, keys going to its canvas.
+  ui::TPlanWindow* OpenPlan();
+
   [[nodiscard]] QString Cell(int column, int row) const;
   [[nodiscard]] QStringList GridTexts() const;  // in the order of TCellTexts
   [[nodiscard]] bool GridAcceptsTyping(int column, int row);
@@ -72,6 +87,23 @@ class TFormDriver {
 
 // The nine stored coordinates of one triangle, formatted, in the order of TCellTexts.
 [[nodiscard]] QStringList StoredTriangle(int triangle);
+
+using TTriangleBits = std::array<std::uint64_t, model::kCoordinatesPerTriangle>;
+
+// Triangles 1..TriangleCount bit for bit, and the current triangle.
+struct TStoredSet {
+  std::vector<TTriangleBits> triangles;
+  int current = 0;
+  bool operator==(const TStoredSet&) const = default;
+};
+
+[[nodiscard]] TStoredSet StoredSet();
+
+// The plan's shortcuts work while it is the active window, with the keys going to its canvas.
+void ActivatePlan(ui::TPlanWindow* plan);
+
+// The canvas point of a plan point, where the canvas shows it once it has read the store.
+[[nodiscard]] QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point);
 
 // Acts on each window that `find` returns, from inside the nested event loop that shows it, as
 // a user acts on a box or menu once it is open and has the keyboard. A window that stays open

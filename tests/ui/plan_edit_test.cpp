@@ -23,7 +23,11 @@
 
 namespace {
 
+using ui_test::ActivatePlan;
+using ui_test::At;
+using ui_test::StoredSet;
 using ui_test::TFormDriver;
+using ui_test::TStoredSet;
 using ui_test::TWindowWatcher;
 
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
@@ -41,23 +45,6 @@ const QString kReflex = QStringLiteral(
     "0\t0\t0\t4\t0\t0\t1\t1\t0\n"
     "4\t0\t0\t0\t0\t0\t9\t-1\t0\n");
 
-using TTriangleBits = std::array<std::uint64_t, model::kCoordinatesPerTriangle>;
-
-// Triangles 1..TriangleCount bit for bit, and the current triangle.
-struct TStoredSet {
-  std::vector<TTriangleBits> triangles;
-  int current = 0;
-  bool operator==(const TStoredSet&) const = default;
-};
-
-TStoredSet StoredSet() {
-  TStoredSet set{{}, model::CurrentTriangle};
-  for (int number = 1; number <= model::TriangleCount; ++number) {
-    set.triangles.push_back(std::bit_cast<TTriangleBits>(model::Triangles[number]));
-  }
-  return set;
-}
-
 QStringList Numbers(int count) {
   QStringList numbers;
   for (int number = 1; number <= count; ++number) numbers.append(QString::number(number));
@@ -74,9 +61,9 @@ class TPlanEditTest : public QObject {
   void cleanup() { driver_.reset(); }
 
   void deleteRemovesTheCurrentTriangle() {
-    Paste(kSquareAndApart);
+    driver_->PasteAll(kSquareAndApart);
     const QStringList third = ui_test::StoredTriangle(3);
-    ui::TPlanWindow* plan = OpenPlan();
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::mouseClick(plan->Canvas(), Qt::LeftButton, {}, At(plan, {1.5, 1.5}));
     QCOMPARE(model::CurrentTriangle, 2);
     QTRY_VERIFY(plan->accessibleDescription().contains("Треугольников: 3"));
@@ -92,8 +79,8 @@ class TPlanEditTest : public QObject {
   }
 
   void rightClickOnASharedEdgeSwapsIt() {
-    Paste(kSquare);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kSquare);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     QVERIFY(ChooseAt(plan, At(plan, {1, 1}) + kIntoUpperRight, "Повернуть ребро"));
     QVERIFY(driver_->Errors().empty());
     QCOMPARE(model::TriangleCount, 2);
@@ -108,8 +95,8 @@ class TPlanEditTest : public QObject {
   }
 
   void undoAndRedoRestoreBitForBit() {
-    Paste(kSquareAndApart);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kSquareAndApart);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     std::vector<TStoredSet> sets{StoredSet()};
     QVERIFY(ChooseFromKeyboardMenu(plan, "Повернуть ребро 2–3"));
     sets.push_back(StoredSet());
@@ -135,8 +122,8 @@ class TPlanEditTest : public QObject {
   }
 
   void newEditClearsTheRedo() {
-    Paste(kSquareAndApart);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kSquareAndApart);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Delete);
     ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
@@ -149,8 +136,8 @@ class TPlanEditTest : public QObject {
   }
 
   void nonConvexSwapShowsTheErrorAndChangesNothing() {
-    Paste(kReflex);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kReflex);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     const TStoredSet before = StoredSet();
     QVERIFY(ChooseAt(plan, At(plan, {2, 0}) + kUp, "Повернуть ребро"));
     QCOMPARE(driver_->ErrorTexts(),
@@ -166,9 +153,9 @@ class TPlanEditTest : public QObject {
 
   // The grid is stored before the edit, so the step holds what was typed.
   void typedCellIsStoredBeforeTheEdit() {
-    Paste(kSquareAndApart);
+    driver_->PasteAll(kSquareAndApart);
     driver_->TypeIntoCell(3, 1, "7");
-    ui::TPlanWindow* plan = OpenPlan();
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Delete);
     QCOMPARE(model::TriangleCount, 2);
@@ -178,9 +165,9 @@ class TPlanEditTest : public QObject {
   }
 
   void badCellRefusesTheEdit() {
-    Paste(kSquareAndApart);
+    driver_->PasteAll(kSquareAndApart);
     driver_->TypeIntoCell(1, 1, "abc");
-    ui::TPlanWindow* plan = OpenPlan();
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Delete);
     QCOMPARE(driver_->ErrorTexts(), QStringList("'abc' is not a valid floating point value."));
@@ -193,10 +180,10 @@ class TPlanEditTest : public QObject {
 
   // A paste over triangles in use, answered «Заменить», is a step too.
   void pasteIsUndone() {
-    Paste(kSquare);
+    driver_->PasteAll(kSquare);
     const TStoredSet square = StoredSet();
-    Paste(kSquareAndApart);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kSquareAndApart);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(StoredSet(), square);
@@ -212,8 +199,8 @@ class TPlanEditTest : public QObject {
   // Triangle 1 of the square shares only its edge 2–3; only the paste is there to undo.
   void menuEntriesAndTheirStates() {
     QFETCH(bool, shiftF10);
-    Paste(kSquare);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kSquare);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     ActivatePlan(plan);
     QStringList entries;
     const TWindowWatcher reader = TWindowWatcher::Menus([&entries](QWidget* window) {
@@ -238,8 +225,8 @@ class TPlanEditTest : public QObject {
   }
 
   void pointerMenuAwayFromEdgesOffersNoSwap() {
-    Paste(kSquare);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kSquare);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     QStringList entries;
     const TWindowWatcher reader = TWindowWatcher::Menus([&entries](QWidget* window) {
       for (const QAction* action : window->actions()) {
@@ -255,8 +242,8 @@ class TPlanEditTest : public QObject {
   }
 
   void pasteFromThePlanMenu() {
-    Paste(kSquare);
-    ui::TPlanWindow* plan = OpenPlan();
+    driver_->PasteAll(kSquare);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
     QGuiApplication::clipboard()->setText(kSquareAndApart);
     QVERIFY(ChooseAt(plan, At(plan, {0.5, 0.5}), "Вставить все треугольники"));
     QCOMPARE(model::TriangleCount, 3);
@@ -275,37 +262,6 @@ class TPlanEditTest : public QObject {
     if (model::CurrentTriangle != 0) {
       QCOMPARE(driver_->GridTexts(), ui_test::StoredTriangle(model::CurrentTriangle));
     }
-  }
-
-  ui::TPlanWindow* OpenPlan() {
-    ui_test::PressInFocus(&Form(), Qt::Key_P, kCtrlShift);
-    ui::TPlanWindow* plan = Form().planWindow;
-    if (plan != nullptr) ActivatePlan(plan);
-    return plan;
-  }
-
-  // The plan's shortcuts work while it is the active window, with the keys going to its canvas.
-  static void ActivatePlan(ui::TPlanWindow* plan) {
-    plan->activateWindow();
-    plan->Canvas()->setFocus();
-    static_cast<void>(QTest::qWaitFor([plan] { return QApplication::activeWindow() == plan; }));
-  }
-
-  // In the main window, as the user would; over triangles in use the answer is «Заменить».
-  void Paste(const QString& table) {
-    Form().activateWindow();
-    static_cast<void>(QTest::qWaitFor([this] { return QApplication::activeWindow() == &Form(); }));
-    Form().SetQuestionPresenter([](const QString&, const QString&) { return true; });
-    QGuiApplication::clipboard()->setText(table);
-    ui_test::PressInFocus(&Form(), Qt::Key_V, kCtrlShift);
-  }
-
-  // The canvas point of a plan point, once the plan has read the store.
-  static QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point) {
-    QTest::qWait(0);
-    const model::TPixel pixel =
-        model::ToPixel(plan->Canvas()->View(), plan->Canvas()->ViewSize(), point);
-    return QPointF(static_cast<double>(pixel.x), static_cast<double>(pixel.y)).toPoint();
   }
 
   static void SendMenuRequest(ui::TPlanWindow* plan, QContextMenuEvent::Reason reason, QPoint at) {

@@ -21,6 +21,7 @@
 
 namespace {
 
+using ui_test::At;
 using ui_test::TFormDriver;
 
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
@@ -67,12 +68,12 @@ class TPlanWindowTest : public QObject {
     QVERIFY(plan->StatusText().startsWith("Площадь в плане: 0;"));
     driver_->ClickCalculate();
     QTRY_VERIFY(plan->StatusText().startsWith("Площадь в плане: 6;"));
-    Paste(kFourTriangles);
+    driver_->PasteAll(kFourTriangles);
     QTRY_VERIFY(plan->StatusText().startsWith("Площадь в плане: 16;"));
   }
 
   void statesTheTotalsAsTheReportDoes() {
-    Paste(kFourTriangles);
+    driver_->PasteAll(kFourTriangles);
     ui::TPlanWindow* plan = OpenPlan();
     driver_->ClickCalculate();
     const QString total = driver_->MemoLines().last().mid(QString("Итого: ").size());
@@ -98,7 +99,7 @@ class TPlanWindowTest : public QObject {
   // Fill beside the number written at the centroid, the shown triangle's bold outline, and the
   // warning line of the sliver.
   void pictureShowsFillOutlineAndWarning() {
-    Paste(kFourTriangles);
+    driver_->PasteAll(kFourTriangles);
     ui::TPlanWindow* plan = OpenPlan();
     const QImage picture = plan->Picture().convertToFormat(QImage::Format_RGB32);
     const double largest = std::sqrt(2.0);
@@ -112,7 +113,7 @@ class TPlanWindowTest : public QObject {
   }
 
   void clickPicksAsTheSelectorDoes() {
-    Paste(kFourTriangles);
+    driver_->PasteAll(kFourTriangles);
     ui::TPlanWindow* plan = OpenPlan();
     driver_->TypeIntoCell(1, 1, "0.5");
     Click(plan, {6, 1});
@@ -126,7 +127,7 @@ class TPlanWindowTest : public QObject {
   }
 
   void clickOnABadCellChangesNothing() {
-    Paste(kFourTriangles);
+    driver_->PasteAll(kFourTriangles);
     ui::TPlanWindow* plan = OpenPlan();
     driver_->TypeIntoCell(2, 1, "abc");
     Click(plan, {6, 1});
@@ -137,7 +138,7 @@ class TPlanWindowTest : public QObject {
   }
 
   void whereTrianglesOverlapTheHighestNumberIsPicked() {
-    Paste("0\t0\t0\t4\t0\t0\t0\t4\t0\n1\t1\t0\t3\t1\t0\t1\t3\t0\n");
+    driver_->PasteAll("0\t0\t0\t4\t0\t0\t0\t4\t0\n1\t1\t0\t3\t1\t0\t1\t3\t0\n");
     ui::TPlanWindow* plan = OpenPlan();
     Click(plan, {1.5, 1.5});
     QCOMPARE(model::CurrentTriangle, 2);
@@ -161,7 +162,7 @@ class TPlanWindowTest : public QObject {
     QFETCH(QString, table);
     QFETCH(model::TPlanPoint, point);
     QFETCH(QString, line);
-    Paste(table);
+    driver_->PasteAll(table);
     ui::TPlanWindow* plan = OpenPlan();
     const QPointF over = At(plan, point);
     QMouseEvent move(QEvent::MouseMove, over, plan->Canvas()->mapToGlobal(over), Qt::NoButton,
@@ -172,7 +173,7 @@ class TPlanWindowTest : public QObject {
 
   // The wheel and the keys zoom and pan; Home and a double-click on empty space fit again.
   void navigatesAndFitsAgain() {
-    Paste(kFourTriangles);
+    driver_->PasteAll(kFourTriangles);
     ui::TPlanWindow* plan = OpenPlan();
     ui::TPlanCanvas* canvas = plan->Canvas();
     const model::TPlanView fit = canvas->View();
@@ -197,7 +198,7 @@ class TPlanWindowTest : public QObject {
   }
 
   void ctrlCCopiesThePicture() {
-    Paste(kFourTriangles);
+    driver_->PasteAll(kFourTriangles);
     ui::TPlanWindow* plan = OpenPlan();
     QGuiApplication::clipboard()->clear();
     QTest::keyClick(plan, Qt::Key_C, Qt::ControlModifier);
@@ -212,26 +213,6 @@ class TPlanWindowTest : public QObject {
     ui::TPlanWindow* plan = driver_->Form().planWindow;
     if (plan != nullptr) static_cast<void>(QTest::qWaitForWindowExposed(plan));
     return plan;
-  }
-
-  // In the main window, as the user would; over triangles in use the answer is «Заменить».
-  void Paste(const QString& table) {
-    driver_->Form().activateWindow();
-    // The plan shares the main window's activation, so the wait is for the window itself.
-    static_cast<void>(
-        QTest::qWaitFor([this] { return QApplication::activeWindow() == &driver_->Form(); }));
-    driver_->Form().SetQuestionPresenter([](const QString&, const QString&) { return true; });
-    QGuiApplication::clipboard()->setText(table);
-    ui_test::PressInFocus(&driver_->Form(), Qt::Key_V, kCtrlShift);
-    QTest::qWait(0);
-  }
-
-  // The canvas point of a plan point, where the canvas shows it now.
-  static QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point) {
-    QTest::qWait(0);  // the plan reads the store once the handler has returned
-    const model::TPixel pixel =
-        model::ToPixel(plan->Canvas()->View(), plan->Canvas()->ViewSize(), point);
-    return QPointF(static_cast<double>(pixel.x), static_cast<double>(pixel.y)).toPoint();
   }
 
   static void Click(ui::TPlanWindow* plan, model::TPlanPoint point) {
