@@ -1,4 +1,5 @@
-// FormatReal and ParseReal against the C and C++ libraries, all on the same inputs.
+// FormatReal, FormatRealRoundTrip and ParseReal against the C and C++ libraries, all on the same
+// inputs.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -12,30 +13,36 @@
 #include <vector>
 
 #include "model/text/number_text.h"
+#include "model/text/round_trip_text.h"
 
 namespace {
 
 constexpr std::size_t kInputCount = 4096;  // a power of two, cycled through with a mask
 constexpr int kPrecision = 15;
 
-enum TInputSet : int { Coordinates = 0, AllMagnitudes = 1 };
+enum TInputSet : int { Coordinates = 0, AllMagnitudes = 1, SurveyValues = 2 };
+constexpr int kInputSets = 3;
+constexpr double kMillimetresPerMetre = 1000;
 
-// Coordinates and areas as the tool meets them (full-precision doubles below 10^4), or random
-// bit patterns covering every magnitude from the denormals to the greatest double.
+// Coordinates and areas as the tool meets them (full-precision doubles below 10^4), random
+// bit patterns covering every magnitude from the denormals to the greatest double, or survey
+// coordinates below 10^4 to the millimetre, as typed.
 std::vector<double> MakeDoubles(int set) {
   std::mt19937_64 random(2026);
   std::uniform_real_distribution<double> coordinate(0.0, 10000.0);
   std::vector<double> values;
   while (values.size() < kInputCount) {
-    const double value = set == Coordinates ? coordinate(random) : std::bit_cast<double>(random());
+    double value = set == AllMagnitudes ? std::bit_cast<double>(random()) : coordinate(random);
+    if (set == SurveyValues)
+      value = std::round(value * kMillimetresPerMetre) / kMillimetresPerMetre;
     if (std::isfinite(value)) values.push_back(value);
   }
   return values;
 }
 
 const std::vector<double>& Doubles(int set) {
-  static const std::array<std::vector<double>, 2> kDoubles = {MakeDoubles(Coordinates),
-                                                              MakeDoubles(AllMagnitudes)};
+  static const std::array<std::vector<double>, kInputSets> kDoubles = {
+      MakeDoubles(Coordinates), MakeDoubles(AllMagnitudes), MakeDoubles(SurveyValues)};
   return kDoubles[static_cast<std::size_t>(set)];
 }
 
@@ -101,6 +108,22 @@ void BM_ToChars15(benchmark::State& state) {
   });
 }
 
+void BM_FormatRealRoundTrip(benchmark::State& state) {
+  benchmark::DoNotOptimize(Texts(Coordinates));  // ParseReal's table of powers, built untimed
+  RunFormat(state,
+            [](double value) { benchmark::DoNotOptimize(model::FormatRealRoundTrip(value)); });
+}
+
+// The shortest text that reads back by one rounding, which FormatRealRoundTrip's first step and
+// its check by ParseReal replace.
+void BM_ToCharsShortest(benchmark::State& state) {
+  RunFormat(state, [](double value) {
+    std::array<char, model::kRealTextCapacity> buffer{};
+    benchmark::DoNotOptimize(std::to_chars(buffer.data(), buffer.data() + buffer.size(), value));
+    benchmark::DoNotOptimize(buffer);
+  });
+}
+
 void BM_ParseReal(benchmark::State& state) {
   RunParse(state,
            [](const std::string& text) { benchmark::DoNotOptimize(model::ParseReal(text)); });
@@ -130,11 +153,13 @@ void BM_FromChars(benchmark::State& state) {
   });
 }
 
-// Argument 0: coordinates and areas; 1: every magnitude.
+// Argument 0: coordinates and areas; 1: every magnitude; 2: survey coordinates to the millimetre.
 BENCHMARK(BM_FormatReal)->Arg(Coordinates)->Arg(AllMagnitudes);
 BENCHMARK(BM_FormatRealInto)->Arg(Coordinates)->Arg(AllMagnitudes);
 BENCHMARK(BM_Snprintf15G)->Arg(Coordinates)->Arg(AllMagnitudes);
 BENCHMARK(BM_ToChars15)->Arg(Coordinates)->Arg(AllMagnitudes);
+BENCHMARK(BM_FormatRealRoundTrip)->Arg(Coordinates)->Arg(AllMagnitudes)->Arg(SurveyValues);
+BENCHMARK(BM_ToCharsShortest)->Arg(Coordinates)->Arg(AllMagnitudes)->Arg(SurveyValues);
 BENCHMARK(BM_ParseReal)->Arg(Coordinates)->Arg(AllMagnitudes);
 BENCHMARK(BM_Strtod)->Arg(Coordinates)->Arg(AllMagnitudes);
 BENCHMARK(BM_Strtold)->Arg(Coordinates)->Arg(AllMagnitudes);
