@@ -1,8 +1,9 @@
 // Fuzz target for ReadTable, run under two separators.
 // Every text gives 1..1000 triangles of finite coordinates or one of the table's errors, and
-// what it gives, written as a table and read again, shows the same texts.
+// what it gives, written as a table and read again, is the same bit for bit.
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -13,7 +14,7 @@
 
 #include "fuzz_input.h"
 #include "model/errors.h"
-#include "model/text/number_text.h"
+#include "model/text/decimal_separator.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 
@@ -38,24 +39,24 @@ bool IsTableMessage(const std::string& message) {
   return message.starts_with(kRowPrefix) || message == kNoTriangles;
 }
 
-// Each coordinate as the grid shows it.
-std::vector<std::string> Shown(const std::vector<model::TTriangle>& triangles) {
-  std::vector<std::string> texts;
+// Each coordinate's bits, so that -0.0 and 0.0 differ; every coordinate finite.
+std::vector<std::uint64_t> Bits(const std::vector<model::TTriangle>& triangles) {
+  std::vector<std::uint64_t> bits;
   for (const model::TTriangle& triangle : triangles) {
     for (const model::TVertex& vertex : triangle.vertices) {
       for (const model::TCoordinate c : model::kAllCoordinates) {
         Check(std::isfinite(vertex[c]));
-        texts.push_back(model::FormatReal(vertex[c]));
+        bits.push_back(std::bit_cast<std::uint64_t>(vertex[c]));
       }
     }
   }
-  return texts;
+  return bits;
 }
 
 void CheckWrittenReadsBack(const std::vector<model::TTriangle>& triangles) {
   Check(!triangles.empty() && triangles.size() <= model::MaxTriangles);
   model::ReplaceTriangles(triangles);
-  Check(Shown(model::ReadTable(model::WriteTriangleTable()).triangles) == Shown(triangles));
+  Check(Bits(model::ReadTable(model::WriteTriangleTable()).triangles) == Bits(triangles));
 }
 
 // Points keep the order and the rows of the text, every coordinate a finite real.

@@ -10,8 +10,8 @@
 
 #include "model/errors.h"
 #include "model/text/cell_block.h"
-#include "model/text/real_format.h"
 #include "model/text/real_parse.h"
+#include "model/text/round_trip_text.h"
 
 namespace model {
 
@@ -136,7 +136,7 @@ std::string WriteTriangleTable(std::string_view separator) {
   for (int number = 1; number <= TriangleCount; ++number) {
     const TTriangle& triangle = Triangles[number];
     addRow([&](TCoordinatePlace place) {
-      return FormatReal(triangle.Vertex(place.vertex)[place.coordinate], separator);
+      return FormatRealRoundTrip(triangle.Vertex(place.vertex)[place.coordinate], separator);
     });
   }
   return JoinCellBlock(rows);

@@ -50,10 +50,9 @@ struct TPastedTable {
 }
 
 // The header row of column names, then triangles 1..TriangleCount with each cell written by
-// FormatReal, joined by JoinCellBlock (tabs, and "\n" after every row); the header alone for no
-// triangles.
-// Read back with ReadTable it gives the same triangles whenever every coordinate is the
-// value of its own FormatReal text, as every coordinate shown in the grid and stored is.
+// FormatRealRoundTrip, joined by JoinCellBlock (tabs, and "\n" after every row); the header alone
+// for no triangles. Read back with ReadTable under the same separator it always gives the same
+// triangles, bit for bit: 0.1 is written "0.1", 1.0 / 3 "0.3333333333333333".
 [[nodiscard]] std::string WriteTriangleTable(std::string_view separator);
 // WriteTriangleTable with the separator of the user's settings.
 [[nodiscard]] inline std::string WriteTriangleTable() {

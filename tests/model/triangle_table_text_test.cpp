@@ -2,8 +2,11 @@
 // every error with its row and column, the size limit, and the written table read back.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 #include <limits>
 #include <string>
 #include <vector>
@@ -224,28 +227,36 @@ TEST_F(TTriangleTableTest, WritesTheHeaderAndEveryTriangleInUse) {
   EXPECT_EQ(model::WriteTriangleTable(),
             std::string(kHeader) +
                 "0\t0\t0\t3\t0\t0\t0\t4\t0\n"
-                "0,5\t-2,5\t1E20\t0,333333333333333\t0\t0\t0,0001\t1E-5\t12,5\n");
+                "0,5\t-2,5\t1E20\t0,3333333333333333\t0\t0\t0,0001\t1E-5\t12,5\n");
   model::SetTriangleCount(1);
   EXPECT_EQ(model::WriteTriangleTable(), std::string(kHeader) + "0\t0\t0\t3\t0\t0\t0\t4\t0\n");
 }
 
-// Coordinates as the grid leaves them: each the value of its own shown text.
-TNine AsShown(const TNine& values) {
-  TNine shown{};
-  for (std::size_t i = 0; i < values.size(); ++i) {
-    shown.at(i) = model::RoundToReal(model::ParseReal(model::FormatReal(values.at(i))));
+// The bits of every coordinate, so that -0.0 and 0.0 differ.
+std::vector<std::array<std::uint64_t, 9>> Bits(const std::vector<TNine>& triangles) {
+  std::vector<std::array<std::uint64_t, 9>> bits;
+  for (const TNine& nine : triangles) {
+    std::array<std::uint64_t, 9>& row = bits.emplace_back();
+    std::ranges::transform(nine, row.begin(),
+                           [](double c) { return std::bit_cast<std::uint64_t>(c); });
   }
-  return shown;
+  return bits;
 }
 
-TEST_F(TTriangleTableTest, WrittenTableReadsBackToTheSameStore) {
-  const TNine awkward =
-      AsShown({1.0 / 3, 2.0 / 3, -1234567890123456.0, 0.1 + 0.2, -1.79769313486231E308,
-               std::numeric_limits<double>::denorm_min(), -0.0, 1e-300, 999999999999999.5});
+TEST_F(TTriangleTableTest, WrittenTableReadsBackToTheSameStoreBitForBit) {
+  const TNine awkward = {1.0 / 3,
+                         0.1 + 0.2,
+                         -1234567890123456.7,
+                         1000.0000000000001,
+                         -std::numeric_limits<double>::max(),
+                         std::numeric_limits<double>::denorm_min(),
+                         -0.0,
+                         1e-300,
+                         999999999999999.9};
   for (const char* separator : {".", ",", "\u066B"}) {
     model::SetDecimalSeparator(separator);
     model::ReplaceTriangles(std::vector{Triangle(awkward), Triangle(kUpright)});
-    EXPECT_EQ(Read(model::WriteTriangleTable()), (std::vector{awkward, kUpright})) << separator;
+    EXPECT_EQ(Bits(Read(model::WriteTriangleTable())), Bits({awkward, kUpright})) << separator;
   }
 }
 
