@@ -14,6 +14,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "ui/field_length.h"
 #include "ui/model_text.h"
 
 namespace ui {
@@ -69,8 +70,11 @@ QWidget* TLiveCellDelegate::createEditor(QWidget* parent, const QStyleOptionView
   if (auto* lineEdit = qobject_cast<QLineEdit*>(editor)) {
     // A text field says its value by itself; its name tells where the value goes.
     lineEdit->setAccessibleName(index.data(Qt::AccessibleDescriptionRole).toString());
-    connect(lineEdit, &QLineEdit::textEdited, this,
-            [this, lineEdit] { emit const_cast<TLiveCellDelegate*>(this)->commitData(lineEdit); });
+    LimitFieldLength(lineEdit);
+    auto* self = const_cast<TLiveCellDelegate*>(this);
+    connect(lineEdit, &QLineEdit::textEdited, self,
+            [self, lineEdit] { emit self->commitData(lineEdit); });
+    connect(lineEdit, &QLineEdit::inputRejected, self, &TLiveCellDelegate::TextRefused);
   }
   return editor;
 }
@@ -123,6 +127,7 @@ TTriangleGrid::TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent)
   setItemDelegate(delegate);
   connect(delegate, &TLiveCellDelegate::FocusLeaves, this,
           [this](bool forward) { focusNextPrevChild(forward); });
+  connect(delegate, &TLiveCellDelegate::TextRefused, this, &TTriangleGrid::TextRefused);
   CreateClipboardActions();
 }
 
@@ -234,19 +239,33 @@ void TTriangleGrid::PasteClipboard() {
   SelectCells(PasteBlock(block, start.column() + 1, start.row() + 1));
 }
 
-// Returns the cells written; what falls outside the grid is dropped, as the grid cannot grow.
+// Returns the cells written; what falls outside the grid is dropped, as the grid cannot grow. A
+// text longer than a cell takes refuses the whole block, as typing it would be refused.
 QRect TTriangleGrid::PasteBlock(const TCellBlock& block, int firstColumn, int firstRow) {
   const QRect written = QRect(firstColumn, firstRow, static_cast<int>(LongestRow(block)),
                               static_cast<int>(block.size())) &
                         QRect(1, 1, kGridColumns, kGridRows);
+  struct TCellWrite {
+    int column;
+    int row;
+    const QString& text;
+  };
+  QList<TCellWrite> writes;
   for (int row = written.top(); row <= written.bottom(); ++row) {
     const QStringList& texts = block.at(row - firstRow);
     const int lastColumn =
         std::min(written.right(), firstColumn + static_cast<int>(texts.size()) - 1);
     for (int column = written.left(); column <= lastColumn; ++column) {
-      SetCellText(column, row, texts.at(column - firstColumn));
+      writes.append({column, row, texts.at(column - firstColumn)});
     }
   }
+  if (std::ranges::any_of(writes, [](const TCellWrite& write) {
+        return write.text.size() > kMaxFieldCharacters;
+      })) {
+    emit TextRefused();
+    return {};
+  }
+  for (const TCellWrite& write : writes) SetCellText(write.column, write.row, write.text);
   return written;
 }
 

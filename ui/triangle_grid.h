@@ -16,7 +16,8 @@ namespace ui {
 
 // Writes every keystroke of a cell editor into the cell at once, so that whoever reads the
 // cell gets what the user sees; Tab in an editor leaves the grid. A cell whose text the column
-// cuts off shows the whole text as its tooltip.
+// cuts off shows the whole text as its tooltip. An editor takes no text longer than
+// kMaxFieldCharacters and emits TextRefused for typing or a paste beyond it.
 class TLiveCellDelegate : public QStyledItemDelegate {
   Q_OBJECT
 
@@ -31,6 +32,7 @@ class TLiveCellDelegate : public QStyledItemDelegate {
 
  signals:
   void FocusLeaves(bool forward);
+  void TextRefused();
 
  protected:
   bool eventFilter(QObject* object, QEvent* event) override;
@@ -59,6 +61,11 @@ class TTriangleGrid : public QTableWidget {
   // «Копировать» (Ctrl+C) and «Вставить» (Ctrl+V) of the selected cells.
   QAction* actCopyCells = nullptr;
   QAction* actPasteCells = nullptr;
+
+ signals:
+  // Typing or a paste would have made a cell's text longer than kMaxFieldCharacters; the cell
+  // keeps its text.
+  void TextRefused();
 
  private:
   void CreateClipboardActions();

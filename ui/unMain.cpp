@@ -13,7 +13,6 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
-#include <limits>
 #include <string_view>
 #include <utility>
 
@@ -24,6 +23,7 @@
 #include "ui/application_identity.h"
 #include "ui/enter_button.h"
 #include "ui/error_box.h"
+#include "ui/field_length.h"
 #include "ui/form_layout.h"
 #include "ui/main_icon.h"
 #include "ui/menu_shortcut.h"
@@ -165,7 +165,7 @@ void TForm1::CreateCountField() {
   edtCount = new QLineEdit(Panel1);
   edtCount->setObjectName("edtCount");
   Place(edtCount, kFormLayout.countField);
-  edtCount->setMaxLength(std::numeric_limits<int>::max());
+  ui::LimitFieldLength(edtCount);
   // Text composed by an input method would arrive without key presses, past the key filter;
   // digits need no input method.
   edtCount->setAttribute(Qt::WA_InputMethodEnabled, false);
@@ -195,6 +195,20 @@ void TForm1::ConnectHandlers() {
           [this] { RunGuarded([this] { cbxTrianglesChange(); }); });
   connect(btnCalculate, &QPushButton::clicked, this,
           [this] { RunGuarded([this] { btnCalculateClick(); }); });
+  ConnectLengthRefusals();
+}
+
+// A refusal arrives from inside the field's own key or paste handling; the box waits until that
+// has returned, so that no modal loop runs under an editor in the middle of its change.
+void TForm1::ConnectLengthRefusals() {
+  ui::LimitFieldLength(cbxTriangles->lineEdit());
+  const auto sayRefused = [this] {
+    RunGuarded([] { throw model::ETextError::TooLong(ui::kMaxFieldCharacters); });
+  };
+  connect(edtCount, &QLineEdit::inputRejected, this, sayRefused, Qt::QueuedConnection);
+  connect(cbxTriangles->lineEdit(), &QLineEdit::inputRejected, this, sayRefused,
+          Qt::QueuedConnection);
+  connect(grdTriangle, &ui::TTriangleGrid::TextRefused, this, sayRefused, Qt::QueuedConnection);
 }
 
 void TForm1::SetErrorPresenter(ui::TErrorPresenter presenter) {

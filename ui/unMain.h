@@ -99,6 +99,7 @@ class TForm1 : public QWidget {
   void CreateCountField();
   void SetTabOrder();
   void ConnectHandlers();
+  void ConnectLengthRefusals();
   bool FilterCountKey(const QKeyEvent* event);
   void ApplyCount();
   void ListTriangles();
