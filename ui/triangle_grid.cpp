@@ -12,8 +12,12 @@
 #include <QLineEdit>
 #include <QTextDocument>
 #include <QToolTip>
+#include <QVariant>
 #include <algorithm>
+#include <bit>
+#include <cstdint>
 
+#include "model/text/round_trip_text.h"
 #include "ui/field_length.h"
 #include "ui/model_text.h"
 
@@ -27,6 +31,10 @@ constexpr int kGridColumns = model::kCoordinatesPerVertex;
 constexpr int kGridRows = model::kVerticesPerTriangle;
 constexpr char kCopyCellsCaption[] = "Копировать";
 constexpr char kPasteCellsCaption[] = "Вставить";
+// What ShowValue wrote into a cell: the text, and the value's bits, which a double in a QVariant
+// would keep too, but bits say plainly that nothing is rounded.
+constexpr int kShownTextRole = Qt::UserRole;
+constexpr int kShownValueRole = Qt::UserRole + 1;
 
 QString CellPosition(model::TCoordinatePlace place) {
   return QString::fromUtf8("%1 вершины %2")
@@ -195,6 +203,37 @@ void TTriangleGrid::SetCellText(int column, int row, const QString& text) {
   Cell(column, row)->setText(text);
 }
 
+void TTriangleGrid::ShowValue(model::TCoordinatePlace place, double value) {
+  QTableWidgetItem* cell = Cell(place);
+  const QString text = RealText(value);
+  cell->setText(text);
+  cell->setData(kShownTextRole, text);
+  cell->setData(kShownValueRole, QVariant::fromValue(std::bit_cast<quint64>(value)));
+}
+
+void TTriangleGrid::ClearCells() {
+  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
+    QTableWidgetItem* cell = Cell(place);
+    cell->setText(QString());
+    cell->setData(kShownTextRole, QVariant());
+    cell->setData(kShownValueRole, QVariant());
+  }
+}
+
+bool TTriangleGrid::IsEdited(model::TCoordinatePlace place) const {
+  const QTableWidgetItem* cell = Cell(place);
+  const QVariant shown = cell->data(kShownTextRole);
+  return !shown.isValid() || cell->text() != shown.toString();
+}
+
+QString TTriangleGrid::CopiedText(int column, int row) const {
+  const QTableWidgetItem* cell = Cell(column, row);
+  const QVariant shown = cell->data(kShownTextRole);
+  if (!shown.isValid() || cell->text() != shown.toString()) return cell->text();
+  const auto value = std::bit_cast<double>(cell->data(kShownValueRole).value<quint64>());
+  return FromUtf8(model::FormatRealRoundTrip(value));
+}
+
 void TTriangleGrid::SetCellsEditable(bool editable) {
   if (!editable) CloseOpenEditor();
   for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
@@ -224,7 +263,7 @@ void TTriangleGrid::CopySelection() const {
   for (int row = area.top(); row <= area.bottom(); ++row) {
     QStringList texts;
     for (int column = area.left(); column <= area.right(); ++column) {
-      texts.append(CellText(column, row));
+      texts.append(CopiedText(column, row));
     }
     block.append(texts);
   }

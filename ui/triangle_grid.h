@@ -42,6 +42,8 @@ class TLiveCellDelegate : public QStyledItemDelegate {
 // vertices; the header row and column are Qt's headers and can be neither selected nor edited.
 // The selected cells are copied and pasted with Ctrl+C and Ctrl+V, or with the same two entries
 // at the top of the context menu.
+// A cell remembers the value it was last given with ShowValue: while its text is still the one
+// shown for it, the cell stands for that value to the last bit, however few digits its text has.
 class TTriangleGrid : public QTableWidget {
   Q_OBJECT
 
@@ -58,6 +60,14 @@ class TTriangleGrid : public QTableWidget {
   void SetCellText(model::TCoordinatePlace place, const QString& text);
   void SetCellsEditable(bool editable);
 
+  // The cell shows the value's FormatReal text and remembers the value.
+  void ShowValue(model::TCoordinatePlace place, double value);
+  // Every data cell empty, standing for no value.
+  void ClearCells();
+  // True once the cell's text differs from the one ShowValue wrote: the user typed, deleted or
+  // pasted in it. Only an edited cell needs reading; the others hold their values.
+  [[nodiscard]] bool IsEdited(model::TCoordinatePlace place) const;
+
   // «Копировать» (Ctrl+C) and «Вставить» (Ctrl+V) of the selected cells.
   QAction* actCopyCells = nullptr;
   QAction* actPasteCells = nullptr;
@@ -71,6 +81,9 @@ class TTriangleGrid : public QTableWidget {
   void CreateClipboardActions();
   QAction* NewCellAction(const char* caption, QKeySequence::StandardKey keys);
   void CopySelection() const;
+  // What Ctrl+C puts on the clipboard for a cell: the user's text once edited, else the shortest
+  // text that reads back to the cell's value, so that nothing is lost on the way.
+  [[nodiscard]] QString CopiedText(int column, int row) const;
   void PasteClipboard();
   QRect PasteBlock(const TCellBlock& block, int firstColumn, int firstRow);
   void SelectCells(const QRect& area);

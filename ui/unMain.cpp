@@ -38,7 +38,6 @@ namespace {
 using ui::FromUtf8;
 using ui::IntegerText;
 using ui::kFormLayout;
-using ui::RealText;
 
 constexpr char16_t kNoCharacter = 0;
 constexpr char16_t kBackspace = 8;
@@ -345,9 +344,14 @@ void TForm1::btnCalculateClick() {
   showText();
 }
 
+// Only the cells that the user edited are read: an untouched cell's text is the value rounded to
+// 15 digits, and reading it back would change the value, or fail for the greatest real, whose
+// rounded text lies beyond the range.
 void TForm1::Refresh() {
   if (model::CurrentTriangle == 0) return;
-  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) StoreCell(place);
+  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
+    if (grdTriangle->IsEdited(place)) StoreCell(place);
+  }
 }
 
 void TForm1::StoreCell(model::TCoordinatePlace place) {
@@ -367,8 +371,7 @@ void TForm1::Inter() {
 
 void TForm1::ShowTriangle(int triangle) {
   for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
-    const double value = model::GetCoordinate(triangle, place.vertex, place.coordinate);
-    grdTriangle->SetCellText(place, RealText(value));
+    grdTriangle->ShowValue(place, model::GetCoordinate(triangle, place.vertex, place.coordinate));
   }
   grdTriangle->SetCellsEditable(true);
 }
@@ -376,7 +379,5 @@ void TForm1::ShowTriangle(int triangle) {
 // With no current triangle there is nowhere to store edits, so the cells stay empty and shut.
 void TForm1::ShowNoTriangle() {
   grdTriangle->SetCellsEditable(false);
-  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
-    grdTriangle->SetCellText(place, QString());
-  }
+  grdTriangle->ClearCells();
 }

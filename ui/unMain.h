@@ -76,7 +76,8 @@ class TForm1 : public QWidget {
   void edtCountKeyPress(QChar& key);
   void cbxTrianglesChange();
   void btnCalculateClick();
-  // Grid → store: the cells go into the current triangle; may throw (no number, overflow).
+  // Grid → store: the cells the user edited go into the current triangle, the others keep their
+  // values to the last bit; may throw (no number, overflow).
   void Refresh();
   // Store → grid: the selector's triangle becomes the current one and the grid shows it.
   void Inter();
