@@ -4,6 +4,9 @@
 #include <QKeySequence>
 #include <QLineEdit>
 #include <QList>
+#include <QPlainTextEdit>
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 
 #include "model/surface/surface_edits.h"
@@ -20,6 +23,8 @@ constexpr QKeyCombination kDeleteTriangleKey(Qt::Key_Delete);
 constexpr QKeyCombination kUndoKey = Qt::CTRL | Qt::Key_Z;
 constexpr QKeyCombination kRedoKey = Qt::CTRL | Qt::SHIFT | Qt::Key_Z;
 constexpr QKeyCombination kRedoOtherKey = Qt::CTRL | Qt::Key_Y;
+constexpr char kStepsForgotten[] =
+    "Память для отмены заполнена: самые ранние шаги (%1) больше не отменить";
 
 // An action of the plan window: the window adds it, so that its shortcuts work there and only
 // there; in the main window Delete and Ctrl+Z belong to the text being edited.
@@ -86,9 +91,15 @@ void TForm1::RedoEdit() {
   });
 }
 
-void TForm1::EditSet(const std::function<void()>& edit) {
-  history_.Edit(edit);
+// The history forgets its oldest steps only when their memory runs out, and never silently.
+void TForm1::EditSet(const std::function<void()>& edit, const QString& note) {
+  const std::size_t forgotten = history_.Edit(edit);
   FollowSetChange();
+  if (!note.isEmpty()) memoOutput->setPlainText(note);
+  if (forgotten > 0) {
+    memoOutput->appendPlainText(QString::fromUtf8(kStepsForgotten)
+                                    .arg(ui::IntegerText(static_cast<std::int32_t>(forgotten))));
+  }
 }
 
 // As after the paste of a whole set, but the selector shows the store's current triangle rather

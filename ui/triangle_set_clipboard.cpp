@@ -4,7 +4,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -100,8 +99,7 @@ void TForm1::actPasteAllTrianglesExecute() {
     return;
   }
   // A step that «Отменить» in the plan takes back; the form then shows triangle 1 of the new set.
-  EditSet([&paste] { model::ReplaceTriangles(paste.triangles); });
-  if (!paste.note.isEmpty()) memoOutput->setPlainText(paste.note);
+  EditSet([&paste] { model::ReplaceTriangles(paste.triangles); }, paste.note);
 }
 
 // The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.

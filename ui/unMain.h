@@ -107,8 +107,9 @@ class TForm1 : public QWidget {
   void CreateTriangleSetActions();
   void CreatePlanAction();
   void CreateSurfaceEditActions();
-  // Makes the edit a step to undo, unless it fails, and has the form follow the set.
-  void EditSet(const std::function<void()>& edit);
+  // Makes the edit a step to undo, unless it fails, and has the form follow the set; the memo
+  // then shows the note, if any, and a line when the oldest steps had to be forgotten.
+  void EditSet(const std::function<void()>& edit, const QString& note = {});
   void FollowSetChange();
   void UpdateEditActions();
   void RunHandler(const std::function<void()>& handler);
