@@ -41,6 +41,19 @@ TSetSnapshot Spliced(const TSetSnapshot& set, std::size_t at, const std::vector<
   return spliced;
 }
 
+// Applying and reverting are one move in opposite directions. The records lie before the run, so
+// the splice leaves their positions where they were.
+TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forward) {
+  TSetSnapshot to =
+      forward ? Spliced(from, change.at, change.removed, change.inserted, change.currentAfter)
+              : Spliced(from, change.at, change.inserted, change.removed, change.currentBefore);
+  for (const TSetChange::TRecord& record : change.records) {
+    assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
+    to.triangles.at(record.position) = forward ? record.after : record.before;
+  }
+  return to;
+}
+
 }  // namespace
 
 TSetSnapshot TakeSnapshot() {
@@ -92,25 +105,12 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   return change;
 }
 
-// The records lie before the run, so the splice leaves their positions where they were.
 TSetSnapshot ApplyChange(const TSetChange& change, const TSetSnapshot& before) {
-  TSetSnapshot after =
-      Spliced(before, change.at, change.removed, change.inserted, change.currentAfter);
-  for (const TSetChange::TRecord& record : change.records) {
-    assert(SameTriangle(after.triangles.at(record.position), record.before));
-    after.triangles.at(record.position) = record.after;
-  }
-  return after;
+  return Moved(change, before, true);
 }
 
 TSetSnapshot RevertChange(const TSetChange& change, const TSetSnapshot& after) {
-  TSetSnapshot before =
-      Spliced(after, change.at, change.inserted, change.removed, change.currentBefore);
-  for (const TSetChange::TRecord& record : change.records) {
-    assert(SameTriangle(before.triangles.at(record.position), record.after));
-    before.triangles.at(record.position) = record.before;
-  }
-  return before;
+  return Moved(change, after, false);
 }
 
 std::size_t ChangeBytes(const TSetChange& change) {

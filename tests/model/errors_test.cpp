@@ -49,7 +49,8 @@ INSTANTIATE_TEST_SUITE_P(Texts, TQuotedExcerptTest, ::testing::ValuesIn(kExcerpt
                          model_test::kRowName);
 
 TEST(ErrorsTest, EveryQuoteOfAHugeTextIsShort) {
-  const std::string huge(10'000'000, 'x');
+  std::string huge;
+  huge.resize(10'000'000, 'x');
   const std::string excerpt = Times(kMaxQuotedCharacters, "x") + "…";
   EXPECT_EQ(model::EConvertError::NotReal(huge).Message(),
             "'" + excerpt + "' is not a valid floating point value");

@@ -31,7 +31,8 @@ using ui_test::TFormDriver;
 using ui_test::TStoredSet;
 
 constexpr Qt::KeyboardModifiers kCtrlShift = Qt::ControlModifier | Qt::ShiftModifier;
-constexpr int kLongestText = 1000;  // characters a field takes
+constexpr qsizetype kLongestText = 1000;  // characters a field takes
+constexpr qsizetype kFarTooLong = 40 * kLongestText;
 
 // Two triangles whose every coordinate has more digits than the grid shows, as a survey program or
 // a spreadsheet formula writes them; -0 is a value of its own, bit for bit. In plan the first lies
@@ -225,7 +226,7 @@ class TKeptValuesTest : public QObject {
     QFETCH(TField, field);
     driver_->EnterCount("1");
     const QString longest(kLongestText, u'1');
-    const QString tooLong(40 * kLongestText, u'2');
+    const QString tooLong(kFarTooLong, u'2');
     ui::TTriangleGrid* grid = driver_->Form().grdTriangle;
     QString before;
     QString after;
