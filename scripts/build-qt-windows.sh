@@ -213,12 +213,8 @@ build() {
   mv -T "$dir/stage$prefix" "$prefix"
 }
 
-# Removes the work folder WORK on any exit, and turns INT and TERM into exits that do so.
-remove_work_on_exit() {
-  trap 'rm -rf "$WORK"' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-}
+# The clean-up of the work folder WORK, on any exit.
+remove_work() { rm -rf "$WORK"; }
 
 main() {
   local mode=${1:-build} version prefix start=$SECONDS
@@ -241,7 +237,7 @@ main() {
   prefix=$(qt_prefix "$version")
   if [ "$mode" = --configure-only ]; then
     WORK=$(mktemp -d "${TMPDIR:-/var/tmp}/qt-windows-configure.XXXXXX")
-    remove_work_on_exit
+    chain_exit_trap --exit-on-signals remove_work
     configure "$WORK" "$version" "$prefix"
     echo "Qt for Windows configures: $prefix"
     return
@@ -257,7 +253,7 @@ main() {
   # Builds that were killed leave their work folders, never a finished-looking prefix.
   rm -rf "$CACHE"/.work-*
   WORK=$(mktemp -d "$CACHE/.work-XXXXXX")
-  remove_work_on_exit
+  chain_exit_trap --exit-on-signals remove_work
   configure "$WORK" "$version" "$prefix"
   build "$WORK" "$prefix"
   echo "Qt built in $((SECONDS - start)) s"
