@@ -34,7 +34,7 @@ TRIANGLE_PACKAGING_PACKAGES=(
 TRIANGLE_CROSS_PACKAGES=(
   g++-mingw-w64-x86-64-posix
 )
-# Everything Qt for Windows' build reaches (scripts/build-qt-windows.sh installs it itself): CMake
+# Everything Qt for Windows' build reaches (only scripts/build-qt-windows.sh installs it): CMake
 # and Ninja, the MinGW-w64 compilers, the host Qt of the same version (its tools, and the CMake
 # packages of qt6-base-dev that a cross-build of Qt finds them through), dpkg-dev to unpack
 # Debian's source and python3 to write the notices.
