@@ -34,10 +34,16 @@ for option in "$@"; do
   esac
 done
 
+# install_windows_packages: what the Windows stage needs; Qt for Windows' list through its build
+# script, the one place that installs it.
+install_windows_packages() {
+  scripts/build-qt-windows.sh --install-only
+  install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" "${TRIANGLE_X_PACKAGES[@]}" \
+    "${TRIANGLE_CROSS_PACKAGES[@]}" "${TRIANGLE_WINDOWS_PACKAGES[@]}"
+}
+
 if $windows || $windows_setup; then
-  timed windows-setup install_packages "${TRIANGLE_BUILD_PACKAGES[@]}" \
-    "${TRIANGLE_X_PACKAGES[@]}" "${TRIANGLE_CROSS_PACKAGES[@]}" "${TRIANGLE_QT_WINDOWS_PACKAGES[@]}" \
-    "${TRIANGLE_WINDOWS_PACKAGES[@]}"
+  timed windows-setup install_windows_packages
   $windows || exit 0
   timed windows-qt scripts/build-qt-windows.sh
   timed windows stage windows test

@@ -6,8 +6,10 @@
 #        scripts/build-qt-windows.sh --prefix           only prints the folder the build goes to
 #        scripts/build-qt-windows.sh --configure-only   fetches and configures in a scratch folder,
 #                                                        then removes it (CI's check of the list)
+#        scripts/build-qt-windows.sh --install-only     only installs what it needs
 # It installs what it needs itself (TRIANGLE_QT_WINDOWS_PACKAGES in scripts/setup.sh), except with
-# --prefix, which CMake asks while configuring the Windows build.
+# --prefix, which CMake asks while configuring the Windows build; it is the one place that installs
+# that list, and CI and ./test.sh --windows-setup install it through --install-only.
 # The source comes through apt-get source with a private apt configuration made from this machine's
 # own apt sources (deb-src added in the copy only); apt checks its signature as for any package.
 set -euo pipefail
@@ -213,35 +215,32 @@ build() {
   mv -T "$dir/stage$prefix" "$prefix"
 }
 
-# Removes the work folder WORK on any exit, and turns INT and TERM into exits that do so.
-remove_work_on_exit() {
-  trap 'rm -rf "$WORK"' EXIT
-  trap 'exit 130' INT
-  trap 'exit 143' TERM
-}
+# The clean-up of the work folder WORK, on any exit.
+remove_work() { rm -rf "$WORK"; }
 
 main() {
   local mode=${1:-build} version prefix start=$SECONDS
   case $mode in
-    build | --configure-only) ;;
+    build | --configure-only | --install-only) ;;
     --prefix)
       version=$(debian_version)
       qt_prefix "$version"
       return
       ;;
     *)
-      echo "usage: $0 [--prefix | --configure-only]" >&2
+      echo "usage: $0 [--prefix | --configure-only | --install-only]" >&2
       exit 2
       ;;
   esac
   # shellcheck source=setup.sh
   source "$CHECKOUT/scripts/setup.sh"
   install_packages "${TRIANGLE_QT_WINDOWS_PACKAGES[@]}"
+  [ "$mode" != --install-only ] || return 0
   version=$(debian_version)
   prefix=$(qt_prefix "$version")
   if [ "$mode" = --configure-only ]; then
     WORK=$(mktemp -d "${TMPDIR:-/var/tmp}/qt-windows-configure.XXXXXX")
-    remove_work_on_exit
+    chain_exit_trap --exit-on-signals remove_work
     configure "$WORK" "$version" "$prefix"
     echo "Qt for Windows configures: $prefix"
     return
@@ -257,7 +256,7 @@ main() {
   # Builds that were killed leave their work folders, never a finished-looking prefix.
   rm -rf "$CACHE"/.work-*
   WORK=$(mktemp -d "$CACHE/.work-XXXXXX")
-  remove_work_on_exit
+  chain_exit_trap --exit-on-signals remove_work
   configure "$WORK" "$version" "$prefix"
   build "$WORK" "$prefix"
   echo "Qt built in $((SECONDS - start)) s"

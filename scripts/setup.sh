@@ -1,7 +1,8 @@
-# The Debian packages of each purpose, and the function that installs the missing ones.
+# The Debian packages of each purpose, their installer, and the scripts' stage timer and exit trap.
 # Sourced by run.sh, test.sh, .ci/run, scripts/build-qt-windows.sh and scripts/test-in-debian.sh,
-# which choose the lists they need. It sets no shell option and nothing read-only, so the caller's
-# shell stays as it was and a second source does no harm.
+# which choose the lists they need, and by tests/e2e/x_session.sh for its exit trap. It sets no
+# shell option, no trap and nothing read-only, so the caller's shell stays as it was and a second
+# source does no harm.
 # Only names that Debian 12 and Debian 13 both have; a fresh minimal system lacks everything not listed.
 # shellcheck shell=bash disable=SC2034  # run.sh and test.sh read the lists
 
@@ -33,7 +34,7 @@ TRIANGLE_PACKAGING_PACKAGES=(
 TRIANGLE_CROSS_PACKAGES=(
   g++-mingw-w64-x86-64-posix
 )
-# Everything Qt for Windows' build reaches (scripts/build-qt-windows.sh installs it itself): CMake
+# Everything Qt for Windows' build reaches (only scripts/build-qt-windows.sh installs it): CMake
 # and Ninja, the MinGW-w64 compilers, the host Qt of the same version (its tools, and the CMake
 # packages of qt6-base-dev that a cross-build of Qt finds them through), dpkg-dev to unpack
 # Debian's source and python3 to write the notices.
@@ -79,4 +80,29 @@ timed() {
   echo "== stage $name"
   "$@"
   echo "== stage $name took $((SECONDS - start)) s"
+}
+
+# chain_exit_trap [--exit-on-signals] COMMAND: sets the EXIT trap to COMMAND followed by the EXIT
+# trap already set, if any, so that neither the caller's clean-up nor this one is lost. With
+# --exit-on-signals, INT and TERM that nothing traps yet become exits with the status a shell gives
+# them (130, 143): the clean-up then runs as after any exit, once the command in the foreground has
+# returned (a `wait` returns at once), not from inside bash's handling of a fatal signal, and ends
+# with that status. A COMMAND that ends with exit skips the EXIT trap set before it.
+chain_exit_trap() {
+  local signals=false command listed
+  if [ "$1" = --exit-on-signals ]; then
+    signals=true
+    shift
+  fi
+  command=$1
+  listed=$(trap -p EXIT)  # trap -- 'COMMAND' EXIT, quoted as the shell reads it
+  [ -z "$listed" ] || {
+    eval "set -- $listed"
+    command+="; $3"
+  }
+  # shellcheck disable=SC2064  # the trap is this text, set now
+  trap "$command" EXIT
+  $signals || return 0
+  [ -n "$(trap -p INT)" ] || trap 'exit 130' INT
+  [ -n "$(trap -p TERM)" ] || trap 'exit 143' TERM
 }

@@ -88,9 +88,7 @@ remove_root() {
   echo "== stage clean-up took $((SECONDS - start)) s"
   exit "$status"
 }
-trap remove_root EXIT
-trap 'exit 130' INT
-trap 'exit 143' TERM
+chain_exit_trap --exit-on-signals remove_root
 
 # mount_in_root TARGET MOUNT-ARGUMENTS...: mounts at ROOT/TARGET, in the script's own namespace.
 mount_in_root() {

@@ -71,18 +71,9 @@ wait_within() {
 # Runs a command every 0.1 s until it succeeds, for at most 10 s.
 wait_until() { wait_within 10 "$@"; }
 
-# Sets the EXIT trap to COMMAND followed by the trap already set, if any, so that neither the
-# caller's clean-up nor this one is lost.
-chain_exit_trap() {
-  local command=$1 listed
-  listed=$(trap -p EXIT)  # trap -- 'COMMAND' EXIT, quoted as the shell reads it
-  [ -z "$listed" ] || {
-    eval "set -- $listed"
-    command+="; $3"
-  }
-  # shellcheck disable=SC2064  # the trap is this text, set now
-  trap "$command" EXIT
-}
+# Its chain_exit_trap puts start_x_session's clean-up ahead of the EXIT trap the caller set.
+# shellcheck source=../../scripts/setup.sh
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/setup.sh"
 
 # True once a window manager has announced itself on the root window.
 window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
