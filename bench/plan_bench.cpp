@@ -14,9 +14,9 @@
 #include "model/plan/plan_geometry.h"
 #include "model/plan/plan_view.h"
 #include "model/triangle_store.h"
-#include "ui/plan_painter.h"
-#include "ui/plan_window.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
+#include "ui/plan/plan_painter.h"
+#include "ui/plan/plan_window.h"
 
 namespace {
 

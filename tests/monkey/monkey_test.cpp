@@ -14,9 +14,9 @@
 #include <random>
 
 #include "model/triangle_store.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
-#include "ui/unMain.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/form/unMain.h"
 
 namespace {
 

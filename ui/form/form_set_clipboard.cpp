@@ -15,12 +15,12 @@
 #include "model/surface/delaunay.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
-#include "ui/application_identity.h"
-#include "ui/form_layout.h"
-#include "ui/model_text.h"
-#include "ui/triangle_grid.h"
-#include "ui/unMain.h"
-#include "ui/window_action.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/form/form_layout.h"
+#include "ui/form/unMain.h"
+#include "ui/shared/action.h"
+#include "ui/shared/application_identity.h"
+#include "ui/shared/model_text.h"
 
 namespace {
 

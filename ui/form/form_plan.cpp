@@ -5,11 +5,11 @@
 #include <QCloseEvent>
 #include <utility>
 
-#include "ui/plan_window.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
-#include "ui/unMain.h"
-#include "ui/window_action.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/form/unMain.h"
+#include "ui/plan/plan_window.h"
+#include "ui/shared/action.h"
 
 namespace {
 

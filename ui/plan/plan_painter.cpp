@@ -1,6 +1,6 @@
 // The plan's picture: triangles in plan in number order, then their numbers, the shown triangle's
 // bold outline, the legend and the scale bar; «Нет треугольников» for an empty set.
-#include "ui/plan_painter.h"
+#include "ui/plan/plan_painter.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -12,7 +12,7 @@
 
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
-#include "ui/model_text.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
 

@@ -8,7 +8,7 @@
 #include <QTableWidget>
 
 #include "model/triangle_store.h"
-#include "ui/grid_clipboard.h"
+#include "ui/controls/grid_clipboard.h"
 
 class QAction;
 

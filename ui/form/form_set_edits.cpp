@@ -11,8 +11,8 @@
 
 #include "model/surface/surface_edits.h"
 #include "model/triangle_store.h"
-#include "ui/model_text.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
+#include "ui/shared/model_text.h"
 
 namespace {
 

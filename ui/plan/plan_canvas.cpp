@@ -1,7 +1,7 @@
 // The plan's drawing area: painting on paint events only, picking a triangle or an edge, zoom
 // about the cursor or the centre, panning by drag or arrow keys, fitting the whole set, and the
 // requests for the context menu.
-#include "ui/plan_canvas.h"
+#include "ui/plan/plan_canvas.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -12,7 +12,7 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/plan_painter.h"
+#include "ui/plan/plan_painter.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // The vertex grid: header set-up, cells that are edited in place and written on every keystroke,
 // the tooltip of a cut-off cell, and the grid's own copy and paste, by key and context menu.
-#include "ui/triangle_grid.h"
+#include "ui/controls/triangle_grid.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,8 +18,8 @@
 #include <cstdint>
 
 #include "model/text/round_trip_text.h"
-#include "ui/field_length.h"
-#include "ui/model_text.h"
+#include "ui/controls/field_length.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
 
