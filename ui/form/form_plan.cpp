@@ -13,13 +13,13 @@
 
 namespace {
 
-constexpr char kShowPlanCaption[] = "План поверхности";
 constexpr QKeyCombination kShowPlanKey = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
 
 }  // namespace
 
 void TForm1::CreatePlanAction() {
-  actShowPlan = ui::NewWindowAction(this, kShowPlanCaption, kShowPlanKey);
+  actShowPlan = ui::NewAction(this, ui::kPlanCaption, {kShowPlanKey}, Qt::WindowShortcut);
+  addAction(actShowPlan);
   actShowPlan->setObjectName("actShowPlan");
   connect(actShowPlan, &QAction::triggered, this,
           [this] { RunGuarded([this] { actShowPlanExecute(); }); });

@@ -35,7 +35,7 @@ constexpr char kMergedRows[] = ", повторов объединено: %1";
 constexpr char kPointsNote[] = "Поверхность по точкам: %1 → %2%3";
 
 using ui::IntegerText;
-using ui::NewWindowAction;
+using ui::NewAction;
 
 // "12 точек", "1 треугольник".
 QString Counted(std::size_t count, const model::TNounForms& forms) {
@@ -75,14 +75,15 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
 }  // namespace
 
 void TForm1::CreateTriangleSetActions() {
-  actPasteAllTriangles = NewWindowAction(this, kPasteAllCaption, kPasteAllKey);
+  actPasteAllTriangles = NewAction(this, kPasteAllCaption, {kPasteAllKey}, Qt::WindowShortcut);
   actPasteAllTriangles->setObjectName("actPasteAllTriangles");
   connect(actPasteAllTriangles, &QAction::triggered, this,
           [this] { RunGuarded([this] { actPasteAllTrianglesExecute(); }); });
-  actCopyAllTriangles = NewWindowAction(this, kCopyAllCaption, kCopyAllKey);
+  actCopyAllTriangles = NewAction(this, kCopyAllCaption, {kCopyAllKey}, Qt::WindowShortcut);
   actCopyAllTriangles->setObjectName("actCopyAllTriangles");
   connect(actCopyAllTriangles, &QAction::triggered, this,
           [this] { RunGuarded([this] { actCopyAllTrianglesExecute(); }); });
+  addActions({actPasteAllTriangles, actCopyAllTriangles});
   // Below the grid's own entries for the selected cells.
   grdTriangle->addActions({actPasteAllTriangles, actCopyAllTriangles});
 }
