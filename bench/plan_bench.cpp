@@ -31,7 +31,8 @@ void StoreSurface() {
   std::vector<model::TTriangle> triangles;
   for (int n = 0; n < model::MaxTriangles / 2; ++n) {
     const double x = (n % kColumns) * kCell;
-    const double y = (n / kColumns) * kCell;
+    const int row = n / kColumns;
+    const double y = row * kCell;
     const model::TVertex a{x, y, height(random)};
     const model::TVertex b{x + kCell, y, height(random)};
     const model::TVertex c{x + kCell, y + kCell, height(random)};
