@@ -12,13 +12,13 @@
 #include <string_view>
 
 #include "model/numbers/extended.h"
-#include "ui/application_identity.h"
-#include "ui/error_box.h"
-#include "ui/form_layout.h"
-#include "ui/main_icon.h"
-#include "ui/qt_translations.h"
-#include "ui/regional_settings.h"
-#include "ui/unMain.h"
+#include "ui/form/form_layout.h"
+#include "ui/form/unMain.h"
+#include "ui/shared/application_identity.h"
+#include "ui/shared/error_box.h"
+#include "ui/shared/main_icon.h"
+#include "ui/shared/qt_translations.h"
+#include "ui/shared/regional_settings.h"
 
 namespace {
 

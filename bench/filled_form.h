@@ -7,7 +7,7 @@
 
 #include "model/triangle_store.h"
 #include "random_triangles.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
 
 namespace bench {
 

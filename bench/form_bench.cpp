@@ -7,7 +7,7 @@
 #include <QPushButton>
 
 #include "filled_form.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "random_triangles.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
 
 namespace {
 

@@ -14,9 +14,9 @@
 #include "model/plan/plan_geometry.h"
 #include "model/plan/plan_view.h"
 #include "model/triangle_store.h"
-#include "ui/plan_painter.h"
-#include "ui/plan_window.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
+#include "ui/plan/plan_painter.h"
+#include "ui/plan/plan_window.h"
 
 namespace {
 
@@ -31,7 +31,8 @@ void StoreSurface() {
   std::vector<model::TTriangle> triangles;
   for (int n = 0; n < model::MaxTriangles / 2; ++n) {
     const double x = (n % kColumns) * kCell;
-    const double y = (n / kColumns) * kCell;
+    const int row = n / kColumns;
+    const double y = row * kCell;
     const model::TVertex a{x, y, height(random)};
     const model::TVertex b{x + kCell, y, height(random)};
     const model::TVertex c{x + kCell, y + kCell, height(random)};

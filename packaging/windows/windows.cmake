@@ -34,7 +34,7 @@ set(CPACK_MODULE_PATH ${windows_dir})
 set(CPACK_NSIS_DISPLAY_NAME "${TRIANGLE_TITLE}")
 set(CPACK_NSIS_PACKAGE_NAME "${TRIANGLE_TITLE}")
 set(CPACK_NSIS_INSTALL_ROOT "$LOCALAPPDATA\\Programs")
-set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/ui/icons/triangle.ico)
+set(CPACK_NSIS_MUI_ICON ${PROJECT_SOURCE_DIR}/ui/shared/icons/triangle.ico)
 set(CPACK_NSIS_COMPRESSOR "/SOLID lzma")
 # Each generator's file name: the installer ends in -setup.exe.
 configure_file(${windows_dir}/project_config.cmake.in project_config.cmake @ONLY)

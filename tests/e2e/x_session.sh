@@ -7,10 +7,10 @@
 
 readonly WINDOW_TITLE='Определение фактической площади'
 readonly PLAN_TITLE="План поверхности — ${WINDOW_TITLE}"
-readonly FORM_LAYOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../ui" && pwd)/form_layout.h
+readonly FORM_LAYOUT=$(cd "$(dirname "${BASH_SOURCE[0]}")/../../ui/form" && pwd)/form_layout.h
 
-# layout_numbers FIELD: the numbers of kFormLayout's `.FIELD = ...,` line in ui/form_layout.h, the
-# program's own layout, so that the clicks follow the window when it changes.
+# layout_numbers FIELD: the numbers of kFormLayout's `.FIELD = ...,` line in ui/form/form_layout.h,
+# the program's own layout, so that the clicks follow the window when it changes.
 layout_numbers() {
   local numbers
   numbers=$(sed -n "s/^ *\.$1 = {\{0,1\}\([0-9, ]*\)}\{0,1\},.*/\1/p" "$FORM_LAYOUT" | tr -d ',')

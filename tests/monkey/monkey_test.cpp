@@ -14,14 +14,14 @@
 #include <random>
 
 #include "model/triangle_store.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
-#include "ui/unMain.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/form/unMain.h"
 
 namespace {
 
 struct TKey {
-  Qt::Key key;
+  Qt::Key key{};
   Qt::KeyboardModifiers modifiers = Qt::NoModifier;
 };
 
@@ -72,7 +72,7 @@ constexpr int kSteps = 30000;
 constexpr auto kTimeLimit = std::chrono::seconds(90);
 constexpr std::uint64_t kSeed = 20261214;
 
-class MonkeyTest : public QObject {
+class TMonkeyTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -91,17 +91,17 @@ class MonkeyTest : public QObject {
   std::mt19937_64 random_{kSeed};
 };
 
-QWidget* MonkeyTest::KeyTarget(QWidget* form) {
+QWidget* TMonkeyTest::KeyTarget(QWidget* form) {
   if (QWidget* popup = QApplication::activePopupWidget()) return popup;
   if (QWidget* focused = QApplication::focusWidget()) return focused;
   return form;
 }
 
-void MonkeyTest::PressKey(const TKey& key) {
+void TMonkeyTest::PressKey(const TKey& key) {
   QTest::keyClick(KeyTarget(nullptr), key.key, key.modifiers);
 }
 
-void MonkeyTest::ClickSomewhere(QWidget* form) {
+void TMonkeyTest::ClickSomewhere(QWidget* form) {
   QWidget* surface = QApplication::activePopupWidget();
   if (surface == nullptr) surface = form;
   std::uniform_int_distribution<int> x(0, surface->width() - 1);
@@ -117,7 +117,7 @@ void MonkeyTest::ClickSomewhere(QWidget* form) {
   }
 }
 
-void MonkeyTest::TurnWheel(QWidget* form) {
+void TMonkeyTest::TurnWheel(QWidget* form) {
   std::uniform_int_distribution<int> x(0, form->width() - 1);
   std::uniform_int_distribution<int> y(0, form->height() - 1);
   const QPoint point(x(random_), y(random_));
@@ -132,7 +132,7 @@ void MonkeyTest::TurnWheel(QWidget* form) {
 
 // Random keys seldom spell a count, so the monkey also enters one on purpose now and then:
 // fewer, more or as many triangles as before, or none.
-void MonkeyTest::EnterCount(const TForm1& form) {
+void TMonkeyTest::EnterCount(const TForm1& form) {
   QTest::mouseClick(form.edtCount, Qt::LeftButton);
   QTest::keyClick(form.edtCount, Qt::Key_End);
   QTest::keyClick(form.edtCount, Qt::Key_Home, Qt::ShiftModifier);
@@ -140,7 +140,7 @@ void MonkeyTest::EnterCount(const TForm1& form) {
   QTest::keyClick(form.edtCount, Qt::Key_Return);
 }
 
-void MonkeyTest::CheckInvariants(const TForm1& form, int step) {
+void TMonkeyTest::CheckInvariants(const TForm1& form, int step) {
   const auto context = QStringLiteral("step %1").arg(step).toUtf8();
   QVERIFY2(model::TriangleCount >= 0 && model::TriangleCount <= model::MaxTriangles, context);
   QVERIFY2(model::CurrentTriangle >= 0 && model::CurrentTriangle <= model::TriangleCount, context);
@@ -148,7 +148,7 @@ void MonkeyTest::CheckInvariants(const TForm1& form, int step) {
   QCOMPARE(form.cbxTriangles->currentIndex(), model::CurrentTriangle - 1);
 }
 
-void MonkeyTest::randomUseKeepsTheWindowConsistent() {
+void TMonkeyTest::randomUseKeepsTheWindowConsistent() {
   TForm1 form;
   int errors = 0;
   form.SetErrorPresenter([&errors](const QString&, const QString&) { ++errors; });
@@ -195,5 +195,5 @@ void MonkeyTest::randomUseKeepsTheWindowConsistent() {
 
 }  // namespace
 
-QTEST_MAIN(MonkeyTest)
+QTEST_MAIN(TMonkeyTest)
 #include "monkey_test.moc"

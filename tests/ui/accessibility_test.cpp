@@ -18,9 +18,9 @@
 
 #include "form_driver.h"
 #include "model/triangle_store.h"
-#include "ui/error_box.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/shared/error_box.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "form_driver.h"
 #include "model/triangle_store.h"
-#include "ui/triangle_grid.h"
+#include "ui/controls/triangle_grid.h"
 
 namespace {
 

@@ -9,8 +9,8 @@
 
 #include "form_driver.h"
 #include "model/triangle_store.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
 
 class TCountFieldTest : public QObject {
   Q_OBJECT

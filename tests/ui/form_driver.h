@@ -17,7 +17,7 @@
 
 #include "model/plan/plan_geometry.h"
 #include "model/triangle_store.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
 
 namespace ui {
 class TPlanWindow;

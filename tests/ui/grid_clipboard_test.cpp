@@ -12,7 +12,7 @@
 
 #include "form_driver.h"
 #include "model/text/decimal_separator.h"
-#include "ui/triangle_grid.h"
+#include "ui/controls/triangle_grid.h"
 
 namespace {
 

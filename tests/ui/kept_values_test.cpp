@@ -19,10 +19,10 @@
 #include "model/text/number_text.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
-#include "ui/plan_canvas.h"
-#include "ui/plan_window.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/plan/plan_canvas.h"
+#include "ui/plan/plan_window.h"
 
 namespace {
 

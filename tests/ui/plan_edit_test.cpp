@@ -18,8 +18,8 @@
 #include "model/plan/plan_geometry.h"
 #include "model/plan/plan_view.h"
 #include "model/triangle_store.h"
-#include "ui/plan_canvas.h"
-#include "ui/plan_window.h"
+#include "ui/plan/plan_canvas.h"
+#include "ui/plan/plan_window.h"
 
 namespace {
 

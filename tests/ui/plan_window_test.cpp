@@ -13,11 +13,11 @@
 #include "form_driver.h"
 #include "model/plan/plan_area.h"
 #include "model/triangle_store.h"
-#include "ui/plan_canvas.h"
-#include "ui/plan_painter.h"
-#include "ui/plan_window.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/plan/plan_canvas.h"
+#include "ui/plan/plan_painter.h"
+#include "ui/plan/plan_window.h"
 
 namespace {
 

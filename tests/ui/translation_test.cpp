@@ -10,9 +10,9 @@
 #include <memory>
 
 #include "form_driver.h"
-#include "ui/qt_translations.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/shared/qt_translations.h"
 
 namespace {
 

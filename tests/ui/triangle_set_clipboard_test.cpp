@@ -20,8 +20,8 @@
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
 
 namespace {
 

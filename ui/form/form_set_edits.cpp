@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QList>
 #include <QPlainTextEdit>
 #include <cstddef>
 #include <cstdint>
@@ -11,10 +10,13 @@
 
 #include "model/surface/surface_edits.h"
 #include "model/triangle_store.h"
-#include "ui/model_text.h"
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
+#include "ui/shared/action.h"
+#include "ui/shared/model_text.h"
 
 namespace {
+
+using ui::NewAction;
 
 constexpr char kDeleteTriangleCaption[] = "Удалить треугольник";
 constexpr char kUndoCaption[] = "Отменить";
@@ -26,25 +28,19 @@ constexpr QKeyCombination kRedoOtherKey = Qt::CTRL | Qt::Key_Y;
 constexpr char kStepsForgotten[] =
     "Память для отмены заполнена: самые ранние шаги (%1) больше не отменить";
 
-// An action of the plan window: the window adds it, so that its shortcuts work there and only
-// there; in the main window Delete and Ctrl+Z belong to the text being edited.
-QAction* NewPlanAction(QObject* owner, const char* caption, const QList<QKeySequence>& keys) {
-  auto* action = new QAction(QString::fromUtf8(caption), owner);
-  action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WindowShortcut);
-  return action;
-}
-
 }  // namespace
 
+// Actions of the plan window: the window adds them, so that their shortcuts work there and only
+// there; in the main window Delete and Ctrl+Z belong to the text being edited.
 void TForm1::CreateSurfaceEditActions() {
-  actDeleteTriangle = NewPlanAction(this, kDeleteTriangleCaption, {kDeleteTriangleKey});
+  actDeleteTriangle =
+      NewAction(this, kDeleteTriangleCaption, {kDeleteTriangleKey}, Qt::WindowShortcut);
   actDeleteTriangle->setObjectName("actDeleteTriangle");
   connect(actDeleteTriangle, &QAction::triggered, this, &TForm1::DeleteCurrentTriangle);
-  actUndo = NewPlanAction(this, kUndoCaption, {kUndoKey});
+  actUndo = NewAction(this, kUndoCaption, {kUndoKey}, Qt::WindowShortcut);
   actUndo->setObjectName("actUndo");
   connect(actUndo, &QAction::triggered, this, &TForm1::UndoEdit);
-  actRedo = NewPlanAction(this, kRedoCaption, {kRedoKey, kRedoOtherKey});
+  actRedo = NewAction(this, kRedoCaption, {kRedoKey, kRedoOtherKey}, Qt::WindowShortcut);
   actRedo->setObjectName("actRedo");
   connect(actRedo, &QAction::triggered, this, &TForm1::RedoEdit);
   // The current triangle changes under every handler, not only under these.

@@ -9,7 +9,7 @@
 #include <optional>
 #include <vector>
 
-#include "ui/plan_canvas.h"
+#include "ui/plan/plan_canvas.h"
 
 class QWidget;
 

@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "model/plan/plan_area.h"
-#include "ui/plan_menu.h"
+#include "ui/plan/plan_menu.h"
 
 class QLabel;
 

@@ -1,12 +1,12 @@
 // The entries of the plan window's context menu, their enabled states and the menu itself.
-#include "ui/plan_menu.h"
+#include "ui/plan/plan_menu.h"
 
 #include <QMenu>
 #include <QObject>
 
 #include "model/surface/surface_edits.h"
 #include "model/triangle_store.h"
-#include "ui/model_text.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // The plan's picture: triangles in plan in number order, then their numbers, the shown triangle's
 // bold outline, the legend and the scale bar; «Нет треугольников» for an empty set.
-#include "ui/plan_painter.h"
+#include "ui/plan/plan_painter.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
@@ -12,7 +12,8 @@
 
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
-#include "ui/model_text.h"
+#include "ui/plan/plan_pixels.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
 
@@ -46,17 +47,6 @@ QColor Blend(QRgb from, QRgb to, double t) {
   return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
 }
 
-model::TViewSize ViewSize(QSizeF size) { return {size.width(), size.height()}; }
-
-QPolygonF ToPolygon(const std::vector<model::TPixel>& pixels) {
-  QPolygonF polygon;
-  polygon.reserve(static_cast<qsizetype>(pixels.size()));
-  for (const model::TPixel& p : pixels) {
-    polygon.append({static_cast<double>(p.x), static_cast<double>(p.y)});
-  }
-  return polygon;
-}
-
 // The picture's state for one paint: the guard band is one window size on each side.
 class TPlanPainter {
  public:
@@ -84,7 +74,7 @@ class TPlanPainter {
 
  private:
   [[nodiscard]] QPolygonF Polygon(const model::TPlanTriangle& plan) const {
-    return ToPolygon(model::ScreenPolygon(picture_.view, ViewSize(size_), plan.corners, guard_));
+    return ui::Polygon(model::ScreenPolygon(picture_.view, ViewSize(size_), plan.corners, guard_));
   }
 
   void PaintTriangles() {
@@ -125,24 +115,20 @@ class TPlanPainter {
     }
   }
 
-  [[nodiscard]] model::TPixelCorners CornerPixels(const model::TPlanTriangle& plan) const {
-    return model::ToPixels(picture_.view, ViewSize(size_), plan.corners);
+  [[nodiscard]] TCornerPoints Corners(const model::TPlanTriangle& plan) const {
+    return CornerPoints(picture_.view, size_, plan.corners);
   }
 
   [[nodiscard]] QRectF LabelBox(const model::TPlanTriangle& plan, QSizeF textSize) const {
-    model::TPixel centre;
-    for (const model::TPixel p : CornerPixels(plan)) {
-      centre = {centre.x + p.x / 3, centre.y + p.y / 3};
-    }
-    const QPointF middle(static_cast<double>(centre.x), static_cast<double>(centre.y));
+    const QPointF middle = Centroid(Corners(plan));
     return {middle - QPointF(textSize.width() / 2, textSize.height() / 2), textSize};
   }
 
   [[nodiscard]] bool Holds(const model::TPlanTriangle& plan, const QRectF& box) const {
-    const model::TPixelCorners corners = CornerPixels(plan);
+    const TCornerPoints corners = Corners(plan);
     model::TPlanCorners pixels;
-    std::transform(corners.begin(), corners.end(), pixels.begin(), [](model::TPixel p) {
-      return model::TPlanPoint{static_cast<double>(p.x), static_cast<double>(p.y)};
+    std::transform(corners.begin(), corners.end(), pixels.begin(), [](QPointF p) {
+      return model::TPlanPoint{p.x(), p.y()};
     });
     const std::array<QPointF, 4> points = {box.topLeft(), box.topRight(), box.bottomLeft(),
                                            box.bottomRight()};

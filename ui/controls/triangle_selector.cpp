@@ -1,5 +1,5 @@
 // The triangle selector's four kinds of change, its completion and its quiet program changes.
-#include "ui/triangle_selector.h"
+#include "ui/controls/triangle_selector.h"
 
 #include <QAbstractItemView>
 #include <QKeyEvent>
@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <optional>
 
-#include "ui/menu_shortcut.h"
+#include "ui/shared/menu_shortcut.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // Loading Qt's Russian translations from where this Qt keeps them.
-#include "ui/qt_translations.h"
+#include "ui/shared/qt_translations.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>

@@ -5,21 +5,21 @@
 #include <QCloseEvent>
 #include <utility>
 
-#include "ui/plan_window.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
-#include "ui/unMain.h"
-#include "ui/window_action.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/form/unMain.h"
+#include "ui/plan/plan_window.h"
+#include "ui/shared/action.h"
 
 namespace {
 
-constexpr char kShowPlanCaption[] = "План поверхности";
 constexpr QKeyCombination kShowPlanKey = Qt::CTRL | Qt::SHIFT | Qt::Key_P;
 
 }  // namespace
 
 void TForm1::CreatePlanAction() {
-  actShowPlan = ui::NewWindowAction(this, kShowPlanCaption, kShowPlanKey);
+  actShowPlan = ui::NewAction(this, ui::kPlanCaption, {kShowPlanKey}, Qt::WindowShortcut);
+  addAction(actShowPlan);
   actShowPlan->setObjectName("actShowPlan");
   connect(actShowPlan, &QAction::triggered, this,
           [this] { RunGuarded([this] { actShowPlanExecute(); }); });

@@ -8,8 +8,8 @@
 
 #include "model/surface/surface_history.h"
 #include "model/triangle_store.h"
-#include "ui/error_box.h"
-#include "ui/question_box.h"
+#include "ui/shared/error_box.h"
+#include "ui/shared/question_box.h"
 
 class QAction;
 class QFrame;

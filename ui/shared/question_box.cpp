@@ -1,5 +1,5 @@
 // The modal box that asks whether to replace the triangles.
-#include "ui/question_box.h"
+#include "ui/shared/question_box.h"
 
 #include <QMessageBox>
 #include <QPushButton>

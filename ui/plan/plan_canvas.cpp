@@ -1,7 +1,7 @@
 // The plan's drawing area: painting on paint events only, picking a triangle or an edge, zoom
 // about the cursor or the centre, panning by drag or arrow keys, fitting the whole set, and the
 // requests for the context menu.
-#include "ui/plan_canvas.h"
+#include "ui/plan/plan_canvas.h"
 
 #include <QApplication>
 #include <QContextMenuEvent>
@@ -12,7 +12,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "ui/plan_painter.h"
+#include "ui/plan/plan_painter.h"
+#include "ui/plan/plan_pixels.h"
 
 namespace ui {
 
@@ -23,11 +24,6 @@ constexpr double kWheelNotch = 120.0;
 constexpr double kKeyPanShare = 0.1;  // of the canvas's size, per arrow key
 constexpr double kEdgeReach = 4.0;    // pixels from an edge within which a right-click takes it
 constexpr QKeyCombination kMenuKey = Qt::SHIFT | Qt::Key_F10;
-
-model::TPixel Pixel(QPointF point) { return {point.x(), point.y()}; }
-QPointF Point(const model::TPixel& pixel) {
-  return {static_cast<double>(pixel.x), static_cast<double>(pixel.y)};
-}
 
 double DistanceToSegment(QPointF point, QPointF start, QPointF end) {
   const QPointF along = end - start;
@@ -56,7 +52,7 @@ void TPlanCanvas::SetFacts(const model::TPlanFacts* facts, int current) {
   update();
 }
 
-model::TViewSize TPlanCanvas::ViewSize() const { return {width() * 1.0, height() * 1.0}; }
+model::TViewSize TPlanCanvas::ViewSize() const { return ui::ViewSize(size()); }
 
 void TPlanCanvas::FitAll() {
   navigated_ = false;
@@ -84,12 +80,12 @@ std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, i
   std::optional<TPlanEdge> nearest;
   double nearestDistance = kEdgeReach;
   for (int number = first; number <= last; ++number) {
-    const model::TPixelCorners corners = model::ToPixels(
-        view_, ViewSize(), facts_->corners.at(static_cast<std::size_t>(number - 1)));
+    const TCornerPoints corners =
+        CornerPoints(view_, size(), facts_->corners.at(static_cast<std::size_t>(number - 1)));
     for (int edge = 1; edge <= model::kVerticesPerTriangle; ++edge) {
       const double distance =
-          DistanceToSegment(position, Point(corners.at(static_cast<std::size_t>(edge - 1))),
-                            Point(corners.at(static_cast<std::size_t>(edge) % corners.size())));
+          DistanceToSegment(position, corners.at(static_cast<std::size_t>(edge - 1)),
+                            corners.at(static_cast<std::size_t>(edge) % corners.size()));
       if (distance <= nearestDistance) {
         nearestDistance = distance;
         nearest = TPlanEdge{number, edge};
@@ -102,12 +98,8 @@ std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, i
 QPoint TPlanCanvas::KeyboardMenuPoint() const {
   const int shown = facts_ == nullptr ? 0 : static_cast<int>(facts_->corners.size());
   if (current_ >= 1 && current_ <= shown) {
-    QPointF sum;
-    for (const model::TPixel& corner : model::ToPixels(
-             view_, ViewSize(), facts_->corners.at(static_cast<std::size_t>(current_ - 1)))) {
-      sum += Point(corner);
-    }
-    const QPointF centroid = sum / model::kVerticesPerTriangle;
+    const QPointF centroid = Centroid(
+        CornerPoints(view_, size(), facts_->corners.at(static_cast<std::size_t>(current_ - 1))));
     if (QRectF(rect()).contains(centroid)) return centroid.toPoint();
   }
   return rect().center();

@@ -1,5 +1,5 @@
 // Splitting and joining of clipboard text for the vertex grid, free of widgets.
-#include "ui/grid_clipboard.h"
+#include "ui/controls/grid_clipboard.h"
 
 #include <cstddef>
 #include <string>
@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/text/cell_block.h"
-#include "ui/model_text.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
 

@@ -1,5 +1,5 @@
 // Reading the decimal separator from the system locale.
-#include "ui/regional_settings.h"
+#include "ui/shared/regional_settings.h"
 
 #include <QLocale>
 

@@ -1,5 +1,5 @@
 // The button that Enter presses while it has the focus.
-#include "ui/enter_button.h"
+#include "ui/controls/enter_button.h"
 
 #include <QKeyEvent>
 

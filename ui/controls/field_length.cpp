@@ -1,5 +1,5 @@
 // The length guard of the window's text fields: a validator that refuses over-long texts.
-#include "ui/field_length.h"
+#include "ui/controls/field_length.h"
 
 #include <QLineEdit>
 #include <QValidator>

@@ -1,6 +1,6 @@
 // The vertex grid: header set-up, cells that are edited in place and written on every keystroke,
 // the tooltip of a cut-off cell, and the grid's own copy and paste, by key and context menu.
-#include "ui/triangle_grid.h"
+#include "ui/controls/triangle_grid.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -18,8 +18,9 @@
 #include <cstdint>
 
 #include "model/text/round_trip_text.h"
-#include "ui/field_length.h"
-#include "ui/model_text.h"
+#include "ui/controls/field_length.h"
+#include "ui/shared/action.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
 
@@ -142,22 +143,17 @@ TTriangleGrid::TTriangleGrid(int columnWidth, int rowHeight, QWidget* parent)
 // The keys reach the actions only while the grid itself has the focus: an open cell editor keeps
 // them for its own copy and paste of text.
 void TTriangleGrid::CreateClipboardActions() {
-  actCopyCells = NewCellAction(kCopyCellsCaption, QKeySequence::Copy);
+  actCopyCells = NewAction(this, kCopyCellsCaption, QKeySequence::keyBindings(QKeySequence::Copy),
+                           Qt::WidgetShortcut);
   connect(actCopyCells, &QAction::triggered, this, [this] { CopySelection(); });
-  actPasteCells = NewCellAction(kPasteCellsCaption, QKeySequence::Paste);
+  actPasteCells = NewAction(this, kPasteCellsCaption,
+                            QKeySequence::keyBindings(QKeySequence::Paste), Qt::WidgetShortcut);
   connect(actPasteCells, &QAction::triggered, this, [this] { PasteClipboard(); });
+  addActions({actCopyCells, actPasteCells});
   auto* separator = new QAction(this);
   separator->setSeparator(true);
   addAction(separator);
   setContextMenuPolicy(Qt::ActionsContextMenu);
-}
-
-QAction* TTriangleGrid::NewCellAction(const char* caption, QKeySequence::StandardKey keys) {
-  auto* action = new QAction(QString::fromUtf8(caption), this);
-  action->setShortcuts(keys);
-  action->setShortcutContext(Qt::WidgetShortcut);
-  addAction(action);
-  return action;
 }
 
 void TTriangleGrid::SetUpHeaders(int columnWidth, int rowHeight) {

@@ -15,12 +15,12 @@
 #include "model/surface/delaunay.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
-#include "ui/application_identity.h"
-#include "ui/form_layout.h"
-#include "ui/model_text.h"
-#include "ui/triangle_grid.h"
-#include "ui/unMain.h"
-#include "ui/window_action.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/form/form_layout.h"
+#include "ui/form/unMain.h"
+#include "ui/shared/action.h"
+#include "ui/shared/application_identity.h"
+#include "ui/shared/model_text.h"
 
 namespace {
 
@@ -35,7 +35,7 @@ constexpr char kMergedRows[] = ", повторов объединено: %1";
 constexpr char kPointsNote[] = "Поверхность по точкам: %1 → %2%3";
 
 using ui::IntegerText;
-using ui::NewWindowAction;
+using ui::NewAction;
 
 // "12 точек", "1 треугольник".
 QString Counted(std::size_t count, const model::TNounForms& forms) {
@@ -75,14 +75,15 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
 }  // namespace
 
 void TForm1::CreateTriangleSetActions() {
-  actPasteAllTriangles = NewWindowAction(this, kPasteAllCaption, kPasteAllKey);
+  actPasteAllTriangles = NewAction(this, kPasteAllCaption, {kPasteAllKey}, Qt::WindowShortcut);
   actPasteAllTriangles->setObjectName("actPasteAllTriangles");
   connect(actPasteAllTriangles, &QAction::triggered, this,
           [this] { RunGuarded([this] { actPasteAllTrianglesExecute(); }); });
-  actCopyAllTriangles = NewWindowAction(this, kCopyAllCaption, kCopyAllKey);
+  actCopyAllTriangles = NewAction(this, kCopyAllCaption, {kCopyAllKey}, Qt::WindowShortcut);
   actCopyAllTriangles->setObjectName("actCopyAllTriangles");
   connect(actCopyAllTriangles, &QAction::triggered, this,
           [this] { RunGuarded([this] { actCopyAllTrianglesExecute(); }); });
+  addActions({actPasteAllTriangles, actCopyAllTriangles});
   // Below the grid's own entries for the selected cells.
   grdTriangle->addActions({actPasteAllTriangles, actCopyAllTriangles});
 }

@@ -1,7 +1,7 @@
 // The plan window: its layout, Escape, Ctrl+C and the main window's edit commands, the deferred
 // reading of the store, the context menu, the texts of the lists and the status line, and the
 // summary a screen reader hears.
-#include "ui/plan_window.h"
+#include "ui/plan/plan_window.h"
 
 #include <QAction>
 #include <QClipboard>
@@ -16,10 +16,10 @@
 #include "model/errors.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
-#include "ui/application_identity.h"
-#include "ui/model_text.h"
-#include "ui/plan_canvas.h"
-#include "ui/plan_painter.h"
+#include "ui/plan/plan_canvas.h"
+#include "ui/plan/plan_painter.h"
+#include "ui/shared/application_identity.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
 

@@ -1,6 +1,6 @@
 // The main window TForm1: its controls from the form description, FormCreate, the handlers,
 // Refresh and Inter, and the one place where a handler's error is caught and shown.
-#include "ui/unMain.h"
+#include "ui/form/unMain.h"
 
 #include <QEvent>
 #include <QFrame>
@@ -20,18 +20,18 @@
 #include "model/errors.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
-#include "ui/application_identity.h"
-#include "ui/enter_button.h"
-#include "ui/error_box.h"
-#include "ui/field_length.h"
-#include "ui/form_layout.h"
-#include "ui/main_icon.h"
-#include "ui/menu_shortcut.h"
-#include "ui/model_text.h"
-#include "ui/question_box.h"
-#include "ui/regional_settings.h"
-#include "ui/triangle_grid.h"
-#include "ui/triangle_selector.h"
+#include "ui/controls/enter_button.h"
+#include "ui/controls/field_length.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/controls/triangle_selector.h"
+#include "ui/form/form_layout.h"
+#include "ui/shared/application_identity.h"
+#include "ui/shared/error_box.h"
+#include "ui/shared/main_icon.h"
+#include "ui/shared/menu_shortcut.h"
+#include "ui/shared/model_text.h"
+#include "ui/shared/question_box.h"
+#include "ui/shared/regional_settings.h"
 
 namespace {
 

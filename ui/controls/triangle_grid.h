@@ -2,13 +2,12 @@
 // and copy and paste of cell blocks with spreadsheets.
 #pragma once
 
-#include <QKeySequence>
 #include <QRect>
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
 #include "model/triangle_store.h"
-#include "ui/grid_clipboard.h"
+#include "ui/controls/grid_clipboard.h"
 
 class QAction;
 
@@ -79,7 +78,6 @@ class TTriangleGrid : public QTableWidget {
 
  private:
   void CreateClipboardActions();
-  QAction* NewCellAction(const char* caption, QKeySequence::StandardKey keys);
   void CopySelection() const;
   // What Ctrl+C puts on the clipboard for a cell: the user's text once edited, else the shortest
   // text that reads back to the cell's value, so that nothing is lost on the way.

@@ -1,5 +1,5 @@
 // The error box: the full-stop rule and the modal stop box.
-#include "ui/error_box.h"
+#include "ui/shared/error_box.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,5 +1,5 @@
 // Loads the main icon from the compiled-in resource.
-#include "ui/main_icon.h"
+#include "ui/shared/main_icon.h"
 
 #include <array>
 
