@@ -9,7 +9,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/surface/surface_edits.h"
+#include "model/set/set_edits.h"
 #include "model/triangle_store.h"
 #include "ui/model_text.h"
 #include "ui/unMain.h"
