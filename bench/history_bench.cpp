@@ -4,8 +4,8 @@
 
 #include <cstdint>
 
-#include "model/surface/surface_edits.h"
-#include "model/surface/surface_history.h"
+#include "model/set/set_edits.h"
+#include "model/set/set_history.h"
 #include "model/triangle_store.h"
 #include "random_triangles.h"
 
@@ -18,7 +18,7 @@ void EnterRandomSet() {
   model::SetCurrentTriangle(1);
 }
 
-void DeleteFromTheMiddle(model::TSurfaceHistory& history) {
+void DeleteFromTheMiddle(model::TSetHistory& history) {
   history.Edit([] { model::DeleteTriangle((model::TriangleCount + 1) / 2); });
 }
 
@@ -26,7 +26,7 @@ void DeleteFromTheMiddle(model::TSurfaceHistory& history) {
 void BM_DeleteAllThenUndoAll(benchmark::State& state) {
   EnterRandomSet();
   for (auto _ : state) {
-    model::TSurfaceHistory history;
+    model::TSetHistory history;
     while (model::TriangleCount > 0) DeleteFromTheMiddle(history);
     while (history.CanUndo()) history.Undo();
     benchmark::DoNotOptimize(model::StoreRevision());
@@ -53,7 +53,7 @@ BENCHMARK(BM_DeleteAllAlone)->Unit(benchmark::kMillisecond);
 // each undo, makes the first undo rebuild the steps on top against the set as it is.
 void BM_UndoAfterATypedCell(benchmark::State& state) {
   EnterRandomSet();
-  model::TSurfaceHistory history;
+  model::TSetHistory history;
   std::int64_t typed = 0;
   for (auto _ : state) {
     DeleteFromTheMiddle(history);

@@ -20,9 +20,9 @@
 
 #include "fuzz_input.h"
 #include "model/errors.h"
-#include "model/plan/plan_geometry.h"
+#include "model/geometry/exact_predicates.h"
+#include "model/geometry/plan_point.h"
 #include "model/surface/delaunay.h"
-#include "model/surface/exact_predicates.h"
 #include "model/triangle_store.h"
 
 namespace {

@@ -1,4 +1,5 @@
-// The store of triangles: a fixed table numbered from 1, the count in use and the one shown.
+// Vertices, triangles and survey points, and the store of triangles: a fixed table numbered from
+// 1, the count in use and the one shown.
 #pragma once
 
 #include <array>
@@ -60,6 +61,16 @@ struct TTriangle {
   // Vertices are numbered 1..3.
   [[nodiscard]] const TVertex& Vertex(int number) const;
   [[nodiscard]] TVertex& Vertex(int number);
+};
+
+// Edge k = 1..3 of a triangle runs from its vertex k to vertex EdgeEnd(k): 1 -> 2, 2 -> 3, 3 -> 1.
+[[nodiscard]] constexpr int EdgeEnd(int edge) { return edge % kVerticesPerTriangle + 1; }
+
+// A survey point as pasted: its coordinates and the text's row it came from, numbered as
+// ETableError numbers rows, for messages.
+struct TSurveyPoint {
+  TVertex vertex;
+  std::size_t row = 0;
 };
 
 // Triangles 1..MaxTriangles. Any other number throws ERangeError, so nothing

@@ -17,7 +17,6 @@ namespace model {
 
 namespace {
 
-constexpr TExtended kUnitRoundoff = 0x1p-64L;
 // The bound of one cross product component, and of the squares and sums, per unit of u.
 constexpr TExtended kComponentError = 5 * kUnitRoundoff;
 constexpr TExtended kSumError = 4 * kUnitRoundoff;

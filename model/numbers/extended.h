@@ -12,6 +12,16 @@ static_assert(std::numeric_limits<TExtended>::digits == 64,
               "long double must be the x87 80-bit format (x86-64 with GCC or Clang)");
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
 
+// The unit roundoff u of the 80-bit format, 2^-64: rounding to nearest moves a value by at most
+// u of its size, which every error bound of the model counts in.
+inline constexpr TExtended kUnitRoundoff = 0x1p-64L;
+
+// 1 for a positive value, −1 for a negative one, 0 for either zero.
+[[nodiscard]] constexpr int Sign(TExtended value) {
+  if (value > 0) return 1;
+  return value < 0 ? -1 : 0;
+}
+
 // Rounds to the nearest 64-bit real; throws EOverflow when the result would be infinite, so
 // a store x = RoundToReal(v) that fails leaves x as it was. A value too small for a 64-bit real
 // becomes a denormal or zero without an error.

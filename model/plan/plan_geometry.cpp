@@ -1,62 +1,19 @@
-// The exact cross product of plan points as an error-free expansion, and picking by it.
+// The corners and boxes of triangles in plan, and picking by the exact cross product.
 #include "model/plan/plan_geometry.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstddef>
+#include <optional>
+#include <span>
+
+#include "model/geometry/plan_cross_product.h"
+#include "model/geometry/plan_point.h"
+#include "model/numbers/extended.h"
+#include "model/triangle_store.h"
 
 namespace model {
 
 namespace {
-
-// Six products of two coordinates, each split into a rounded part and its exact error.
-constexpr std::size_t kExactParts = 12;
-
-// Non-overlapping doubles, smallest first, whose exact sum is the value (Shewchuk's expansion).
-class TExpansion {
- public:
-  // Adds a double without error: the carry moves up through the parts and becomes the new top.
-  void Add(double value) {
-    double carry = value;
-    for (std::size_t i = 0; i < size_; ++i) {
-      const double sum = carry + parts_[i];
-      const double back = sum - carry;
-      parts_[i] = (carry - (sum - back)) + (parts_[i] - back);
-      carry = sum;
-    }
-    parts_[size_++] = carry;
-  }
-
-  void AddProduct(double a, double b) {
-    const double product = a * b;
-    Add(product);
-    Add(std::fma(a, b, -product));
-  }
-
-  // Smallest first, so each rounding is far below the largest part.
-  [[nodiscard]] TExtended Sum() const {
-    TExtended sum = 0;
-    for (std::size_t i = 0; i < size_; ++i) sum += parts_[i];
-    return sum;
-  }
-
- private:
-  std::array<double, kExactParts> parts_{};
-  std::size_t size_ = 0;
-};
-
-// The power of two that brings the largest coordinate below 2, so no product overflows.
-int ScaleExponent(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
-  const double largest = std::max({std::fabs(a.x), std::fabs(a.y), std::fabs(b.x), std::fabs(b.y),
-                                   std::fabs(c.x), std::fabs(c.y)});
-  return largest == 0.0 ? 0 : std::ilogb(largest);
-}
-
-TPlanPoint Scaled(TPlanPoint p, int exponent) {
-  return {std::ldexp(p.x, -exponent), std::ldexp(p.y, -exponent)};
-}
-
-int Sign(TExtended value) { return (value > 0) - (value < 0); }
 
 bool InBox(TPlanPoint point, const TPlanCorners& corners) {
   const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
@@ -69,7 +26,7 @@ bool InBox(TPlanPoint point, const TPlanCorners& corners) {
 TPlanCorners PlanCorners(const TTriangle& triangle) {
   TPlanCorners corners;
   for (std::size_t i = 0; i < corners.size(); ++i) {
-    corners[i] = {triangle.vertices[i].X, triangle.vertices[i].Y};
+    corners[i] = PlanPoint(triangle.vertices[i]);
   }
   return corners;
 }
@@ -85,22 +42,6 @@ std::optional<TPlanBox> BoundingBox(std::span<const TPlanCorners> triangles) {
     }
   }
   return box;
-}
-
-// (b − a) × (c − a) = bx·cy − bx·ay − ax·cy − by·cx + by·ax + ay·cx: the ax·ay terms cancel.
-TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
-  const int exponent = ScaleExponent(a, b, c);
-  a = Scaled(a, exponent);
-  b = Scaled(b, exponent);
-  c = Scaled(c, exponent);
-  TExpansion exact;
-  exact.AddProduct(b.x, c.y);
-  exact.AddProduct(-b.x, a.y);
-  exact.AddProduct(-a.x, c.y);
-  exact.AddProduct(-b.y, c.x);
-  exact.AddProduct(b.y, a.x);
-  exact.AddProduct(a.y, c.x);
-  return std::ldexp(exact.Sum(), 2 * exponent);
 }
 
 bool InTriangle(TPlanPoint point, const TPlanCorners& corners) {

@@ -14,8 +14,9 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/plan/plan_geometry.h"
-#include "model/surface/exact_predicates.h"
+#include "model/geometry/exact_predicates.h"
+#include "model/geometry/plan_point.h"
+#include "model/geometry/triangle_order.h"
 #include "model/triangle_store.h"
 
 namespace model {
@@ -24,16 +25,9 @@ namespace {
 
 // Indices of points, triangles and half-edges fit an int: at most MaxTriangles triangles are made.
 constexpr int kNone = -1;
-constexpr int kCorners = kVerticesPerTriangle;
-
-TPlanPoint Plan(const TVertex& vertex) { return {vertex.X, vertex.Y}; }
 
 bool LessByXY(const TVertex& left, const TVertex& right) {
   return left.X < right.X || (left.X == right.X && left.Y < right.Y);
-}
-
-bool LessByYX(const TVertex& left, const TVertex& right) {
-  return left.Y < right.Y || (left.Y == right.Y && left.X < right.X);
 }
 
 bool SamePlanPoint(const TVertex& left, const TVertex& right) {
@@ -114,8 +108,13 @@ std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   return std::nullopt;
 }
 
-int Next(int edge) { return edge % kCorners == kCorners - 1 ? edge - (kCorners - 1) : edge + 1; }
-int Previous(int edge) { return edge % kCorners == 0 ? edge + (kCorners - 1) : edge - 1; }
+int Next(int edge) {
+  return edge % kVerticesPerTriangle == kVerticesPerTriangle - 1 ? edge - (kVerticesPerTriangle - 1)
+                                                                 : edge + 1;
+}
+int Previous(int edge) {
+  return edge % kVerticesPerTriangle == 0 ? edge + (kVerticesPerTriangle - 1) : edge - 1;
+}
 
 // The triangulation as half-edges: half-edge e of triangle e / 3 runs from corner e to corner
 // Next(e), each triangle's corners anticlockwise; its twin runs back in the neighbour, or is
@@ -124,8 +123,8 @@ int Previous(int edge) { return edge % kCorners == 0 ? edge + (kCorners - 1) : e
 class TSweep {
  public:
   TSweep(std::span<const TPlanPoint> sorted, std::size_t triangles) : points_(sorted) {
-    corners_.reserve(kCorners * triangles);
-    twins_.reserve(kCorners * triangles);
+    corners_.reserve(kVerticesPerTriangle * triangles);
+    twins_.reserve(kVerticesPerTriangle * triangles);
     hullNext_.resize(sorted.size(), kNone);
     hullPrevious_.resize(sorted.size(), kNone);
     hullEdge_.resize(sorted.size(), kNone);
@@ -144,7 +143,7 @@ class TSweep {
   int AddTriangle(int first, int second, int third) {
     const int edge = static_cast<int>(corners_.size());
     corners_.insert(corners_.end(), {first, second, third});
-    twins_.insert(twins_.end(), kCorners, kNone);
+    twins_.insert(twins_.end(), kVerticesPerTriangle, kNone);
     return edge;
   }
 
@@ -206,7 +205,8 @@ class TSweep {
     Link(shared, kNone);
     LinkHull(first, point);
     LinkHull(point, last);
-    for (int edge = firstNew; edge < static_cast<int>(corners_.size()); edge += kCorners) {
+    for (int edge = firstNew; edge < static_cast<int>(corners_.size());
+         edge += kVerticesPerTriangle) {
       Legalize(edge);
     }
   }
@@ -258,17 +258,18 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners,
                                const std::vector<TVertex>& vertices) {
   std::vector<int> byYX(vertices.size());
   std::iota(byYX.begin(), byYX.end(), 0);
-  std::sort(byYX.begin(), byYX.end(),
-            [&vertices](int left, int right) { return LessByYX(vertices[left], vertices[right]); });
+  std::sort(byYX.begin(), byYX.end(), [&vertices](int left, int right) {
+    return LowerInPlan(vertices[left], vertices[right]);
+  });
   std::vector<int> rank(vertices.size());
   for (std::size_t r = 0; r < byYX.size(); ++r) rank[byYX[r]] = static_cast<int>(r);
 
-  using TRanks = std::array<int, kCorners>;
+  using TRanks = std::array<int, kVerticesPerTriangle>;
   std::vector<TRanks> ranked;
-  ranked.reserve(corners.size() / kCorners);
-  for (std::size_t edge = 0; edge < corners.size(); edge += kCorners) {
+  ranked.reserve(corners.size() / kVerticesPerTriangle);
+  for (std::size_t edge = 0; edge < corners.size(); edge += kVerticesPerTriangle) {
     TRanks ranks{rank[corners[edge]], rank[corners[edge + 1]], rank[corners[edge + 2]]};
-    std::rotate(ranks.begin(), std::min_element(ranks.begin(), ranks.end()), ranks.end());
+    RotateToLowest(ranks);
     ranked.push_back(ranks);
   }
   std::sort(ranked.begin(), ranked.end());
@@ -295,7 +296,7 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   const std::size_t n = distinct.vertices.size();
   if (n < 3) throw ESurfaceError::TooFewPoints();
   std::vector<TPlanPoint> plan(n);
-  std::transform(distinct.vertices.begin(), distinct.vertices.end(), plan.begin(), Plan);
+  std::transform(distinct.vertices.begin(), distinct.vertices.end(), plan.begin(), PlanPoint);
   const std::optional<int> offLine = FirstOffTheLine(plan);
   if (!offLine) throw ESurfaceError::Collinear();
   const std::size_t count = 2 * n - HullBoundaryCount(plan) - 2;
@@ -304,7 +305,8 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   }
   TSweep sweep(plan, count);
   sweep.Run(*offLine);
-  assert(sweep.Corners().size() == kCorners * count && "a triangle count off the hull's");
+  assert(sweep.Corners().size() == kVerticesPerTriangle * count &&
+         "a triangle count off the hull's");
   return {Ordered(sweep.Corners(), distinct.vertices), n, distinct.mergedRows};
 }
 

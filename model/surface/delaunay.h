@@ -5,7 +5,6 @@
 #include <span>
 #include <vector>
 
-#include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 
 namespace model {
@@ -23,7 +22,7 @@ struct TSurface {
 // The triangles cover the convex hull in plan exactly, without gap or overlap, and none has zero
 // plan area; every point is a vertex, those on the hull's edges too; no point lies strictly inside
 // any triangle's circumcircle. There are 2n − b − 2 of them, for n points of which b lie on the
-// hull's boundary. Every decision is exact (model/surface/exact_predicates.h). Where four or more
+// hull's boundary. Every decision is exact (model/geometry/exact_predicates.h). Where four or more
 // points lie on one circle, as the corners of every square of a grid do, the diagonal chosen
 // depends only on the set of points: the result is the same for any order of the rows, and on
 // every platform.

@@ -2,7 +2,6 @@
 // and a table of survey points read from it.
 #pragma once
 
-#include <cstddef>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,13 +13,6 @@ namespace model {
 
 // The name of a coordinate's column in a table row: its axis and its vertex, "X1" .. "H3".
 [[nodiscard]] std::string TableColumnName(TCoordinatePlace place);
-
-// A survey point as pasted: its coordinates and the text's row it came from, numbered as
-// ETableError numbers rows, for messages.
-struct TSurveyPoint {
-  TVertex vertex;
-  std::size_t row = 0;
-};
 
 // A pasted table: rows of nine numbers are triangles, rows of three (X, Y, H) survey points; the
 // one list that the table fills is not empty.

@@ -17,7 +17,7 @@
 
 #include "exact_reference.h"
 #include "model/errors.h"
-#include "model/plan/plan_geometry.h"
+#include "model/geometry/plan_point.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
 #include "plan_reference.h"

@@ -10,8 +10,8 @@
 #include <random>
 #include <utility>
 
-#include "model/plan/plan_geometry.h"
-#include "model/surface/exact_predicates.h"
+#include "model/geometry/exact_predicates.h"
+#include "model/geometry/plan_point.h"
 #include "plan_reference.h"
 #include "row_name.h"
 

@@ -1,6 +1,6 @@
 // An exact reference for the plan predicates and the triangulation tests: the textbook
-// determinants, expanded by minors on the dyadics of exact_reference.h, apart from the model's
-// code.
+// determinants, expanded by minors on the dyadics of exact_reference.h, and the relations of
+// points and segments by boxes and shared ends, apart from the model's code.
 #pragma once
 
 #include <algorithm>
@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "exact_reference.h"
-#include "model/plan/plan_geometry.h"
+#include "model/geometry/plan_point.h"
+#include "model/geometry/segment_relations.h"
 
 namespace reference {
 
@@ -64,6 +65,44 @@ inline int InCircle(model::TPlanPoint a, model::TPlanPoint b, model::TPlanPoint 
     matrix.push_back({x, y, x * x + y * y, FromDouble(1.0)});
   }
   return SignOf(Determinant(matrix));
+}
+
+// Whether p lies on the closed segment a–b: on its line, and within the box of its ends.
+inline bool OnClosedSegment(model::TPlanPoint a, model::TPlanPoint b, model::TPlanPoint p) {
+  return reference::Orientation(a, b, p) == 0 && std::min(a.x, b.x) <= p.x &&
+         p.x <= std::max(a.x, b.x) && std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+inline model::TPointSegmentRelation PointSegmentRelation(model::TPlanPoint a, model::TPlanPoint b,
+                                                         model::TPlanPoint p) {
+  using enum model::TPointSegmentRelation;
+  const int side = reference::Orientation(a, b, p);
+  if (side != 0) return side > 0 ? Left : Right;
+  return OnClosedSegment(a, b, p) ? OnSegment : OnLineOutside;
+}
+
+// By the points the closed segments share. Two closed segments share nothing, one point or a
+// piece whose two ends are ends of the segments; so apart from a crossing inside both, the
+// distinct ends that lie on the other segment say which: none, one, or two and more.
+inline model::TSegmentRelation SegmentRelation(model::TPlanPoint a, model::TPlanPoint b,
+                                               model::TPlanPoint c, model::TPlanPoint d) {
+  using enum model::TSegmentRelation;
+  if (reference::Orientation(a, b, c) * reference::Orientation(a, b, d) < 0 &&
+      reference::Orientation(c, d, a) * reference::Orientation(c, d, b) < 0) {
+    return Cross;
+  }
+  struct TEndOn {
+    model::TPlanPoint end, from, to;
+  };
+  std::vector<model::TPlanPoint> shared;
+  for (const TEndOn& e : {TEndOn{a, c, d}, TEndOn{b, c, d}, TEndOn{c, a, b}, TEndOn{d, a, b}}) {
+    if (OnClosedSegment(e.from, e.to, e.end) &&
+        std::find(shared.begin(), shared.end(), e.end) == shared.end()) {
+      shared.push_back(e.end);
+    }
+  }
+  if (shared.empty()) return Miss;
+  return shared.size() == 1 ? Touch : Overlap;
 }
 
 // The convex hull anticlockwise from the least point by X, Y, every point on its edges included:

@@ -9,6 +9,7 @@
 
 #include "model/area/report.h"
 #include "model/errors.h"
+#include "model/geometry/plan_cross_product.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
 #include "model/text/decimal_separator.h"

@@ -8,7 +8,7 @@
 #include <cstdint>
 #include <functional>
 
-#include "model/surface/surface_edits.h"
+#include "model/set/set_edits.h"
 #include "model/triangle_store.h"
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"

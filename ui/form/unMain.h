@@ -6,7 +6,7 @@
 #include <QWidget>
 #include <functional>
 
-#include "model/surface/surface_history.h"
+#include "model/set/set_history.h"
 #include "model/triangle_store.h"
 #include "ui/shared/error_box.h"
 #include "ui/shared/question_box.h"
@@ -120,5 +120,5 @@ class TForm1 : public QWidget {
 
   ui::TErrorPresenter errorPresenter_;
   ui::TQuestionPresenter questionPresenter_;
-  model::TSurfaceHistory history_;
+  model::TSetHistory history_;
 };

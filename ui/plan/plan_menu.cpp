@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QObject>
 
-#include "model/surface/surface_edits.h"
+#include "model/set/set_edits.h"
 #include "model/triangle_store.h"
 #include "ui/shared/model_text.h"
 
@@ -26,10 +26,9 @@ std::vector<TSwapEntry> PointerSwapEntries(std::optional<TPlanEdge> edge) {
 
 std::vector<TSwapEntry> KeyboardSwapEntries(int current) {
   std::vector<TSwapEntry> entries;
-  for (int edge = 1; edge <= model::kEdgesPerTriangle; ++edge) {
-    const QString caption =
-        QString::fromUtf8(kSwapNumberedEdgeCaption)
-            .arg(IntegerText(edge), IntegerText(edge % model::kEdgesPerTriangle + 1));
+  for (int edge = 1; edge <= model::kVerticesPerTriangle; ++edge) {
+    const QString caption = QString::fromUtf8(kSwapNumberedEdgeCaption)
+                                .arg(IntegerText(edge), IntegerText(model::EdgeEnd(edge)));
     entries.push_back(
         {caption, current == 0 ? std::nullopt : std::optional<TPlanEdge>({current, edge})});
   }

@@ -1,4 +1,4 @@
-// The edits of a triangulated set: deleting a triangle, swapping an edge and their refusals, each
+// The edits of a set of triangles: deleting a triangle, swapping an edge and their refusals, each
 // compared with the store bit for bit.
 #include <gtest/gtest.h>
 
@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/surface/surface_edits.h"
+#include "model/set/set_edits.h"
 #include "model/triangle_store.h"
 #include "row_name.h"
 #include "stored_set.h"

@@ -1,13 +1,10 @@
-// The edits of a triangulated set in the store: deleting a triangle and swapping the diagonal
-// shared by two neighbours.
+// The edits of the set of triangles in the store, typed or triangulated: deleting a triangle and
+// swapping the diagonal shared by two neighbours.
 #pragma once
 
 #include "model/triangle_store.h"
 
 namespace model {
-
-// Edge k = 1..3 of a triangle runs from its vertex k to vertex k % 3 + 1.
-inline constexpr int kEdgesPerTriangle = kVerticesPerTriangle;
 
 // Removes triangle `number`, 1..TriangleCount; the triangles after it move up one number, bit for
 // bit, and the count drops by one. CurrentTriangle becomes `number` while it exists (the triangle
@@ -15,17 +12,17 @@ inline constexpr int kEdgesPerTriangle = kVerticesPerTriangle;
 // and changes nothing. {A, B, C} less 1 -> {B, C}, current 1; less 3 -> {A, B}, current 2.
 void DeleteTriangle(int number);
 
-// The triangle across edge `edge` of triangle `triangle`: the lowest other number 1..TriangleCount
-// whose vertices include both ends of the edge, X, Y and H each equal; 0 for none. A triangle or
-// an edge out of range throws ERangeError.
+// The triangle across edge `edge` of triangle `triangle` (edge k runs from vertex k to vertex
+// EdgeEnd(k)): the lowest other number 1..TriangleCount whose vertices include both ends of the
+// edge, X, Y and H each equal; 0 for none. A triangle or an edge out of range throws ERangeError.
 [[nodiscard]] int EdgeNeighbour(int triangle, int edge);
 
 // Turns the edge shared with the neighbour into the other diagonal of their quadrilateral, which
-// must be strictly convex in plan, as the exact Orientation decides. The triangle keeps its number
-// and gets the new triangle with the edge's first end; the neighbour keeps its own and gets the
-// one with the edge's second end. Each lists its vertices anticlockwise in plan from the lowest
-// (smallest Y, then smallest X), as the triangulation lists them; vertices are copied bit for bit.
-// Nothing else changes, CurrentTriangle included.
+// must be strictly convex in plan: the two diagonals Cross (SegmentRelation, exact). The triangle
+// keeps its number and gets the new triangle with the edge's first end; the neighbour keeps its
+// own and gets the one with the edge's second end. Each lists its vertices as the triangulation
+// lists them, anticlockwise in plan from the lowest (AnticlockwiseFromLowest); vertices are copied
+// bit for bit. Nothing else changes, CurrentTriangle included.
 //   1 = (0,0) (2,0) (0,2), 2 = (2,0) (2,2) (0,2); edge 2 of 1 -> 1 = (0,0) (2,0) (2,2),
 //   2 = (0,0) (2,2) (0,2).
 // Throws, changing nothing: ERangeError for a triangle outside 1..TriangleCount or an edge outside

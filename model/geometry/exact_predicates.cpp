@@ -1,6 +1,6 @@
 // The plan predicates: 80-bit determinants with Shewchuk's error bounds, and exact integer
 // determinants where a bound cannot tell the sign.
-#include "model/surface/exact_predicates.h"
+#include "model/geometry/exact_predicates.h"
 
 #include <algorithm>
 #include <array>
@@ -8,9 +8,9 @@
 #include <cstddef>
 #include <limits>
 
+#include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/signed_natural.h"
-#include "model/plan/plan_geometry.h"
 
 namespace model {
 
@@ -25,7 +25,6 @@ namespace {
 // coarsen a value's last place) and 2^4110. The 80-bit format holds normal numbers from 2^-16382
 // to 2^16384, so nothing ever overflows or underflows: each operation rounds with a relative error
 // of at most u, and a value rounds to 0 only when it is exactly 0.
-constexpr TExtended kUnitRoundoff = 0x1p-64L;
 // Shewchuk's first-stage bounds, 3u + 16u² and 10u + 96u² of the permanent (the determinant with
 // every term's magnitude), each raised by u so that the rounding of bound · permanent itself
 // cannot make the bound too small.
@@ -43,11 +42,6 @@ constexpr int kExactOrientationBits = 31;
 constexpr int kExactInCircleBits = 15;
 
 constexpr std::size_t kPlanAxes = 2;
-
-int Sign(TExtended value) {
-  if (value > 0) return 1;
-  return value < 0 ? -1 : 0;
-}
 
 // A determinant in 80 bits and its permanent.
 struct TEstimate {

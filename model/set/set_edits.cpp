@@ -1,14 +1,13 @@
 // Deleting a triangle of the set and swapping the diagonal of two neighbours, through the store's
 // setters so that its revision moves.
-#include "model/surface/surface_edits.h"
+#include "model/set/set_edits.h"
 
 #include <algorithm>
-#include <array>
-#include <utility>
 
 #include "model/errors.h"
-#include "model/plan/plan_geometry.h"
-#include "model/surface/exact_predicates.h"
+#include "model/geometry/plan_point.h"
+#include "model/geometry/segment_relations.h"
+#include "model/geometry/triangle_order.h"
 #include "model/triangle_store.h"
 
 namespace model {
@@ -24,12 +23,10 @@ void CheckInSet(int number) {
 }
 
 void CheckEdge(int edge) {
-  if (edge < 1 || edge > kEdgesPerTriangle) {
-    throw ERangeError::NoVertex(edge, kEdgesPerTriangle);
+  if (edge < 1 || edge > kVerticesPerTriangle) {
+    throw ERangeError::NoVertex(edge, kVerticesPerTriangle);
   }
 }
-
-constexpr int EdgeEnd(int edge) { return edge % kVerticesPerTriangle + 1; }
 
 bool SameVertex(const TVertex& a, const TVertex& b) {
   return a.X == b.X && a.Y == b.Y && a.H == b.H;
@@ -57,28 +54,6 @@ void Store(int number, const TTriangle& triangle) {
     SetCoordinate(number, place.vertex, place.coordinate,
                   triangle.Vertex(place.vertex)[place.coordinate]);
   }
-}
-
-TPlanPoint Plan(const TVertex& vertex) { return {vertex.X, vertex.Y}; }
-
-bool IsLower(const TVertex& a, const TVertex& b) { return a.Y < b.Y || (a.Y == b.Y && a.X < b.X); }
-
-// The triangle of three vertices that are apart in plan and not on one line, listed as the
-// triangulation lists its triangles.
-TTriangle Anticlockwise(std::array<TVertex, kVerticesPerTriangle> vertices) {
-  std::rotate(vertices.begin(), std::min_element(vertices.begin(), vertices.end(), IsLower),
-              vertices.end());
-  if (Orientation(Plan(vertices[0]), Plan(vertices[1]), Plan(vertices[2])) < 0) {
-    std::swap(vertices[1], vertices[2]);
-  }
-  return TTriangle{vertices};
-}
-
-// The edge's ends and the two far corners are strictly convex exactly when the edge and the other
-// diagonal cross at a point inside both: each separates the other's ends strictly.
-bool StrictlyConvex(TPlanPoint start, TPlanPoint end, TPlanPoint near, TPlanPoint far) {
-  return Orientation(start, end, near) * Orientation(start, end, far) < 0 &&
-         Orientation(near, far, start) * Orientation(near, far, end) < 0;
 }
 
 }  // namespace
@@ -112,11 +87,13 @@ void SwapEdge(int triangle, int edge) {
   const TVertex near = own.Vertex(EdgeEnd(EdgeEnd(edge)));
   const TVertex far =
       Triangles[neighbour].Vertex(ThirdVertexAcross(Triangles[neighbour], start, end));
-  if (!StrictlyConvex(Plan(start), Plan(end), Plan(near), Plan(far))) {
+  // Strictly convex exactly when the edge and the other diagonal cross at a point inside both.
+  if (SegmentRelation(PlanPoint(start), PlanPoint(end), PlanPoint(near), PlanPoint(far)) !=
+      TSegmentRelation::Cross) {
     throw ESurfaceError::NotConvex(triangle, neighbour);
   }
-  Store(triangle, Anticlockwise({start, near, far}));
-  Store(neighbour, Anticlockwise({end, near, far}));
+  Store(triangle, AnticlockwiseFromLowest({start, near, far}));
+  Store(neighbour, AnticlockwiseFromLowest({end, near, far}));
 }
 
 }  // namespace model

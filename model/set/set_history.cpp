@@ -1,6 +1,6 @@
 // The snapshots of the set, the changes between two of them, and the two lists of steps behind
 // «Отменить» and «Повторить».
-#include "model/surface/surface_history.h"
+#include "model/set/set_history.h"
 
 #include <algorithm>
 #include <cassert>
@@ -118,14 +118,14 @@ std::size_t ChangeBytes(const TSetChange& change) {
          (change.removed.capacity() + change.inserted.capacity()) * sizeof(TTriangle);
 }
 
-TSurfaceHistory::TSurfaceHistory(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
+TSetHistory::TSetHistory(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
 
-std::size_t TSurfaceHistory::Record() {
+std::size_t TSetHistory::Record() {
   Reanchor(TakeSnapshot());
   return Push(ChangeBetween(anchor_, anchor_));
 }
 
-std::size_t TSurfaceHistory::Edit(const std::function<void()>& edit) {
+std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
   TSetSnapshot before = TakeSnapshot();
   edit();
   Reanchor(std::move(before));
@@ -135,15 +135,15 @@ std::size_t TSurfaceHistory::Edit(const std::function<void()>& edit) {
   return Push(std::move(change));
 }
 
-void TSurfaceHistory::Undo() { Step(undo_, redo_, RevertChange); }
+void TSetHistory::Undo() { Step(undo_, redo_, RevertChange); }
 
-void TSurfaceHistory::Redo() { Step(redo_, undo_, ApplyChange); }
+void TSetHistory::Redo() { Step(redo_, undo_, ApplyChange); }
 
 // Undo and redo are one move in opposite directions: the set goes back through the step on top
 // of one list, and the same step goes on top of the other.
 template <typename TFrom, typename TTo>
-void TSurfaceHistory::Step(TFrom& from, TTo& to,
-                           TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&)) {
+void TSetHistory::Step(TFrom& from, TTo& to,
+                       TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&)) {
   if (from.empty()) return;
   Reanchor(TakeSnapshot());
   TSetSnapshot set = direction(from.back(), anchor_);
@@ -153,7 +153,7 @@ void TSurfaceHistory::Step(TFrom& from, TTo& to,
   anchor_ = std::move(set);
 }
 
-void TSurfaceHistory::Clear() {
+void TSetHistory::Clear() {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
@@ -163,7 +163,7 @@ void TSurfaceHistory::Clear() {
 // What changed since the last operation without being a step joins the two steps on top, as
 // snapshots of the whole set took it in: the undo top now leads from its old set to the present
 // one, and the redo top from the present one to its old set.
-void TSurfaceHistory::Reanchor(TSetSnapshot present) {
+void TSetHistory::Reanchor(TSetSnapshot present) {
   if (SameSet(present, anchor_)) return;
   const auto rebuild = [this](TSetChange& step, TSetChange change) {
     bytes_ -= ChangeBytes(step);
@@ -179,20 +179,20 @@ void TSurfaceHistory::Reanchor(TSetSnapshot present) {
   anchor_ = std::move(present);
 }
 
-std::size_t TSurfaceHistory::Push(TSetChange change) {
+std::size_t TSetHistory::Push(TSetChange change) {
   ClearRedo();
   bytes_ += ChangeBytes(change);
   undo_.push_back(std::move(change));
   return ForgetOldest();
 }
 
-void TSurfaceHistory::ClearRedo() {
+void TSetHistory::ClearRedo() {
   for (const TSetChange& step : redo_) bytes_ -= ChangeBytes(step);
   redo_.clear();
 }
 
 // The newest step stays whatever its size, so that the edit just made can always be undone.
-std::size_t TSurfaceHistory::ForgetOldest() {
+std::size_t TSetHistory::ForgetOldest() {
   std::size_t forgotten = 0;
   while (bytes_ > budgetBytes_ && undo_.size() > 1) {
     bytes_ -= ChangeBytes(undo_.front());

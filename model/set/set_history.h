@@ -65,13 +65,13 @@ struct TSetChange {
 // so that the form can tell the user that the earliest edits can no longer be undone. Undo and
 // Redo forget nothing: they move one step, which the rebuilding may grow by the changes in
 // between; the next Edit or Record forgets what is then over the budget.
-class TSurfaceHistory {
+class TSetHistory {
  public:
   // Some 1700 steps that each replace a whole set of MaxTriangles by another; a million and more
   // single deletes.
   static constexpr std::size_t kDefaultBudgetBytes = std::size_t{256} << 20U;
 
-  explicit TSurfaceHistory(std::size_t budgetBytes = kDefaultBudgetBytes);
+  explicit TSetHistory(std::size_t budgetBytes = kDefaultBudgetBytes);
 
   // The set as it is now becomes a step, and the steps to redo are forgotten: call it just before
   // a change, after any question, so that a change given up leaves no step behind. Returns the

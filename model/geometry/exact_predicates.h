@@ -1,7 +1,7 @@
-// The two decisions of a triangulation in plan, exact for every pair of finite 64-bit reals.
+// The orientation and in-circle tests in plan, exact for every pair of finite 64-bit reals.
 #pragma once
 
-#include "model/plan/plan_geometry.h"
+#include "model/geometry/plan_point.h"
 
 namespace model {
 

@@ -16,8 +16,8 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/surface/surface_edits.h"
-#include "model/surface/surface_history.h"
+#include "model/set/set_edits.h"
+#include "model/set/set_history.h"
 #include "model/triangle_store.h"
 #include "row_name.h"
 #include "stored_set.h"
@@ -26,8 +26,8 @@
 namespace {
 
 using model::TSetChange;
+using model::TSetHistory;
 using model::TSetSnapshot;
-using model::TSurfaceHistory;
 using model::TTriangle;
 using model_test::Make;
 using model_test::SetOf;
@@ -71,7 +71,7 @@ class THistoryTest : public model_test::TStoreTest {
     model::SetCurrentTriangle(2);
   }
 
-  TSurfaceHistory history_;
+  TSetHistory history_;
 };
 
 struct THistoryCase {
@@ -181,7 +181,7 @@ std::size_t OneCoordinateBytes() {
   return model::ChangeBytes(model::ChangeBetween(before, after));
 }
 
-void EditHeight(TSurfaceHistory& history, std::size_t step, std::vector<std::size_t>& forgotten) {
+void EditHeight(TSetHistory& history, std::size_t step, std::vector<std::size_t>& forgotten) {
   forgotten.push_back(history.Edit(
       [step] { model::SetCoordinate(1, 1, model::TCoordinate::H, static_cast<double>(step)); }));
 }
@@ -289,7 +289,7 @@ TEST_F(TGridTest, TwoThousandDeletesAreAllUndoneBitForBit) {
   constexpr int kDeletes = 2000;
   constexpr std::size_t kMegabyte = std::size_t{1} << 20U;
   constexpr std::size_t kEvery = 37;  // the sets looked at on the way back
-  TSurfaceHistory history;
+  TSetHistory history;
   std::map<std::size_t, TStoredSet> sets{{0, StoredSet()}};
   for (int deletes = 0; deletes < kDeletes;) {
     if (model::TriangleCount == 0) {
@@ -336,7 +336,7 @@ class TBudgetTest : public THistoryTest, public ::testing::WithParamInterface<TB
 TEST_P(TBudgetTest, ForgetsTheOldestStepsAndSaysSo) {
   const TBudgetCase& c = GetParam();
   const std::size_t stepBytes = OneCoordinateBytes();
-  TSurfaceHistory history(c.stepsInBudget * stepBytes);
+  TSetHistory history(c.stepsInBudget * stepBytes);
   std::vector<TStoredSet> sets;
   std::vector<std::size_t> forgotten;
   for (std::size_t step = 0; step < kBudgetEdits; ++step) {
@@ -358,7 +358,7 @@ INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TBudgetTest, ::testing::ValuesIn(kBudge
 TEST_F(THistoryTest, OneLargeStepForgetsSeveralSmallOnes) {
   constexpr std::size_t kSmallSteps = 4;
   const std::size_t budget = kSmallSteps * OneCoordinateBytes();
-  TSurfaceHistory history(budget);
+  TSetHistory history(budget);
   std::vector<TStoredSet> sets;
   std::vector<std::size_t> forgotten;
   for (std::size_t step = 0; step < kSmallSteps; ++step) {
@@ -465,7 +465,7 @@ void RunOperation(THistory& history, const TOperation& operation,
         break;
       case TOperationKind::Swap:
         history.Edit([first, second] {
-          model::SwapEdge(AnyNumber(first), Below(second, model::kEdgesPerTriangle + 2));
+          model::SwapEdge(AnyNumber(first), Below(second, model::kVerticesPerTriangle + 2));
         });
         break;
       case TOperationKind::Paste:
@@ -532,7 +532,7 @@ TEST_P(TDifferentialTest, BehavesAsWholeSnapshotsDo) {
   const std::vector<TTriangle> lifted = Grid(c.columns, c.rows, 1.0);
   pool.insert(pool.end(), lifted.begin(), lifted.end());
   Enter(grid);
-  TSurfaceHistory history;
+  TSetHistory history;
   TSnapshotHistory reference;
   std::mt19937 random(c.seed);
   for (int index = 0; index < c.operations; ++index) {

@@ -1,0 +1,21 @@
+// The cross product of three plan points, exact but for one last rounding into 80 bits.
+#pragma once
+
+#include "model/geometry/plan_point.h"
+#include "model/numbers/extended.h"
+
+namespace model {
+
+// (b − a) × (c − a), the Z component of the cross product, twice the signed plan area of the
+// triangle a, b, c (positive when a, b, c turn anticlockwise). The products and sums are exact:
+// each product of two coordinates is split into two doubles with a fused multiply-add and the
+// twelve parts are summed without error, after a scaling by a power of two that keeps the
+// products in range; only the last step, adding the exact parts in 80 bits, rounds. So the result
+// is 0 exactly when the three points lie on one line, has the true sign always, and its error is
+// far below one unit in the last place of a 64-bit real. Exact while no nonzero coordinate is
+// below 2^-480 of the largest of the six; so small a coordinate is as good as 0 beside it.
+//   (0,0), (1,0), (0,1) -> 1; (0,0), (0,1), (1,0) -> −1; (1,1), (3,3), (2,2) -> 0;
+//   (2^-70, 0), (1,1), (2,2) -> −2^-70, where 80-bit differences would already have lost it.
+[[nodiscard]] TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c);
+
+}  // namespace model
