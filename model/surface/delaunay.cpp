@@ -277,15 +277,25 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners,
   std::vector<int> rank(vertices.size());
   for (std::size_t r = 0; r < byYX.size(); ++r) rank[byYX[r]] = static_cast<int>(r);
 
+  // The triangles go into buckets by their first rank, counted first, and each bucket, a few
+  // triangles around one vertex, is sorted alone: linear but for those few.
   using TRanks = std::array<int, kCorners>;
-  std::vector<TRanks> ranked;
-  ranked.reserve(corners.size() / kCorners);
-  for (std::size_t edge = 0; edge < corners.size(); edge += kCorners) {
+  const std::size_t count = corners.size() / kCorners;
+  std::vector<TRanks> rotated(count);
+  std::vector<int> bucketEnd(vertices.size() + 1, 0);
+  for (std::size_t t = 0; t < count; ++t) {
+    const std::size_t edge = kCorners * t;
     TRanks ranks{rank[corners[edge]], rank[corners[edge + 1]], rank[corners[edge + 2]]};
     std::rotate(ranks.begin(), std::min_element(ranks.begin(), ranks.end()), ranks.end());
-    ranked.push_back(ranks);
+    rotated[t] = ranks;
+    ++bucketEnd[ranks[0] + 1];
   }
-  std::sort(ranked.begin(), ranked.end());
+  std::partial_sum(bucketEnd.begin(), bucketEnd.end(), bucketEnd.begin());
+  std::vector<TRanks> ranked(count);
+  for (const TRanks& ranks : rotated) ranked[bucketEnd[ranks[0]]++] = ranks;
+  for (std::size_t v = 0, start = 0; v < vertices.size(); start = bucketEnd[v++]) {
+    std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
+  }
 
   std::vector<TTriangle> triangles;
   triangles.reserve(ranked.size());
