@@ -1,5 +1,5 @@
-// The Delaunay triangulation of survey points beside GEOS's on the same points, in the same run:
-// 500 random survey points, and a 22 × 23 grid, whose every in-circle test is a tie.
+// The Delaunay triangulation of survey points beside GEOS's and CGAL's on the same points, in the
+// same run: 500 random survey points, and a 22 × 23 grid, whose every in-circle test is a tie.
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
 
@@ -7,6 +7,8 @@
 #include <random>
 #include <vector>
 
+#include "cgal_delaunay.h"
+#include "model/plan/plan_geometry.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
 #include "random_triangles.h"
@@ -74,5 +76,23 @@ void BM_GeosDelaunay(benchmark::State& state) {
   GEOS_finish_r(context);
 }
 BENCHMARK(BM_GeosDelaunay)->DenseRange(Survey, Grid)->Unit(benchmark::kMicrosecond);
+
+// CGAL's Delaunay_triangulation_2 on the Epick kernel, its exact predicates behind a static double
+// filter. Its points are copied into CGAL's own type inside the timing, which a range insertion
+// does anyway before its spatial sort.
+void BM_CgalDelaunay(benchmark::State& state) {
+  const std::vector<model::TSurveyPoint> points = Points(state);
+  state.SetLabel(kPointSetNames[state.range(0)]);
+  std::vector<model::TPlanPoint> plan;
+  plan.reserve(points.size());
+  for (const model::TSurveyPoint& point : points) plan.push_back({point.vertex.X, point.vertex.Y});
+  std::size_t triangles = 0;
+  for (auto _ : state) {
+    triangles = bench::CgalDelaunayTriangleCount(plan);
+    benchmark::DoNotOptimize(triangles);
+  }
+  state.counters["triangles"] = static_cast<double>(triangles);
+}
+BENCHMARK(BM_CgalDelaunay)->DenseRange(Survey, Grid)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -13,8 +13,10 @@ TRIANGLE_BUILD_PACKAGES=(
   qt6-translations-l10n
 )
 # The model suites and the benchmarks; GEOS is the triangulation's peer there, never the program's.
+# CGAL (header-only; it brings GMP and MPFR) is a peer for the benchmarks only.
 TRIANGLE_TEST_PACKAGES=(
   libgtest-dev libgmock-dev libbenchmark-dev libgeos-dev
+  libcgal-dev
 )
 # The libFuzzer build; libclang-rt-dev follows the release's default clang.
 TRIANGLE_FUZZ_PACKAGES=(

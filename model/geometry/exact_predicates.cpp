@@ -18,26 +18,28 @@ namespace {
 
 // Why the bounds below always hold: Shewchuk's proofs ("Adaptive Precision Floating-Point
 // Arithmetic and Fast Robust Geometric Predicates", 1997) need only rounding to nearest with a
-// unit roundoff u and no overflow or underflow. Every coordinate is 0 or of magnitude 2^-1074 to
-// 2^1024, denormals included, so a difference of two is 0 or of 2^-1074 to 2^1025, and every
-// later value is a product or sum of such pieces, at most of degree four: nonzero, it lies
-// between 2^-4500 (2^-1074 four times over, less 63 bits for each of the few roundings that can
-// coarsen a value's last place) and 2^4110. The 80-bit format holds normal numbers from 2^-16382
-// to 2^16384, so nothing ever overflows or underflows: each operation rounds with a relative error
-// of at most u, and a value rounds to 0 only when it is exactly 0.
-// Shewchuk's first-stage bounds, 3u + 16u² and 10u + 96u² of the permanent (the determinant with
-// every term's magnitude), each raised by u so that the rounding of bound · permanent itself
-// cannot make the bound too small.
+// unit roundoff u and no overflow or underflow. Magnitudes, when nonzero:
+//   a coordinate (denormals included)          2^-1074 .. 2^1024
+//   a difference of two                        2^-1074 .. 2^1025
+//   a product or sum of them, degree <= 4      2^-4500 .. 2^4110  (63 bits lost per rounding)
+//   a normal 80-bit number                     2^-16382 .. 2^16384
+// so nothing overflows or underflows: each operation rounds with a relative error of at most u,
+// and a value rounds to 0 only when it is exactly 0.
+// Shewchuk's first-stage bounds on the error, in units of the permanent (the determinant with
+// every term's magnitude), each raised by u for the rounding of bound · permanent itself:
+//   orientation    3u + 16u²  ->  4u
+//   in-circle     10u + 96u²  -> 11u
 constexpr TExtended kOrientationBound = 4 * kUnitRoundoff;
 constexpr TExtended kInCircleBound = 11 * kUnitRoundoff;
 
-// Where the differences are small integers of the points' common unit 2^e, the 80-bit
-// evaluation makes no rounding at all, so its sign is exact even when the bound cannot tell it
-// (ties, such as four corners of a grid square): a rounded difference below 2^(e + bits) has an
-// exact value that is a multiple of 2^e below that, at most `bits` bits wide, which 64 bits hold
-// exactly; in units of 2^2e the cross product of two such is then below 2^(2·31 + 1) for the
-// orientation, and in units of 2^4e each lifted term below 2^(2·15 + 1) · 2^(2·15 + 1) and their
-// sum below 3 · 2^62, all integers below 2^64.
+// Where every rounded difference is below 2^(e + bits), 2^e the points' common unit, the 80-bit
+// evaluation rounds nowhere, so its sign is exact even where the bound cannot tell it (ties, such
+// as four corners of a grid square): the exact difference, a multiple of 2^e below that, is an
+// integer of at most `bits` bits, and then
+//   orientation, 31 bits   cross product < 2^(2·31 + 1)              in units of 2^2e
+//   in-circle, 15 bits     lifted terms < 2^(2·15 + 1) · 2^(2·15 + 1),
+//                          their sum < 3 · 2^62                      in units of 2^4e
+// all integers below 2^64, which the 80-bit significand holds.
 constexpr int kExactOrientationBits = 31;
 constexpr int kExactInCircleBits = 15;
 

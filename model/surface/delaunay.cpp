@@ -15,6 +15,7 @@
 
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
+#include "model/geometry/fast_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/geometry/triangle_order.h"
 #include "model/triangle_store.h"
@@ -32,6 +33,18 @@ bool LessByXY(const TVertex& left, const TVertex& right) {
 
 bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return left.X == right.X && left.Y == right.Y;
+}
+
+// The exact predicates, most of them decided inline in doubles.
+[[gnu::always_inline]] inline int SignOfTurn(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  const int sign = FastOrientation(a, b, c);
+  return sign != kUndecidedSign ? sign : Orientation(a, b, c);
+}
+
+[[gnu::always_inline]] inline int SignInCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c,
+                                               TPlanPoint d) {
+  const int sign = FastInCircle(a, b, c, d);
+  return sign != kUndecidedSign ? sign : InCircle(a, b, c, d);
 }
 
 // The distinct points, sorted by X, then Y.
@@ -88,7 +101,7 @@ std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   const auto addChain = [&chain, &count](auto first, auto last) {
     chain.clear();
     for (; first != last; ++first) {
-      while (chain.size() >= 2 && Orientation(chain[chain.size() - 2], chain.back(), *first) < 0) {
+      while (chain.size() >= 2 && SignOfTurn(chain[chain.size() - 2], chain.back(), *first) < 0) {
         chain.pop_back();
       }
       chain.push_back(*first);
@@ -103,7 +116,7 @@ std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
 // The first point off the line of the first two; none when all lie on one line.
 std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   for (std::size_t i = 2; i < sorted.size(); ++i) {
-    if (Orientation(sorted[0], sorted[1], sorted[i]) != 0) return static_cast<int>(i);
+    if (SignOfTurn(sorted[0], sorted[1], sorted[i]) != 0) return static_cast<int>(i);
   }
   return std::nullopt;
 }
@@ -165,7 +178,7 @@ class TSweep {
   // Triangles from each segment of points 0..apex-1 on one line to the apex off it: the only
   // triangulation of such points, so nothing needs flipping.
   void StartFan(int apex) {
-    const bool left = Orientation(points_[0], points_[1], points_[apex]) > 0;
+    const bool left = SignOfTurn(points_[0], points_[1], points_[apex]) > 0;
     int shared = kNone;  // the half-edge to the apex of the segment before
     for (int i = 0; i + 1 < apex; ++i) {
       const int edge = left ? AddTriangle(i, i + 1, apex) : AddTriangle(i + 1, i, apex);
@@ -182,7 +195,7 @@ class TSweep {
   }
 
   [[nodiscard]] bool Visible(int from, int to, int point) const {
-    return Orientation(points_[from], points_[to], points_[point]) < 0;
+    return SignOfTurn(points_[from], points_[to], points_[point]) < 0;
   }
 
   // Joins the point to the hull edges it sees strictly, a run that includes an edge of the
@@ -229,7 +242,8 @@ class TSweep {
       const int bPrevious = Previous(b);
       const int p = corners_[aPrevious];
       const int q = corners_[bPrevious];
-      if (InCircle(points_[corners_[a]], points_[corners_[aNext]], points_[p], points_[q]) <= 0) {
+      if (SignInCircle(points_[corners_[a]], points_[corners_[aNext]], points_[p], points_[q]) <=
+          0) {
         continue;
       }
       corners_[a] = q;
@@ -264,15 +278,25 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners,
   std::vector<int> rank(vertices.size());
   for (std::size_t r = 0; r < byYX.size(); ++r) rank[byYX[r]] = static_cast<int>(r);
 
+  // The triangles go into buckets by their first rank, counted first, and each bucket, a few
+  // triangles around one vertex, is sorted alone: linear but for those few.
   using TRanks = std::array<int, kVerticesPerTriangle>;
-  std::vector<TRanks> ranked;
-  ranked.reserve(corners.size() / kVerticesPerTriangle);
-  for (std::size_t edge = 0; edge < corners.size(); edge += kVerticesPerTriangle) {
+  const std::size_t count = corners.size() / kVerticesPerTriangle;
+  std::vector<TRanks> rotated(count);
+  std::vector<int> bucketEnd(vertices.size() + 1, 0);
+  for (std::size_t t = 0; t < count; ++t) {
+    const std::size_t edge = kVerticesPerTriangle * t;
     TRanks ranks{rank[corners[edge]], rank[corners[edge + 1]], rank[corners[edge + 2]]};
     RotateToLowest(ranks);
-    ranked.push_back(ranks);
+    rotated[t] = ranks;
+    ++bucketEnd[ranks[0] + 1];
   }
-  std::sort(ranked.begin(), ranked.end());
+  std::partial_sum(bucketEnd.begin(), bucketEnd.end(), bucketEnd.begin());
+  std::vector<TRanks> ranked(count);
+  for (const TRanks& ranks : rotated) ranked[bucketEnd[ranks[0]]++] = ranks;
+  for (std::size_t v = 0, start = 0; v < vertices.size(); start = bucketEnd[v++]) {
+    std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
+  }
 
   std::vector<TTriangle> triangles;
   triangles.reserve(ranked.size());

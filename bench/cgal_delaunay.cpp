@@ -1,0 +1,32 @@
+// CGAL's Delaunay triangulation of plan points, the benchmarks' second peer; CGAL's heavy headers
+// are compiled here alone.
+#include "cgal_delaunay.h"
+
+#include <CGAL/Delaunay_triangulation_2.h>
+#include <CGAL/Exact_predicates_inexact_constructions_kernel.h>
+
+#include <cstddef>
+#include <span>
+#include <vector>
+
+#include "model/plan/plan_geometry.h"
+
+namespace bench {
+
+namespace {
+
+using TKernel = CGAL::Exact_predicates_inexact_constructions_kernel;
+using TTriangulation = CGAL::Delaunay_triangulation_2<TKernel>;
+
+}  // namespace
+
+std::size_t CgalDelaunayTriangleCount(std::span<const model::TPlanPoint> points) {
+  std::vector<TKernel::Point_2> cgalPoints;
+  cgalPoints.reserve(points.size());
+  for (const model::TPlanPoint& point : points) cgalPoints.emplace_back(point.x, point.y);
+  // The range insertion is CGAL's fast path: it sorts the points along a Hilbert curve first.
+  const TTriangulation triangulation(cgalPoints.begin(), cgalPoints.end());
+  return triangulation.number_of_faces();
+}
+
+}  // namespace bench
