@@ -68,21 +68,17 @@ void TForm1::SwapTriangleEdge(int triangle, int edge) {
   });
 }
 
-// The grid is stored first here too: what was typed joins the set that «Повторить» brings back.
-void TForm1::UndoEdit() {
-  RunGuarded([this] {
-    if (!history_.CanUndo()) return;
-    Refresh();
-    history_.Undo();
-    FollowSetChange();
-  });
-}
+void TForm1::UndoEdit() { StepHistory(&model::TSetHistory::CanUndo, &model::TSetHistory::Undo); }
 
-void TForm1::RedoEdit() {
-  RunGuarded([this] {
-    if (!history_.CanRedo()) return;
+void TForm1::RedoEdit() { StepHistory(&model::TSetHistory::CanRedo, &model::TSetHistory::Redo); }
+
+// The grid is stored first here too: what was typed joins the set that «Повторить» brings back.
+void TForm1::StepHistory(bool (model::TSetHistory::*can)() const,
+                         void (model::TSetHistory::*step)()) {
+  RunGuarded([this, can, step] {
+    if (!(history_.*can)()) return;
     Refresh();
-    history_.Redo();
+    (history_.*step)();
     FollowSetChange();
   });
 }
