@@ -54,6 +54,13 @@ bool IsBacktab(const QEvent* event) {
   return keyEvent->key() == Qt::Key_Backtab || keyEvent->modifiers().testFlag(Qt::ShiftModifier);
 }
 
+// A cell shows another text than ShowValue wrote once the user has typed, deleted or pasted in it;
+// a cell given no value stands for none.
+bool IsEditedCell(const QTableWidgetItem& cell) {
+  const QVariant shown = cell.data(kShownTextRole);
+  return !shown.isValid() || cell.text() != shown.toString();
+}
+
 // The data cells in the grid's numbering: x is the column, y the row, both from 1.
 QRect CellArea(const QModelIndex& index) { return {index.column() + 1, index.row() + 1, 1, 1}; }
 
@@ -217,15 +224,12 @@ void TTriangleGrid::ClearCells() {
 }
 
 bool TTriangleGrid::IsEdited(model::TCoordinatePlace place) const {
-  const QTableWidgetItem* cell = Cell(place);
-  const QVariant shown = cell->data(kShownTextRole);
-  return !shown.isValid() || cell->text() != shown.toString();
+  return IsEditedCell(*Cell(place));
 }
 
 QString TTriangleGrid::CopiedText(int column, int row) const {
   const QTableWidgetItem* cell = Cell(column, row);
-  const QVariant shown = cell->data(kShownTextRole);
-  if (!shown.isValid() || cell->text() != shown.toString()) return cell->text();
+  if (IsEditedCell(*cell)) return cell->text();
   const auto value = std::bit_cast<double>(cell->data(kShownValueRole).value<quint64>());
   return FromUtf8(model::FormatRealRoundTrip(value));
 }
