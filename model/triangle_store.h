@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <string_view>
 
 namespace model {
@@ -67,10 +68,14 @@ struct TTriangle {
 [[nodiscard]] constexpr int EdgeEnd(int edge) { return edge % kVerticesPerTriangle + 1; }
 
 // A survey point as pasted: its coordinates and the text's row it came from, numbered as
-// ETableError numbers rows, for messages.
+// ETableError numbers rows, for messages; the point's own number from the table, if it has one,
+// names it in messages too. Points with the same non-empty line are, in row order, the corners of
+// one breakline.
 struct TSurveyPoint {
   TVertex vertex;
   std::size_t row = 0;
+  std::string name;
+  std::string line;
 };
 
 // Triangles 1..MaxTriangles. Any other number throws ERangeError, so nothing

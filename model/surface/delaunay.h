@@ -3,16 +3,27 @@
 
 #include <cstddef>
 #include <span>
+#include <string>
 #include <vector>
 
+#include "model/geometry/plan_point.h"
 #include "model/triangle_store.h"
 
 namespace model {
+
+// An edge of the surface that lies on a breakline, its ends in plan, and the line's name.
+struct TBreaklineEdge {
+  TPlanPoint from;
+  TPlanPoint to;
+  std::string line;
+};
 
 struct TSurface {
   std::vector<TTriangle> triangles;
   std::size_t pointCount = 0;  // distinct points used, every one a vertex
   std::size_t mergedRows = 0;  // rows that repeated an earlier row's X, Y and H and were merged
+  std::size_t lineCount = 0;   // breaklines kept
+  std::vector<TBreaklineEdge> lineEdges;
 };
 
 // The Delaunay triangulation in plan (X, Y) of the distinct points, H carried along; the points

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "model/geometry/plan_ring.h"
 #include "model/text/decimal_separator.h"
 #include "model/triangle_store.h"
 
@@ -14,11 +15,13 @@ namespace model {
 // The name of a coordinate's column in a table row: its axis and its vertex, "X1" .. "H3".
 [[nodiscard]] std::string TableColumnName(TCoordinatePlace place);
 
-// A pasted table: rows of nine numbers are triangles, rows of three (X, Y, H) survey points; the
+// A pasted table: rows of nine numbers are triangles, rows of three (X, Y, H) survey points, rows
+// of two (X, Y) the corners of a site boundary's rings, a blank row starting the next ring; the
 // one list that the table fills is not empty.
 struct TPastedTable {
   std::vector<TTriangle> triangles;
   std::vector<TSurveyPoint> points;
+  std::vector<TPlanRing> rings;
 };
 
 // Rows and cells split as SplitCellBlock splits them. Blank rows (nothing but spaces and

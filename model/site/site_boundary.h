@@ -1,0 +1,36 @@
+// The site boundary: an outer ring less its holes, checked exactly, and the one the set has now.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "model/geometry/plan_ring.h"
+
+namespace model {
+
+// A checked boundary: rings[0] the outer ring, every later one a hole. Each ring holds at least 3
+// distinct corners, not all on one line, no corner repeated one after the other (nor the last as
+// the first), and runs anticlockwise whatever way it was given; the rows stay with the corners.
+// The region is the closed outer ring less the open insides of the holes.
+struct TSiteBoundary {
+  std::vector<TPlanRing> rings;
+};
+
+// The boundary of these rings, as pasted: repeated successive corners are dropped (a last corner
+// equal to the first too), and every ring is turned anticlockwise. Refusals, each an
+// EBoundaryError naming the ring (from 1) and its rows, decided exactly:
+//   fewer than 3 distinct corners, or all of them on one line;
+//   a ring whose edges cross or touch other than at their shared corner;
+//   two rings that cross or touch;
+//   a hole not inside the outer ring, or a hole inside another hole.
+[[nodiscard]] TSiteBoundary MakeSiteBoundary(std::span<const TPlanRing> rings);
+
+// The boundary the set has now, none at start; shared, so that a history step holds it without a
+// copy. Setting it moves StoreRevision, as a change of the store does.
+using TBoundaryHandle = std::shared_ptr<const TSiteBoundary>;
+[[nodiscard]] const TBoundaryHandle& CurrentSiteBoundary();
+void SetSiteBoundary(TBoundaryHandle boundary);
+
+}  // namespace model
