@@ -17,6 +17,8 @@ struct TNounForms {
 inline constexpr TNounForms kNumberNoun{"число", "числа", "чисел"};
 inline constexpr TNounForms kPointNoun{"точка", "точки", "точек"};
 inline constexpr TNounForms kTriangleNoun{"треугольник", "треугольника", "треугольников"};
+inline constexpr TNounForms kCornerNoun{"вершина", "вершины", "вершин"};
+inline constexpr TNounForms kHoleNoun{"отверстие", "отверстия", "отверстий"};
 // After «не больше», which asks for the genitive: "не больше 21 знака", "не больше 3 знаков".
 inline constexpr TNounForms kCharacterGenitiveNoun{"знака", "знаков", "знаков"};
 

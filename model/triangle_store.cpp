@@ -126,4 +126,6 @@ void SetCurrentTriangle(std::int32_t number) {
 
 std::uint64_t StoreRevision() { return Revision; }
 
+void MarkStoreChanged() { ++Revision; }
+
 }  // namespace model

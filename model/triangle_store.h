@@ -74,8 +74,8 @@ struct TTriangle {
 struct TSurveyPoint {
   TVertex vertex;
   std::size_t row = 0;
-  std::string name;
-  std::string line;
+  std::string name{};
+  std::string line{};
 };
 
 // Triangles 1..MaxTriangles. Any other number throws ERangeError, so nothing
@@ -124,5 +124,8 @@ void SetCurrentTriangle(std::int32_t number);
 // change". A record written directly through Triangles, or a counter assigned directly, does not
 // count.
 [[nodiscard]] std::uint64_t StoreRevision();
+// Moves StoreRevision for a change of what the set holds beside its triangles (its site
+// boundary), so that the same one test tells every view that it is stale.
+void MarkStoreChanged();
 
 }  // namespace model

@@ -3,6 +3,8 @@
 #include "model/set/set_edits.h"
 
 #include <algorithm>
+#include <cassert>
+#include <cstdint>
 
 #include "model/errors.h"
 #include "model/geometry/plan_point.h"
@@ -63,6 +65,25 @@ void DeleteTriangle(int number) {
   for (int moved = number; moved < TriangleCount; ++moved) Store(moved, Triangles[moved + 1]);
   SetTriangleCount(TriangleCount - 1);
   SetCurrentTriangle(std::min(number, TriangleCount));
+}
+
+void DeleteTriangles(std::span<const std::size_t> indices) {
+  assert(std::is_sorted(indices.begin(), indices.end()));
+  const auto current = static_cast<std::size_t>(CurrentTriangle);
+  auto gone = indices.begin();
+  std::int32_t kept = 0;
+  std::int32_t newCurrent = 0;
+  for (std::size_t index = 0; index < static_cast<std::size_t>(TriangleCount); ++index) {
+    if (gone != indices.end() && *gone == index) {
+      ++gone;
+      continue;
+    }
+    Store(++kept, Triangles[static_cast<int>(index) + 1]);
+    if (newCurrent == 0 && index + 1 >= current && current != 0) newCurrent = kept;
+  }
+  assert(gone == indices.end() && "an index beyond the set");
+  SetTriangleCount(kept);
+  SetCurrentTriangle(newCurrent != 0 ? newCurrent : kept);
 }
 
 int EdgeNeighbour(int triangle, int edge) {

@@ -2,6 +2,9 @@
 // swapping the diagonal shared by two neighbours.
 #pragma once
 
+#include <cstddef>
+#include <span>
+
 #include "model/triangle_store.h"
 
 namespace model {
@@ -11,6 +14,11 @@ namespace model {
 // that followed the deleted one), else the new last one, else 0. Another number throws ERangeError
 // and changes nothing. {A, B, C} less 1 -> {B, C}, current 1; less 3 -> {A, B}, current 2.
 void DeleteTriangle(int number);
+// Removes the triangles at these indices from 0 (ascending, each below TriangleCount; checked with
+// assert) in one go: the others move up, bit for bit and in their order. CurrentTriangle becomes
+// the current triangle's new number when it stays, else the number of the first one after it that
+// stays, else the new last one, else 0. {A, B, C, D} less {0, 2}, current 3 -> {B, D}, current 2.
+void DeleteTriangles(std::span<const std::size_t> indices);
 
 // The triangle across edge `edge` of triangle `triangle` (edge k runs from vertex k to vertex
 // EdgeEnd(k)): the lowest other number 1..TriangleCount whose vertices include both ends of the

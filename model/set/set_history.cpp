@@ -27,7 +27,8 @@ bool SameTriangle(const TTriangle& a, const TTriangle& b) { return SameTriangles
 
 // The set with the run `gone` at `at` replaced by `come`, built at its final size in one go.
 TSetSnapshot Spliced(const TSetSnapshot& set, std::size_t at, const std::vector<TTriangle>& gone,
-                     const std::vector<TTriangle>& come, std::int32_t current) {
+                     const std::vector<TTriangle>& come, std::int32_t current,
+                     TBoundaryHandle boundary) {
   const std::vector<TTriangle>& from = set.triangles;
   assert(at + gone.size() <= from.size() && "a change applied to another set");
   const auto start = from.begin() + static_cast<std::ptrdiff_t>(at);
@@ -38,15 +39,17 @@ TSetSnapshot Spliced(const TSetSnapshot& set, std::size_t at, const std::vector<
   spliced.triangles.insert(spliced.triangles.end(),
                            start + static_cast<std::ptrdiff_t>(gone.size()), from.end());
   spliced.current = current;
+  spliced.boundary = std::move(boundary);
   return spliced;
 }
 
 // Applying and reverting are one move in opposite directions. The records lie before the run, so
 // the splice leaves their positions where they were.
 TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forward) {
-  TSetSnapshot to =
-      forward ? Spliced(from, change.at, change.removed, change.inserted, change.currentAfter)
-              : Spliced(from, change.at, change.inserted, change.removed, change.currentBefore);
+  TSetSnapshot to = forward ? Spliced(from, change.at, change.removed, change.inserted,
+                                      change.currentAfter, change.boundaryAfter)
+                            : Spliced(from, change.at, change.inserted, change.removed,
+                                      change.currentBefore, change.boundaryBefore);
   for (const TSetChange::TRecord& record : change.records) {
     assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
     to.triangles.at(record.position) = forward ? record.after : record.before;
@@ -63,16 +66,19 @@ TSetSnapshot TakeSnapshot() {
     snapshot.triangles.push_back(Triangles[number]);
   }
   snapshot.current = CurrentTriangle;
+  snapshot.boundary = CurrentSiteBoundary();
   return snapshot;
 }
 
 void RestoreSnapshot(const TSetSnapshot& snapshot) {
   ReplaceTriangles(snapshot.triangles);
   SetCurrentTriangle(snapshot.current);
+  SetSiteBoundary(snapshot.boundary);
 }
 
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
-  return a.current == b.current && a.triangles.size() == b.triangles.size() &&
+  return a.current == b.current && a.boundary == b.boundary &&
+         a.triangles.size() == b.triangles.size() &&
          SameTriangles(a.triangles.data(), b.triangles.data(), a.triangles.size());
 }
 
@@ -102,6 +108,8 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   change.inserted.assign(to.begin() + static_cast<std::ptrdiff_t>(change.at), toEnd);
   change.currentBefore = before.current;
   change.currentAfter = after.current;
+  change.boundaryBefore = before.boundary;
+  change.boundaryAfter = after.boundary;
   return change;
 }
 

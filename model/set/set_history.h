@@ -7,21 +7,24 @@
 #include <functional>
 #include <vector>
 
+#include "model/site/site_boundary.h"
 #include "model/triangle_store.h"
 
 namespace model {
 
-// The set as the user sees it: triangles 1..TriangleCount (their count is the size) and the
-// current triangle. The records beyond the count are not part of it.
+// The set as the user sees it: triangles 1..TriangleCount (their count is the size), the
+// current triangle and the site boundary. The records beyond the count are not part of it.
 struct TSetSnapshot {
   std::vector<TTriangle> triangles;
   std::int32_t current = 0;
+  TBoundaryHandle boundary;
 };
 
 [[nodiscard]] TSetSnapshot TakeSnapshot();
 // Puts the set back bit for bit, through the store's setters, so that StoreRevision moves.
 void RestoreSnapshot(const TSetSnapshot& snapshot);
-// Bit for bit: -0 is not 0, and a NaN equals itself when its bits do.
+// Bit for bit: -0 is not 0, and a NaN equals itself when its bits do; a boundary is the same
+// only as the same shared one, which a step never copies.
 [[nodiscard]] bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b);
 
 // What one step does to the set, with no more of it than changes: the triangles that a common
@@ -42,6 +45,8 @@ struct TSetChange {
   std::vector<TTriangle> inserted;  // after's triangles from `at`, absent before
   std::int32_t currentBefore = 0;
   std::int32_t currentAfter = 0;
+  TBoundaryHandle boundaryBefore;
+  TBoundaryHandle boundaryAfter;
 };
 
 [[nodiscard]] TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after);

@@ -3,6 +3,8 @@
 
 #include <utility>
 
+#include "model/triangle_store.h"
+
 namespace model {
 
 namespace {
@@ -20,6 +22,10 @@ TSiteBoundary MakeSiteBoundary(std::span<const TPlanRing> rings) {
 
 const TBoundaryHandle& CurrentSiteBoundary() { return Current(); }
 
-void SetSiteBoundary(TBoundaryHandle boundary) { Current() = std::move(boundary); }
+void SetSiteBoundary(TBoundaryHandle boundary) {
+  if (boundary == Current()) return;
+  Current() = std::move(boundary);
+  MarkStoreChanged();
+}
 
 }  // namespace model

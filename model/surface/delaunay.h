@@ -23,7 +23,7 @@ struct TSurface {
   std::size_t pointCount = 0;  // distinct points used, every one a vertex
   std::size_t mergedRows = 0;  // rows that repeated an earlier row's X, Y and H and were merged
   std::size_t lineCount = 0;   // breaklines kept
-  std::vector<TBreaklineEdge> lineEdges;
+  std::vector<TBreaklineEdge> lineEdges{};
 };
 
 // The Delaunay triangulation in plan (X, Y) of the distinct points, H carried along; the points

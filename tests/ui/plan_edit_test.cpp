@@ -217,10 +217,13 @@ class TPlanEditTest : public QObject {
       SendMenuRequest(plan, QContextMenuEvent::Keyboard, plan->Canvas()->rect().topLeft());
     }
     QCOMPARE(reader.Shown(), 1);
-    QCOMPARE(entries, QStringList({"Повернуть ребро 1–2  -", "Повернуть ребро 2–3  +",
-                                   "Повернуть ребро 3–1  -", "  +", "Удалить треугольник Del +",
-                                   "Отменить Ctrl+Z +", "Повторить Ctrl+Shift+Z -", "  +",
-                                   "Вставить все треугольники Ctrl+Shift+V +"}));
+    QCOMPARE(
+        entries,
+        QStringList({"Повернуть ребро 1–2  -", "Повернуть ребро 2–3  +", "Повернуть ребро 3–1  -",
+                     "  +", "Удалить треугольник Del +", "Отменить Ctrl+Z +",
+                     "Повторить Ctrl+Shift+Z -", "  +", "Удалить треугольники вне границы  -",
+                     "Удалить клинья по краю  +", "  +", "Вставить все треугольники Ctrl+Shift+V +",
+                     "Убрать границу участка  -"}));
     QCOMPARE(model::TriangleCount, 2);
   }
 
@@ -238,7 +241,7 @@ class TPlanEditTest : public QObject {
     SendMenuRequest(plan, QContextMenuEvent::Mouse, At(plan, {0.5, 0.5}));
     QCOMPARE(reader.Shown(), 1);
     QCOMPARE(entries.first(), QString("Повернуть ребро -"));
-    QCOMPARE(entries.size(), 5);
+    QCOMPARE(entries.size(), 8);
   }
 
   void pasteFromThePlanMenu() {

@@ -31,7 +31,8 @@ void TForm1::actShowPlanExecute() {
     ui::TPlanCommands commands{
         [this](int number) { PickTriangle(number); },
         [this](ui::TPlanEdge edge) { SwapTriangleEdge(edge.triangle, edge.edge); },
-        {actDeleteTriangle, actUndo, actRedo, actPasteAllTriangles}};
+        {actDeleteTriangle, actUndo, actRedo, actPasteAllTriangles, actDeleteOutside,
+         actDeleteSlivers, actRemoveBoundary}};
     planWindow = new ui::TPlanWindow(this, std::move(commands));
     connect(this, &TForm1::StoreChanged, planWindow, &ui::TPlanWindow::StoreChanged);
   }

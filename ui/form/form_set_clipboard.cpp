@@ -37,12 +37,6 @@ constexpr char kPointsNote[] = "Поверхность по точкам: %1 →
 using ui::IntegerText;
 using ui::NewAction;
 
-// "12 точек", "1 треугольник".
-QString Counted(std::size_t count, const model::TNounForms& forms) {
-  return IntegerText(static_cast<std::int32_t>(count)) + ' ' +
-         ui::FromUtf8(model::CountNoun(count, forms));
-}
-
 // What a paste puts in the store, the question before it replaces triangles in use, and the note
 // that the memo shows after it.
 struct TPaste {
@@ -64,8 +58,8 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
                              ? QString()
                              : QString::fromUtf8(kMergedRows)
                                    .arg(IntegerText(static_cast<std::int32_t>(surface.mergedRows)));
-  const QString pointsText = Counted(surface.pointCount, model::kPointNoun);
-  const QString madeText = Counted(surface.triangles.size(), model::kTriangleNoun);
+  const QString pointsText = ui::CountedText(surface.pointCount, model::kPointNoun);
+  const QString madeText = ui::CountedText(surface.triangles.size(), model::kTriangleNoun);
   return {std::move(surface.triangles),
           QString::fromUtf8(kReplaceByPointsQuestion)
               .arg(IntegerText(model::TriangleCount), pointsText, madeText, merged),
@@ -93,6 +87,10 @@ void TForm1::CreateTriangleSetActions() {
 // replaced.
 void TForm1::actPasteAllTrianglesExecute() {
   model::TPastedTable table = model::ReadTable(QGuiApplication::clipboard()->text().toStdString());
+  if (!table.rings.empty()) {
+    PasteSiteBoundary(table.rings);
+    return;
+  }
   const TPaste paste =
       table.points.empty() ? TrianglePaste(std::move(table.triangles)) : PointPaste(table.points);
   if (model::TriangleCount > 0 &&

@@ -18,6 +18,7 @@
 
 #include "model/area/report.h"
 #include "model/errors.h"
+#include "model/site/site_report.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/enter_button.h"
@@ -107,6 +108,7 @@ TForm1::TForm1(QWidget* parent)
   CreateTriangleSetActions();
   CreatePlanAction();
   CreateSurfaceEditActions();
+  CreateSiteActions();
   move(kFormLayout.window.left, kFormLayout.window.top);
   resize(kFormLayout.window.width, kFormLayout.window.height);
   FormCreate();
@@ -333,10 +335,12 @@ void TForm1::btnCalculateClick() {
     if (!text.isEmpty()) memoOutput->setPlainText(text);
   };
   try {
-    model::BuildReport([&text](std::string_view line) {
+    const auto appendLine = [&text](std::string_view line) {
       text += FromUtf8(line);
       text += u'\n';
-    });
+    };
+    model::BuildReport(appendLine);
+    model::AppendSiteReport(appendLine);
   } catch (...) {
     showText();
     throw;

@@ -5,7 +5,9 @@
 #include <QChar>
 #include <QWidget>
 #include <functional>
+#include <span>
 
+#include "model/geometry/plan_ring.h"
 #include "model/set/set_history.h"
 #include "model/triangle_store.h"
 #include "ui/shared/error_box.h"
@@ -57,6 +59,12 @@ class TForm1 : public QWidget {
   QAction* actDeleteTriangle = nullptr;
   QAction* actUndo = nullptr;
   QAction* actRedo = nullptr;
+  // The site boundary's commands: «Убрать границу участка» (also in the grid's context menu),
+  // «Удалить треугольники вне границы» and «Удалить клинья по краю» (the plan's menu); disabled
+  // while there is nothing to act on.
+  QAction* actRemoveBoundary = nullptr;
+  QAction* actDeleteOutside = nullptr;
+  QAction* actDeleteSlivers = nullptr;
 
   // The edits of the set, each guarded and each a step that «Отменить» takes back. The grid is
   // stored first, as «Расчет» stores it, and afterwards the count field, the selector and the
@@ -66,6 +74,9 @@ class TForm1 : public QWidget {
   void SwapTriangleEdge(int triangle, int edge);
   void UndoEdit();
   void RedoEdit();
+  void RemoveSiteBoundary();
+  void DeleteTrianglesOutside();
+  void DeleteEdgeSlivers();
 
  signals:
   // A guarded handler changed the store, its count or the shown triangle.
@@ -107,6 +118,10 @@ class TForm1 : public QWidget {
   void CreateTriangleSetActions();
   void CreatePlanAction();
   void CreateSurfaceEditActions();
+  void CreateSiteActions();
+  void UpdateSiteActions();
+  // Rows of two numbers: the rings become the site boundary, after the question when one is set.
+  void PasteSiteBoundary(std::span<const model::TPlanRing> rings);
   // Makes the edit a step to undo, unless it fails, and has the form follow the set; the memo
   // then shows the note, if any, and a line when the oldest steps had to be forgotten.
   void EditSet(const std::function<void()>& edit, const QString& note = {});

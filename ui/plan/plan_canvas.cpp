@@ -44,10 +44,12 @@ TPlanCanvas::TPlanCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPlanCanvas::SetFacts(const model::TPlanFacts* facts, int current) {
+void TPlanCanvas::SetFacts(const model::TPlanFacts* facts, int current,
+                           const model::TSiteBoundary* boundary) {
   const bool boxChanged = facts_ == nullptr || facts == nullptr || facts_->box != facts->box;
   facts_ = facts;
   current_ = current;
+  boundary_ = boundary;
   if (boxChanged) FitAll();
   update();
 }
@@ -108,7 +110,7 @@ QPoint TPlanCanvas::KeyboardMenuPoint() const {
 void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (facts_ == nullptr) return;
-  PaintPlan(painter, size(), {*facts_, view_, current_});
+  PaintPlan(painter, size(), {*facts_, view_, current_, boundary_});
 }
 
 void TPlanCanvas::resizeEvent(QResizeEvent* event) {

@@ -8,6 +8,7 @@
 
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_view.h"
+#include "model/site/site_boundary.h"
 
 namespace ui {
 
@@ -26,7 +27,8 @@ class TPlanCanvas : public QWidget {
  public:
   explicit TPlanCanvas(QWidget* parent);
 
-  void SetFacts(const model::TPlanFacts* facts, int current);
+  void SetFacts(const model::TPlanFacts* facts, int current,
+                const model::TSiteBoundary* boundary = nullptr);
   [[nodiscard]] const model::TPlanView& View() const { return view_; }
   [[nodiscard]] model::TViewSize ViewSize() const;
   // The triangle under a point of the canvas, 0 for none.
@@ -65,6 +67,7 @@ class TPlanCanvas : public QWidget {
 
   const model::TPlanFacts* facts_ = nullptr;
   int current_ = 0;
+  const model::TSiteBoundary* boundary_ = nullptr;
   model::TPlanView view_;
   bool navigated_ = false;  // the user has zoomed or panned since the last fit
   std::optional<QPointF> pressedAt_;

@@ -49,7 +49,9 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
   menu.addSeparator();
   menu.addActions({actions.deleteTriangle, actions.undo, actions.redo});
   menu.addSeparator();
-  menu.addAction(actions.pasteAll);
+  menu.addActions({actions.deleteOutside, actions.deleteSlivers});
+  menu.addSeparator();
+  menu.addActions({actions.pasteAll, actions.removeBoundary});
   menu.exec(globalPosition);
 }
 

@@ -36,7 +36,12 @@ struct TPlanSetActions {
   QAction* undo = nullptr;
   QAction* redo = nullptr;
   QAction* pasteAll = nullptr;
-  [[nodiscard]] QList<QAction*> All() const { return {deleteTriangle, undo, redo, pasteAll}; }
+  QAction* deleteOutside = nullptr;
+  QAction* deleteSlivers = nullptr;
+  QAction* removeBoundary = nullptr;
+  [[nodiscard]] QList<QAction*> All() const {
+    return {deleteTriangle, undo, redo, pasteAll, deleteOutside, deleteSlivers, removeBoundary};
+  }
 };
 
 using TSwapEdge = std::function<void(TPlanEdge edge)>;

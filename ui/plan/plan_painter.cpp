@@ -5,6 +5,7 @@
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
@@ -65,6 +66,7 @@ class TPlanPainter {
     }
     painter_.setRenderHint(QPainter::Antialiasing, true);
     PaintTriangles();
+    PaintBoundary();
     PaintNumbers();
     PaintCurrent();
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -77,21 +79,59 @@ class TPlanPainter {
     return ui::Polygon(model::ScreenPolygon(picture_.view, ViewSize(size_), plan.corners, guard_));
   }
 
+  // Under a boundary every triangle is first painted pale, then again in its slope colour
+  // through the region, so that the part outside stays pale.
   void PaintTriangles() {
+    if (picture_.boundary == nullptr) {
+      PaintTriangles(false);
+      return;
+    }
+    PaintTriangles(true);
+    painter_.save();
+    painter_.setClipPath(RegionPath());
+    PaintTriangles(false);
+    painter_.restore();
+  }
+
+  void PaintTriangles(bool pale) {
     const QPen edge(QColor(kEdge), 0);
     const QPen warning(QColor(kPlanWarning), kPlanWarningWidth);
     for (const model::TPlanTriangle& plan : picture_.facts.triangles) {
       const QPolygonF polygon = Polygon(plan);
       if (polygon.isEmpty()) continue;
       if (plan.shape == model::TPlanShape::Filled) {
+        const QColor fill = SlopeColour(plan.slope, picture_.facts.largestSlope);
         painter_.setPen(edge);
-        painter_.setBrush(SlopeColour(plan.slope, picture_.facts.largestSlope));
+        painter_.setBrush(pale ? Blend(fill.rgb(), kPlanBackground, kPlanOutsidePaleness) : fill);
       } else {
         painter_.setPen(warning);
         painter_.setBrush(Qt::NoBrush);
       }
       painter_.drawPolygon(polygon);
     }
+  }
+
+  // The rings as closed subpaths: the holes lie inside the outer ring and apart from each other,
+  // so the odd-even rule leaves them out.
+  [[nodiscard]] QPainterPath RegionPath() const {
+    QPainterPath path;
+    path.setFillRule(Qt::OddEvenFill);
+    for (const model::TPlanRing& ring : picture_.boundary->rings) {
+      QPolygonF polygon;
+      for (const model::TRingCorner& corner : ring) {
+        polygon.append(Point(model::ToPixel(picture_.view, ViewSize(size_), corner.point)));
+      }
+      path.addPolygon(polygon);
+      path.closeSubpath();
+    }
+    return path;
+  }
+
+  void PaintBoundary() {
+    if (picture_.boundary == nullptr) return;
+    painter_.setPen(QPen(QColor(kPlanBoundary), kPlanBoundaryWidth));
+    painter_.setBrush(Qt::NoBrush);
+    painter_.drawPath(RegionPath());
   }
 
   // A number is written only where its whole box lies inside its triangle. Digits share one

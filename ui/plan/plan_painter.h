@@ -7,6 +7,7 @@
 
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_view.h"
+#include "model/site/site_boundary.h"
 
 class QPainter;
 
@@ -18,17 +19,22 @@ inline constexpr QRgb kPlanWarning = 0xFFD7191C;  // vertical, sliver, out of ra
 inline constexpr QRgb kPlanCurrentOutline = 0xFF000000;
 inline constexpr int kPlanCurrentOutlineWidth = 3;
 inline constexpr int kPlanWarningWidth = 2;
+inline constexpr QRgb kPlanBoundary = 0xFF000000;
+inline constexpr int kPlanBoundaryWidth = 3;
+// How far a triangle's part outside the site boundary is washed towards white.
+inline constexpr double kPlanOutsidePaleness = 0.75;
 inline constexpr double kPlanMargin = 24.0;  // pixels kept clear around the fitted set
 
 // The fill for slope factor k on the scale from 1 (flat) to `largest`.
 [[nodiscard]] QColor SlopeColour(double slope, double largest);
 
-// What one picture shows: the facts of the set, the view, and the triangle the grid shows (0 for
-// none).
+// What one picture shows: the facts of the set, the view, the triangle the grid shows (0 for
+// none) and the site boundary, if any.
 struct TPlanPicture {
   const model::TPlanFacts& facts;
   model::TPlanView view;
   int current = 0;
+  const model::TSiteBoundary* boundary = nullptr;
 };
 
 // Paints the picture over the whole of `size`, in the painter's device-independent pixels.

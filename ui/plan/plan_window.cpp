@@ -11,9 +11,11 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <span>
 
 #include "model/errors.h"
+#include "model/site/site_report.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/plan/plan_canvas.h"
@@ -32,6 +34,8 @@ constexpr char kTrueTotal[] = "Фактическая площадь: %1";
 constexpr char kRatio[] = "Отношение: %1";
 constexpr char kCountLine[] = "Треугольников: %1";
 constexpr char kNone[] = "—";
+constexpr char kSiteTotals[] = "В границе участка: %1; в плане: %2";
+constexpr char kTriangleInside[] = "; в границе участка %1, в плане %2";
 constexpr char kPartSeparator[] = "; ";
 
 struct TListCaption {
@@ -55,6 +59,13 @@ QString NumbersText(std::span<const int> numbers) {
   QStringList texts;
   for (const int number : numbers) texts.append(IntegerText(number));
   return texts.join(", ");
+}
+
+// The box grown to hold the point; the point's own box when there is none yet.
+model::TPlanBox Widened(std::optional<model::TPlanBox> box, model::TPlanPoint point) {
+  if (!box) return {point.x, point.y, point.x, point.y};
+  return {std::min(box->left, point.x), std::min(box->bottom, point.y),
+          std::max(box->right, point.x), std::max(box->top, point.y)};
 }
 
 }  // namespace
@@ -104,10 +115,26 @@ void TPlanWindow::StoreChanged() {
 void TPlanWindow::ReadStore() {
   readPending_ = false;
   facts_ = model::CollectPlanFacts();
-  canvas_->SetFacts(&facts_, model::CurrentTriangle);
+  ReadSite();
+  canvas_->SetFacts(&facts_, model::CurrentTriangle, boundary_.get());
   lists_->setText(ListsText());
   lists_->setVisible(!lists_->text().isEmpty());
   ShowSummary();
+}
+
+// The view fits the boundary too, so that a site larger than the set shows whole.
+void TPlanWindow::ReadSite() {
+  boundary_ = model::CurrentSiteBoundary();
+  site_.reset();
+  if (!boundary_) return;
+  for (const model::TRingCorner& corner : boundary_->rings.front()) {
+    facts_.box = Widened(facts_.box, corner.point);
+  }
+  try {
+    site_ = model::SiteTotals(model::TrianglesInUse(), *boundary_);
+  } catch (const model::EOverflow&) {
+    // The status line says so where the figures would stand.
+  }
 }
 
 // The store is read first if it changed since, so that the edge under the pointer is one of the
@@ -154,19 +181,29 @@ QString TPlanWindow::SetLine() const {
   if (facts_.trueTotal && facts_.planTotal) {
     ratio = model::SlopeFactor(*facts_.trueTotal, *facts_.planTotal);
   }
-  return QStringList{Text(kPlanTotal).arg(AreaText(facts_.planTotal)),
-                     Text(kTrueTotal).arg(AreaText(facts_.trueTotal)),
-                     Text(kRatio).arg(RatioText(ratio))}
-      .join(Text(kPartSeparator));
+  QStringList parts{Text(kPlanTotal).arg(AreaText(facts_.planTotal)),
+                    Text(kTrueTotal).arg(AreaText(facts_.trueTotal)),
+                    Text(kRatio).arg(RatioText(ratio))};
+  if (boundary_) {
+    parts.append(
+        site_ ? Text(kSiteTotals).arg(RealText(site_->trueInside), RealText(site_->planInside))
+              : Text(kSiteTotals).arg(AreaText({}), AreaText({})));
+  }
+  return parts.join(Text(kPartSeparator));
 }
 
 QString TPlanWindow::HoveredLine() const {
   if (hovered_ < 1 || hovered_ > static_cast<int>(facts_.triangles.size())) return {};
   const model::TPlanTriangle& plan = facts_.triangles[static_cast<std::size_t>(hovered_ - 1)];
   const bool filled = plan.shape == model::TPlanShape::Filled;
-  return Text(kTriangleLine)
-      .arg(IntegerText(hovered_), AreaText(plan.trueArea), AreaText(plan.planArea),
-           filled ? RealText(plan.slope) : Text(kNone));
+  QString line = Text(kTriangleLine)
+                     .arg(IntegerText(hovered_), AreaText(plan.trueArea), AreaText(plan.planArea),
+                          filled ? RealText(plan.slope) : Text(kNone));
+  if (site_) {
+    const model::TInsideAreas& inside = site_->triangles.at(static_cast<std::size_t>(hovered_ - 1));
+    line += Text(kTriangleInside).arg(RealText(inside.trueArea), RealText(inside.planArea));
+  }
+  return line;
 }
 
 QImage TPlanWindow::Picture() const {
@@ -174,7 +211,8 @@ QImage TPlanWindow::Picture() const {
   QImage image(canvas_->size() * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   QPainter painter(&image);
-  PaintPlan(painter, canvas_->size(), {facts_, canvas_->View(), model::CurrentTriangle});
+  PaintPlan(painter, canvas_->size(),
+            {facts_, canvas_->View(), model::CurrentTriangle, boundary_.get()});
   return image;
 }
 

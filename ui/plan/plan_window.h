@@ -6,8 +6,10 @@
 #include <QString>
 #include <QWidget>
 #include <functional>
+#include <optional>
 
 #include "model/plan/plan_area.h"
+#include "model/site/site_areas.h"
 #include "ui/plan/plan_menu.h"
 
 class QLabel;
@@ -54,12 +56,16 @@ class TPlanWindow : public QWidget {
   void ShowSummary();
   [[nodiscard]] QString SetLine() const;
   [[nodiscard]] QString HoveredLine() const;
+  void ReadSite();
 
   TPlanCommands commands_;
   TPlanCanvas* canvas_ = nullptr;
   QLabel* lists_ = nullptr;
   QLabel* status_ = nullptr;
   model::TPlanFacts facts_;
+  model::TBoundaryHandle boundary_;
+  // The areas inside the boundary; none without one, or when one is beyond the 64-bit range.
+  std::optional<model::TSiteTotals> site_;
   bool readPending_ = false;
   int hovered_ = 0;
 };

@@ -2,9 +2,11 @@
 #pragma once
 
 #include <QString>
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "model/russian_plural.h"
 #include "model/text/integer_text.h"
 #include "model/text/real_format.h"
 
@@ -17,6 +19,12 @@ namespace ui {
 // A count or a number as the window shows it, by FormatInteger.
 [[nodiscard]] inline QString IntegerText(std::int32_t value) {
   return FromUtf8(model::FormatInteger(value));
+}
+
+// A count and its noun in the form that the count asks for: "12 точек", "1 треугольник".
+[[nodiscard]] inline QString CountedText(std::size_t count, const model::TNounForms& forms) {
+  return IntegerText(static_cast<std::int32_t>(count)) + ' ' +
+         FromUtf8(model::CountNoun(count, forms));
 }
 
 // A real as the report and the plan show it, by FormatReal.

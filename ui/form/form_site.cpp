@@ -1,0 +1,130 @@
+// TForm1's site boundary: its paste with the question first, «Убрать границу участка», and the
+// plan's «Удалить треугольники вне границы» and «Удалить клинья по краю», each a step to undo.
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QString>
+#include <cstddef>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "model/area/triangle_area.h"
+#include "model/numbers/exact_sum.h"
+#include "model/russian_plural.h"
+#include "model/set/set_edits.h"
+#include "model/site/edge_slivers.h"
+#include "model/site/site_boundary.h"
+#include "model/site/site_report.h"
+#include "model/triangle_store.h"
+#include "ui/controls/triangle_grid.h"
+#include "ui/form/unMain.h"
+#include "ui/shared/action.h"
+#include "ui/shared/application_identity.h"
+#include "ui/shared/model_text.h"
+
+namespace {
+
+using ui::CountedText;
+using ui::NewAction;
+
+constexpr char kRemoveBoundaryCaption[] = "Убрать границу участка";
+constexpr char kDeleteOutsideCaption[] = "Удалить треугольники вне границы";
+constexpr char kDeleteSliversCaption[] = "Удалить клинья по краю";
+constexpr char kReplaceBoundaryQuestion[] = "Заменить границу участка (%1) новой (%2)?";
+constexpr char kBoundaryNote[] = "Граница участка: %1";
+constexpr char kBoundaryRemovedNote[] = "Граница участка убрана";
+constexpr char kOutsideDeletedNote[] = "Удалено треугольников вне границы: %1";
+constexpr char kNoneOutsideNote[] = "Вне границы участка треугольников нет";
+constexpr char kSliversDeletedNote[] = "Удалено клиньев по краю: %1, их фактическая площадь %2";
+constexpr char kNoSliversNote[] = "Клиньев по краю нет";
+
+// "12 вершин, 1 отверстие": the corners of all rings, and the holes when there are any.
+QString BoundaryText(std::span<const model::TPlanRing> rings) {
+  std::size_t corners = 0;
+  for (const model::TPlanRing& ring : rings) corners += ring.size();
+  QString text = CountedText(corners, model::kCornerNoun);
+  if (rings.size() > 1) text += ", " + CountedText(rings.size() - 1, model::kHoleNoun);
+  return text;
+}
+
+QString Note(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+void TForm1::CreateSiteActions() {
+  actRemoveBoundary = NewAction(this, kRemoveBoundaryCaption, {}, Qt::WindowShortcut);
+  actRemoveBoundary->setObjectName("actRemoveBoundary");
+  connect(actRemoveBoundary, &QAction::triggered, this,
+          [this] { RunGuarded([this] { RemoveSiteBoundary(); }); });
+  actDeleteOutside = NewAction(this, kDeleteOutsideCaption, {}, Qt::WindowShortcut);
+  actDeleteOutside->setObjectName("actDeleteOutside");
+  connect(actDeleteOutside, &QAction::triggered, this,
+          [this] { RunGuarded([this] { DeleteTrianglesOutside(); }); });
+  actDeleteSlivers = NewAction(this, kDeleteSliversCaption, {}, Qt::WindowShortcut);
+  actDeleteSlivers->setObjectName("actDeleteSlivers");
+  connect(actDeleteSlivers, &QAction::triggered, this,
+          [this] { RunGuarded([this] { DeleteEdgeSlivers(); }); });
+  grdTriangle->addAction(actRemoveBoundary);
+  connect(this, &TForm1::StoreChanged, this, &TForm1::UpdateSiteActions);
+  UpdateSiteActions();
+}
+
+void TForm1::UpdateSiteActions() {
+  const bool bounded = model::CurrentSiteBoundary() != nullptr;
+  actRemoveBoundary->setEnabled(bounded);
+  actDeleteOutside->setEnabled(bounded && model::TriangleCount > 0);
+  actDeleteSlivers->setEnabled(model::TriangleCount > 0);
+}
+
+// The rings are checked before the question, so a refused boundary asks nothing and changes
+// nothing; the triangles and the grid's edits stay as they are.
+void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings) {
+  auto boundary = std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary(rings));
+  const QString text = BoundaryText(boundary->rings);
+  if (const model::TBoundaryHandle& present = model::CurrentSiteBoundary()) {
+    const QString question =
+        QString::fromUtf8(kReplaceBoundaryQuestion).arg(BoundaryText(present->rings), text);
+    if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
+  }
+  Refresh();
+  EditSet([&boundary] { model::SetSiteBoundary(std::move(boundary)); },
+          QString::fromUtf8(kBoundaryNote).arg(text));
+}
+
+void TForm1::RemoveSiteBoundary() {
+  if (!model::CurrentSiteBoundary()) return;
+  Refresh();
+  EditSet([] { model::SetSiteBoundary(nullptr); }, Note(kBoundaryRemovedNote));
+}
+
+void TForm1::DeleteTrianglesOutside() {
+  const model::TBoundaryHandle boundary = model::CurrentSiteBoundary();
+  if (!boundary) return;
+  Refresh();
+  const std::vector<std::size_t> outside =
+      model::TrianglesOutside(model::TrianglesInUse(), *boundary);
+  if (outside.empty()) {
+    memoOutput->setPlainText(Note(kNoneOutsideNote));
+    return;
+  }
+  EditSet([&outside] { model::DeleteTriangles(outside); },
+          QString::fromUtf8(kOutsideDeletedNote)
+              .arg(ui::IntegerText(static_cast<std::int32_t>(outside.size()))));
+}
+
+// The slivers' true area is told before they go, summed exactly as «Итого» sums.
+void TForm1::DeleteEdgeSlivers() {
+  Refresh();
+  const std::vector<model::TTriangle> triangles = model::TrianglesInUse();
+  const std::vector<std::size_t> slivers = model::EdgeSlivers(triangles);
+  if (slivers.empty()) {
+    memoOutput->setPlainText(Note(kNoSliversNote));
+    return;
+  }
+  model::TExactSum area;
+  for (const std::size_t index : slivers) area.Add(model::TriangleArea(triangles[index]));
+  const QString note = QString::fromUtf8(kSliversDeletedNote)
+                           .arg(ui::IntegerText(static_cast<std::int32_t>(slivers.size())),
+                                ui::RealText(area.Rounded()));
+  EditSet([&slivers] { model::DeleteTriangles(slivers); }, note);
+}
