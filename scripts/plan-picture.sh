@@ -2,18 +2,26 @@
 # Remakes the README's pictures of the plan window: the real program under Xvfb gets a table with
 # Ctrl+Shift+V, opens «План поверхности» with Ctrl+Shift+P, and copies its picture with Ctrl+C.
 # docs/plan.png: a generated surface of 300 triangles; with --points, docs/surface.png: the surface
-# that the tool builds from 150 generated survey points.
-# Usage: scripts/plan-picture.sh [--points] [PROGRAM]
+# that the tool builds from 150 generated survey points; with --site, docs/site.png: that surface
+# under a parcel's boundary with a building in it.
+# Usage: scripts/plan-picture.sh [--points | --site] [PROGRAM]
 # (default build/app/triangle-area; needs the X packages of scripts/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
-table=surface_table
+tables=(surface_table)
 output=$root/docs/plan.png
-if [ "${1:-}" = --points ]; then
-  table=survey_points
-  output=$root/docs/surface.png
-  shift
-fi
+case ${1:-} in
+  --points)
+    tables=(survey_points)
+    output=$root/docs/surface.png
+    shift
+    ;;
+  --site)
+    tables=(survey_points site_boundary)
+    output=$root/docs/site.png
+    shift
+    ;;
+esac
 program=${1:-$root/build/app/triangle-area}
 source "$root/tests/e2e/x_session.sh"
 
@@ -45,14 +53,25 @@ survey_points() {
   function h(x, y) { return sprintf("%.2f", 100 + 12 * exp(-((x - 80)^2 + (y - 45)^2) / 1800) + 0.05 * y) }'
 }
 
+# A parcel whose corners come from the plan, not from the survey, partly beyond the points, and
+# the building in it as a hole; the last corner repeats the first, as GIS exports write it.
+site_boundary() {
+  printf 'X\tY\n12\t8\n128\t4\n142\t60\n96\t97\n20\t84\n12\t8\n\n70\t30\n95\t30\n95\t48\n70\t48\n'
+}
+
+# paste TABLE: the table on the X clipboard, and Ctrl+Shift+V once the program can read it.
+paste() {
+  "$1" | xclip -selection clipboard -i
+  wait_until clipboard_is "$("$1")" || fail "xclip did not take the clipboard"
+  xdotool key --clearmodifiers ctrl+shift+v
+  wait_until clipboard_is "$("$1")"  # still offered while the program reads it
+}
+
 clipboard_has_image() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
 
 start_x_session
 start_program env -u LC_ALL LC_NUMERIC=C "$program"
-"$table" | xclip -selection clipboard -i
-wait_until clipboard_is "$("$table")" || fail "xclip did not take the clipboard"
-xdotool key --clearmodifiers ctrl+shift+v
-wait_until clipboard_is "$("$table")"  # still offered while the program reads it
+for table in "${tables[@]}"; do paste "$table"; done
 xdotool key --clearmodifiers ctrl+shift+p
 wait_until plan_shows || fail "the plan window did not show"
 plan=$(plan_window)

@@ -25,31 +25,32 @@ bool SameTriangles(const TTriangle* a, const TTriangle* b, std::size_t count) {
 
 bool SameTriangle(const TTriangle& a, const TTriangle& b) { return SameTriangles(&a, &b, 1); }
 
-// The set with the run `gone` at `at` replaced by `come`, built at its final size in one go.
-TSetSnapshot Spliced(const TSetSnapshot& set, std::size_t at, const std::vector<TTriangle>& gone,
-                     const std::vector<TTriangle>& come, std::int32_t current,
-                     TBoundaryHandle boundary) {
-  const std::vector<TTriangle>& from = set.triangles;
+// The triangles with the run `gone` at `at` replaced by `come`, built at their final size in one
+// go.
+std::vector<TTriangle> Spliced(const std::vector<TTriangle>& from, std::size_t at,
+                               const std::vector<TTriangle>& gone,
+                               const std::vector<TTriangle>& come) {
   assert(at + gone.size() <= from.size() && "a change applied to another set");
   const auto start = from.begin() + static_cast<std::ptrdiff_t>(at);
-  TSetSnapshot spliced;
-  spliced.triangles.reserve(from.size() - gone.size() + come.size());
-  spliced.triangles.insert(spliced.triangles.end(), from.begin(), start);
-  spliced.triangles.insert(spliced.triangles.end(), come.begin(), come.end());
-  spliced.triangles.insert(spliced.triangles.end(),
-                           start + static_cast<std::ptrdiff_t>(gone.size()), from.end());
-  spliced.current = current;
-  spliced.boundary = std::move(boundary);
+  std::vector<TTriangle> spliced;
+  spliced.reserve(from.size() - gone.size() + come.size());
+  spliced.insert(spliced.end(), from.begin(), start);
+  spliced.insert(spliced.end(), come.begin(), come.end());
+  spliced.insert(spliced.end(), start + static_cast<std::ptrdiff_t>(gone.size()), from.end());
   return spliced;
 }
 
 // Applying and reverting are one move in opposite directions. The records lie before the run, so
 // the splice leaves their positions where they were.
 TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forward) {
-  TSetSnapshot to = forward ? Spliced(from, change.at, change.removed, change.inserted,
-                                      change.currentAfter, change.boundaryAfter)
-                            : Spliced(from, change.at, change.inserted, change.removed,
-                                      change.currentBefore, change.boundaryBefore);
+  TSetSnapshot to;
+  if (forward) {
+    to = {Spliced(from.triangles, change.at, change.removed, change.inserted), change.currentAfter,
+          change.boundaryAfter, change.lineMarksAfter};
+  } else {
+    to = {Spliced(from.triangles, change.at, change.inserted, change.removed), change.currentBefore,
+          change.boundaryBefore, change.lineMarksBefore};
+  }
   for (const TSetChange::TRecord& record : change.records) {
     assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
     to.triangles.at(record.position) = forward ? record.after : record.before;
@@ -67,6 +68,7 @@ TSetSnapshot TakeSnapshot() {
   }
   snapshot.current = CurrentTriangle;
   snapshot.boundary = CurrentSiteBoundary();
+  snapshot.lineMarks = CurrentLineMarks();
   return snapshot;
 }
 
@@ -74,10 +76,11 @@ void RestoreSnapshot(const TSetSnapshot& snapshot) {
   ReplaceTriangles(snapshot.triangles);
   SetCurrentTriangle(snapshot.current);
   SetSiteBoundary(snapshot.boundary);
+  SetLineMarks(snapshot.lineMarks);
 }
 
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
-  return a.current == b.current && a.boundary == b.boundary &&
+  return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
          a.triangles.size() == b.triangles.size() &&
          SameTriangles(a.triangles.data(), b.triangles.data(), a.triangles.size());
 }
@@ -110,6 +113,8 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   change.currentAfter = after.current;
   change.boundaryBefore = before.boundary;
   change.boundaryAfter = after.boundary;
+  change.lineMarksBefore = before.lineMarks;
+  change.lineMarksAfter = after.lineMarks;
   return change;
 }
 

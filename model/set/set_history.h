@@ -8,23 +8,26 @@
 #include <vector>
 
 #include "model/site/site_boundary.h"
+#include "model/surface/line_marks.h"
 #include "model/triangle_store.h"
 
 namespace model {
 
 // The set as the user sees it: triangles 1..TriangleCount (their count is the size), the
-// current triangle and the site boundary. The records beyond the count are not part of it.
+// current triangle, the site boundary and the breakline marks. The records beyond the count are not
+// part of it.
 struct TSetSnapshot {
   std::vector<TTriangle> triangles;
   std::int32_t current = 0;
   TBoundaryHandle boundary;
+  TLineMarksHandle lineMarks;
 };
 
 [[nodiscard]] TSetSnapshot TakeSnapshot();
 // Puts the set back bit for bit, through the store's setters, so that StoreRevision moves.
 void RestoreSnapshot(const TSetSnapshot& snapshot);
-// Bit for bit: -0 is not 0, and a NaN equals itself when its bits do; a boundary is the same
-// only as the same shared one, which a step never copies.
+// Bit for bit: -0 is not 0, and a NaN equals itself when its bits do; a boundary and the marks
+// are the same only as the same shared ones, which a step never copies.
 [[nodiscard]] bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b);
 
 // What one step does to the set, with no more of it than changes: the triangles that a common
@@ -47,6 +50,8 @@ struct TSetChange {
   std::int32_t currentAfter = 0;
   TBoundaryHandle boundaryBefore;
   TBoundaryHandle boundaryAfter;
+  TLineMarksHandle lineMarksBefore;
+  TLineMarksHandle lineMarksAfter;
 };
 
 [[nodiscard]] TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after);

@@ -18,6 +18,7 @@
 #include "model/plan/plan_view.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
+#include "model/site/site_boundary.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
@@ -36,6 +37,7 @@ constexpr int kMaxStalls = 500;  // polls that a window may stay open after its 
 
 TFormDriver::TFormDriver() {
   model::ClearStore();
+  model::SetSiteBoundary(nullptr);
   model::SetDecimalSeparator(".");
   form_ = std::make_unique<TForm1>();
   form_->SetErrorPresenter([this](const QString& caption, const QString& text) {
@@ -49,6 +51,14 @@ TFormDriver::TFormDriver() {
 TFormDriver::~TFormDriver() {
   form_.reset();
   model::ClearStore();
+  model::SetSiteBoundary(nullptr);
+}
+
+bool ChooseFromPlanMenu(ui::TPlanWindow* plan, const QString& entry) {
+  ActivatePlan(plan);
+  const TWindowWatcher chooser = TWindowWatcher::MenuChoice(entry);
+  PressInFocus(plan, Qt::Key_F10, Qt::ShiftModifier);
+  return chooser.Shown() == 1 && !chooser.Stuck();
 }
 
 QStringList TFormDriver::ErrorTexts() const {

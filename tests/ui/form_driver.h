@@ -138,6 +138,10 @@ class TWindowWatcher {
   bool stuck_ = false;
 };
 
+// Opens the plan's menu from the keyboard (Shift+F10) and chooses the entry; whether a menu
+// opened and was answered.
+[[nodiscard]] bool ChooseFromPlanMenu(ui::TPlanWindow* plan, const QString& entry);
+
 // Sends the key where the user's keys go: to the widget that has the focus, or to `fallback`
 // when none has it.
 void PressInFocus(QWidget* fallback, int key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);

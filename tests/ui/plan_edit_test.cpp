@@ -98,7 +98,7 @@ class TPlanEditTest : public QObject {
     driver_->PasteAll(kSquareAndApart);
     ui::TPlanWindow* plan = driver_->OpenPlan();
     std::vector<TStoredSet> sets{StoredSet()};
-    QVERIFY(ChooseFromKeyboardMenu(plan, "Повернуть ребро 2–3"));
+    QVERIFY(ui_test::ChooseFromPlanMenu(plan, "Повернуть ребро 2–3"));
     sets.push_back(StoredSet());
     ui_test::PressInFocus(plan, Qt::Key_Delete);
     sets.push_back(StoredSet());
@@ -278,13 +278,6 @@ class TPlanEditTest : public QObject {
     QTest::mouseClick(plan->Canvas(), Qt::RightButton, {}, at);
     const TWindowWatcher chooser = TWindowWatcher::MenuChoice(entry);
     SendMenuRequest(plan, QContextMenuEvent::Mouse, at);
-    return chooser.Shown() == 1 && !chooser.Stuck();
-  }
-
-  static bool ChooseFromKeyboardMenu(ui::TPlanWindow* plan, const QString& entry) {
-    ActivatePlan(plan);
-    const TWindowWatcher chooser = TWindowWatcher::MenuChoice(entry);
-    ui_test::PressInFocus(plan, Qt::Key_F10, Qt::ShiftModifier);
     return chooser.Shown() == 1 && !chooser.Stuck();
   }
 
