@@ -52,7 +52,7 @@ void BM_PaintPlan(benchmark::State& state) {
   QImage image(kImageSize, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
-    ui::PaintPlan(painter, kImageSize, {facts, view, 1});
+    ui::PaintPlan(painter, kImageSize, {facts, view, 1, {}});
   }
 }
 BENCHMARK(BM_PaintPlan)->Unit(benchmark::kMicrosecond);

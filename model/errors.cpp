@@ -122,4 +122,9 @@ ESurfaceError ESurfaceError::NotConvex(int triangle, int neighbour) {
                        " образуют невыпуклый четырёхугольник: ребро не повернуть"};
 }
 
+ESurfaceError ESurfaceError::OnBreakline(std::string_view line) {
+  return ESurfaceError("Ребро лежит на линии перелома «" + QuotedExcerpt(line) +
+                       "»: его не повернуть");
+}
+
 }  // namespace model

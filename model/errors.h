@@ -107,6 +107,8 @@ class ESurfaceError : public Exception {
   static ESurfaceError NoNeighbour(int triangle);
   // (7, 8) -> "Треугольники 7 и 8 образуют невыпуклый четырёхугольник: ребро не повернуть"
   static ESurfaceError NotConvex(int triangle, int neighbour);
+  // ("Бровка") -> "Ребро лежит на линии перелома «Бровка»: его не повернуть"
+  static ESurfaceError OnBreakline(std::string_view line);
 };
 
 }  // namespace model

@@ -18,6 +18,7 @@ inline constexpr TNounForms kNumberNoun{"число", "числа", "чисел"
 inline constexpr TNounForms kPointNoun{"точка", "точки", "точек"};
 inline constexpr TNounForms kTriangleNoun{"треугольник", "треугольника", "треугольников"};
 inline constexpr TNounForms kCornerNoun{"вершина", "вершины", "вершин"};
+inline constexpr TNounForms kLineNoun{"линия перелома", "линии перелома", "линий перелома"};
 inline constexpr TNounForms kHoleNoun{"отверстие", "отверстия", "отверстий"};
 // After «не больше», which asks for the genitive: "не больше 21 знака", "не больше 3 знаков".
 inline constexpr TNounForms kCharacterGenitiveNoun{"знака", "знаков", "знаков"};

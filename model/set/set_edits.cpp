@@ -10,6 +10,7 @@
 #include "model/geometry/plan_point.h"
 #include "model/geometry/segment_relations.h"
 #include "model/geometry/triangle_order.h"
+#include "model/surface/line_marks.h"
 #include "model/triangle_store.h"
 
 namespace model {
@@ -105,6 +106,9 @@ void SwapEdge(int triangle, int edge) {
   const TTriangle& own = Triangles[triangle];
   const TVertex start = own.Vertex(edge);
   const TVertex end = own.Vertex(EdgeEnd(edge));
+  if (const auto line = MarkedLine(PlanPoint(start), PlanPoint(end))) {
+    throw ESurfaceError::OnBreakline(*line);
+  }
   const TVertex near = own.Vertex(EdgeEnd(EdgeEnd(edge)));
   const TVertex far =
       Triangles[neighbour].Vertex(ThirdVertexAcross(Triangles[neighbour], start, end));

@@ -34,8 +34,10 @@ void DeleteTriangles(std::span<const std::size_t> indices);
 //   1 = (0,0) (2,0) (0,2), 2 = (2,0) (2,2) (0,2); edge 2 of 1 -> 1 = (0,0) (2,0) (2,2),
 //   2 = (0,0) (2,2) (0,2).
 // Throws, changing nothing: ERangeError for a triangle outside 1..TriangleCount or an edge outside
-// 1..3 (named as the vertex where it starts); ESurfaceError::NoNeighbour; ESurfaceError::NotConvex
-// when the quadrilateral is not strictly convex, three corners on one line included.
+// 1..3 (named as the vertex where it starts); ESurfaceError::NoNeighbour;
+// ESurfaceError::OnBreakline when the edge carries a breakline's mark (MarkedLine);
+// ESurfaceError::NotConvex when the quadrilateral is not strictly convex, three corners on one line
+// included.
 void SwapEdge(int triangle, int edge);
 
 }  // namespace model

@@ -3,6 +3,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -21,5 +22,8 @@ void SetLineMarks(TLineMarksHandle marks);
 // The name of the line that the plan edge a–b runs along, in either direction; none for an edge
 // without a mark.
 [[nodiscard]] std::optional<std::string> MarkedLine(TPlanPoint a, TPlanPoint b);
+
+// The marks whose edges are edges of these triangles in plan: the ones the plan draws.
+[[nodiscard]] std::vector<TBreaklineEdge> LiveLineMarks(std::span<const TTriangle> triangles);
 
 }  // namespace model

@@ -7,12 +7,14 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <utility>
 #include <vector>
 
 #include "model/russian_plural.h"
-#include "model/surface/delaunay.h"
+#include "model/surface/breaklines.h"
+#include "model/surface/line_marks.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
@@ -43,27 +45,38 @@ struct TPaste {
   std::vector<model::TTriangle> triangles;
   QString question;
   QString note;
+  model::TLineMarksHandle lineMarks;  // none for typed triangles
 };
 
 TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
   const QString question = QString::fromUtf8(kReplaceQuestion)
                                .arg(IntegerText(model::TriangleCount),
                                     IntegerText(static_cast<std::int32_t>(triangles.size())));
-  return {std::move(triangles), question, {}};
+  return {std::move(triangles), question, {}, {}};
+}
+
+// "320 точек", or "320 точек, 2 линии перелома" for a surface with breaklines.
+QString PointsText(const model::TSurface& surface) {
+  QString text = ui::CountedText(surface.pointCount, model::kPointNoun);
+  if (surface.lineCount > 0) text += ", " + ui::CountedText(surface.lineCount, model::kLineNoun);
+  return text;
 }
 
 TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
-  model::TSurface surface = model::TriangulatePoints(points);
+  model::TSurface surface = model::TriangulateSurvey(points);
   const QString merged = surface.mergedRows == 0
                              ? QString()
                              : QString::fromUtf8(kMergedRows)
                                    .arg(IntegerText(static_cast<std::int32_t>(surface.mergedRows)));
-  const QString pointsText = ui::CountedText(surface.pointCount, model::kPointNoun);
+  const QString pointsText = PointsText(surface);
   const QString madeText = ui::CountedText(surface.triangles.size(), model::kTriangleNoun);
   return {std::move(surface.triangles),
           QString::fromUtf8(kReplaceByPointsQuestion)
               .arg(IntegerText(model::TriangleCount), pointsText, madeText, merged),
-          QString::fromUtf8(kPointsNote).arg(pointsText, madeText, merged)};
+          QString::fromUtf8(kPointsNote).arg(pointsText, madeText, merged),
+          surface.lineEdges.empty() ? nullptr
+                                    : std::make_shared<const std::vector<model::TBreaklineEdge>>(
+                                          std::move(surface.lineEdges))};
 }
 
 }  // namespace
@@ -98,7 +111,12 @@ void TForm1::actPasteAllTrianglesExecute() {
     return;
   }
   // A step that «Отменить» in the plan takes back; the form then shows triangle 1 of the new set.
-  EditSet([&paste] { model::ReplaceTriangles(paste.triangles); }, paste.note);
+  EditSet(
+      [&paste] {
+        model::ReplaceTriangles(paste.triangles);
+        model::SetLineMarks(paste.lineMarks);
+      },
+      paste.note);
 }
 
 // The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.

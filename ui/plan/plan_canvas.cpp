@@ -44,12 +44,11 @@ TPlanCanvas::TPlanCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPlanCanvas::SetFacts(const model::TPlanFacts* facts, int current,
-                           const model::TSiteBoundary* boundary) {
+void TPlanCanvas::SetFacts(const model::TPlanFacts* facts, int current, TPlanOverlays overlays) {
   const bool boxChanged = facts_ == nullptr || facts == nullptr || facts_->box != facts->box;
   facts_ = facts;
   current_ = current;
-  boundary_ = boundary;
+  overlays_ = overlays;
   if (boxChanged) FitAll();
   update();
 }
@@ -110,7 +109,7 @@ QPoint TPlanCanvas::KeyboardMenuPoint() const {
 void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (facts_ == nullptr) return;
-  PaintPlan(painter, size(), {*facts_, view_, current_, boundary_});
+  PaintPlan(painter, size(), {*facts_, view_, current_, overlays_});
 }
 
 void TPlanCanvas::resizeEvent(QResizeEvent* event) {
@@ -127,6 +126,7 @@ void TPlanCanvas::mousePressEvent(QMouseEvent* event) {
 
 void TPlanCanvas::mouseMoveEvent(QMouseEvent* event) {
   Hover(TriangleAt(event->position()));
+  emit PointerMoved(event->position());
   if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
   const QPointF travel = event->position() - *pressedAt_;
   if (!dragging_ && travel.manhattanLength() < QApplication::startDragDistance()) return;

@@ -8,7 +8,7 @@
 
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_view.h"
-#include "model/site/site_boundary.h"
+#include "ui/plan/plan_painter.h"
 
 namespace ui {
 
@@ -27,8 +27,7 @@ class TPlanCanvas : public QWidget {
  public:
   explicit TPlanCanvas(QWidget* parent);
 
-  void SetFacts(const model::TPlanFacts* facts, int current,
-                const model::TSiteBoundary* boundary = nullptr);
+  void SetFacts(const model::TPlanFacts* facts, int current, TPlanOverlays overlays = {});
   [[nodiscard]] const model::TPlanView& View() const { return view_; }
   [[nodiscard]] model::TViewSize ViewSize() const;
   // The triangle under a point of the canvas, 0 for none.
@@ -41,6 +40,7 @@ class TPlanCanvas : public QWidget {
  signals:
   void Picked(int number);   // a click on triangle `number`
   void Hovered(int number);  // the pointer moved onto triangle `number`, or off all (0)
+  void PointerMoved(QPointF position);
   // The context menu, asked for with the pointer at `position` or from the keyboard (the Menu key
   // or Shift+F10).
   void MenuRequested(QPoint position, bool fromKeyboard);
@@ -67,7 +67,7 @@ class TPlanCanvas : public QWidget {
 
   const model::TPlanFacts* facts_ = nullptr;
   int current_ = 0;
-  const model::TSiteBoundary* boundary_ = nullptr;
+  TPlanOverlays overlays_;
   model::TPlanView view_;
   bool navigated_ = false;  // the user has zoomed or panned since the last fit
   std::optional<QPointF> pressedAt_;

@@ -67,6 +67,7 @@ class TPlanPainter {
     painter_.setRenderHint(QPainter::Antialiasing, true);
     PaintTriangles();
     PaintBoundary();
+    PaintBreaklines();
     PaintNumbers();
     PaintCurrent();
     painter_.setRenderHint(QPainter::Antialiasing, false);
@@ -82,7 +83,7 @@ class TPlanPainter {
   // Under a boundary every triangle is first painted pale, then again in its slope colour
   // through the region, so that the part outside stays pale.
   void PaintTriangles() {
-    if (picture_.boundary == nullptr) {
+    if (picture_.overlays.boundary == nullptr) {
       PaintTriangles(false);
       return;
     }
@@ -116,7 +117,7 @@ class TPlanPainter {
   [[nodiscard]] QPainterPath RegionPath() const {
     QPainterPath path;
     path.setFillRule(Qt::OddEvenFill);
-    for (const model::TPlanRing& ring : picture_.boundary->rings) {
+    for (const model::TPlanRing& ring : picture_.overlays.boundary->rings) {
       QPolygonF polygon;
       for (const model::TRingCorner& corner : ring) {
         polygon.append(Point(model::ToPixel(picture_.view, ViewSize(size_), corner.point)));
@@ -127,8 +128,16 @@ class TPlanPainter {
     return path;
   }
 
+  void PaintBreaklines() {
+    painter_.setPen(QPen(QColor(kPlanBreakline), kPlanBreaklineWidth, Qt::SolidLine, Qt::RoundCap));
+    for (const model::TBreaklineEdge& mark : picture_.overlays.lineMarks) {
+      painter_.drawLine(Point(model::ToPixel(picture_.view, ViewSize(size_), mark.from)),
+                        Point(model::ToPixel(picture_.view, ViewSize(size_), mark.to)));
+    }
+  }
+
   void PaintBoundary() {
-    if (picture_.boundary == nullptr) return;
+    if (picture_.overlays.boundary == nullptr) return;
     painter_.setPen(QPen(QColor(kPlanBoundary), kPlanBoundaryWidth));
     painter_.setBrush(Qt::NoBrush);
     painter_.drawPath(RegionPath());

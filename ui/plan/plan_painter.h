@@ -4,10 +4,12 @@
 
 #include <QColor>
 #include <QSizeF>
+#include <span>
 
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_view.h"
 #include "model/site/site_boundary.h"
+#include "model/surface/delaunay.h"
 
 class QPainter;
 
@@ -20,6 +22,8 @@ inline constexpr QRgb kPlanCurrentOutline = 0xFF000000;
 inline constexpr int kPlanCurrentOutlineWidth = 3;
 inline constexpr int kPlanWarningWidth = 2;
 inline constexpr QRgb kPlanBoundary = 0xFF000000;
+inline constexpr QRgb kPlanBreakline = 0xFFD95F02;
+inline constexpr int kPlanBreaklineWidth = 3;
 inline constexpr int kPlanBoundaryWidth = 3;
 // How far a triangle's part outside the site boundary is washed towards white.
 inline constexpr double kPlanOutsidePaleness = 0.75;
@@ -28,13 +32,20 @@ inline constexpr double kPlanMargin = 24.0;  // pixels kept clear around the fit
 // The fill for slope factor k on the scale from 1 (flat) to `largest`.
 [[nodiscard]] QColor SlopeColour(double slope, double largest);
 
+// What the set holds beside its triangles, drawn over them: the site boundary, if any, and the
+// breakline marks whose edges are edges of the set.
+struct TPlanOverlays {
+  const model::TSiteBoundary* boundary = nullptr;
+  std::span<const model::TBreaklineEdge> lineMarks;
+};
+
 // What one picture shows: the facts of the set, the view, the triangle the grid shows (0 for
-// none) and the site boundary, if any.
+// none) and the overlays.
 struct TPlanPicture {
   const model::TPlanFacts& facts;
   model::TPlanView view;
   int current = 0;
-  const model::TSiteBoundary* boundary = nullptr;
+  TPlanOverlays overlays;
 };
 
 // Paints the picture over the whole of `size`, in the painter's device-independent pixels.

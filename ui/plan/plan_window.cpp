@@ -16,6 +16,7 @@
 
 #include "model/errors.h"
 #include "model/site/site_report.h"
+#include "model/surface/line_marks.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/plan/plan_canvas.h"
@@ -35,6 +36,7 @@ constexpr char kRatio[] = "Отношение: %1";
 constexpr char kCountLine[] = "Треугольников: %1";
 constexpr char kNone[] = "—";
 constexpr char kSiteTotals[] = "В границе участка: %1; в плане: %2";
+constexpr char kBreaklineLine[] = "Линия перелома «%1»";
 constexpr char kTriangleInside[] = "; в границе участка %1, в плане %2";
 constexpr char kPartSeparator[] = "; ";
 
@@ -103,6 +105,7 @@ TPlanWindow::TPlanWindow(QWidget* owner, TPlanCommands commands)
   connect(canvas_, &TPlanCanvas::Picked, this, [this](int number) { commands_.pick(number); });
   connect(canvas_, &TPlanCanvas::MenuRequested, this, &TPlanWindow::ShowMenu);
   connect(canvas_, &TPlanCanvas::Hovered, this, &TPlanWindow::ShowHovered);
+  connect(canvas_, &TPlanCanvas::PointerMoved, this, &TPlanWindow::ShowPointer);
   ReadStore();
 }
 
@@ -116,7 +119,8 @@ void TPlanWindow::ReadStore() {
   readPending_ = false;
   facts_ = model::CollectPlanFacts();
   ReadSite();
-  canvas_->SetFacts(&facts_, model::CurrentTriangle, boundary_.get());
+  lineMarks_ = model::LiveLineMarks(model::TrianglesInUse());
+  canvas_->SetFacts(&facts_, model::CurrentTriangle, Overlays());
   lists_->setText(ListsText());
   lists_->setVisible(!lists_->text().isEmpty());
   ShowSummary();
@@ -153,6 +157,24 @@ void TPlanWindow::ShowHovered(int number) {
   status_->setText(StatusText());
 }
 
+// Near a breakline's edge the status line names the line.
+void TPlanWindow::ShowPointer(QPointF position) {
+  QString line;
+  if (const std::optional<TPlanEdge> edge = canvas_->EdgeAt(position)) {
+    const model::TPlanCorners& corners =
+        facts_.corners.at(static_cast<std::size_t>(edge->triangle - 1));
+    const auto end = [&corners](int vertex) {
+      return corners.at(static_cast<std::size_t>(vertex - 1));
+    };
+    if (const auto name = model::MarkedLine(end(edge->edge), end(model::EdgeEnd(edge->edge)))) {
+      line = Text(kBreaklineLine).arg(FromUtf8(*name));
+    }
+  }
+  if (line == hoveredLine_) return;
+  hoveredLine_ = line;
+  status_->setText(StatusText());
+}
+
 void TPlanWindow::ShowSummary() {
   status_->setText(StatusText());
   QStringList summary{Text(kCountLine).arg(IntegerText(model::TriangleCount))};
@@ -172,7 +194,9 @@ QString TPlanWindow::ListsText() const {
 }
 
 QString TPlanWindow::StatusText() const {
-  const QString hovered = HoveredLine();
+  QString hovered = HoveredLine();
+  if (!hoveredLine_.isEmpty())
+    hovered = hovered.isEmpty() ? hoveredLine_ : hovered + '\n' + hoveredLine_;
   return hovered.isEmpty() ? SetLine() : hovered + '\n' + SetLine();
 }
 
@@ -212,7 +236,7 @@ QImage TPlanWindow::Picture() const {
   image.setDevicePixelRatio(ratio);
   QPainter painter(&image);
   PaintPlan(painter, canvas_->size(),
-            {facts_, canvas_->View(), model::CurrentTriangle, boundary_.get()});
+            {facts_, canvas_->View(), model::CurrentTriangle, Overlays()});
   return image;
 }
 

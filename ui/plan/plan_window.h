@@ -7,10 +7,12 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <vector>
 
 #include "model/plan/plan_area.h"
 #include "model/site/site_areas.h"
 #include "ui/plan/plan_menu.h"
+#include "ui/plan/plan_painter.h"
 
 class QLabel;
 
@@ -53,6 +55,8 @@ class TPlanWindow : public QWidget {
  private:
   void ReadStore();
   void ShowHovered(int number);
+  void ShowPointer(QPointF position);
+  [[nodiscard]] TPlanOverlays Overlays() const { return {boundary_.get(), lineMarks_}; }
   void ShowSummary();
   [[nodiscard]] QString SetLine() const;
   [[nodiscard]] QString HoveredLine() const;
@@ -66,6 +70,8 @@ class TPlanWindow : public QWidget {
   model::TBoundaryHandle boundary_;
   // The areas inside the boundary; none without one, or when one is beyond the 64-bit range.
   std::optional<model::TSiteTotals> site_;
+  std::vector<model::TBreaklineEdge> lineMarks_;  // the live ones
+  QString hoveredLine_;                           // the breakline under the pointer, if any
   bool readPending_ = false;
   int hovered_ = 0;
 };
