@@ -1,8 +1,171 @@
-// The slivers along the outer edge of a set.
+// The slivers along the outer edge of a set: a worklist over a hash of the triangles' plan edges.
 #include "model/site/edge_slivers.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "model/geometry/plan_point.h"
+#include "model/geometry/straight_angle.h"
+#include "model/triangle_store.h"
 
 namespace model {
 
-std::vector<std::size_t> EdgeSlivers(std::span<const TTriangle> /*triangles*/) { return {}; }
+// Why the order of the deletions cannot matter. Whether a triangle t may go from the set S of
+// those left depends on S only through "no other triangle of S has this plan edge", which stays
+// true in every smaller S that still holds t: so a triangle that may go from S may go from any
+// such subset. Take two complete runs, ending with the sets R1 and R2 left, and let t be the
+// first triangle the first run deletes that is in R2. Every triangle it deleted before t is
+// outside R2, so R2 is a subset of the set t went from, holds t, and t may go from R2: the second
+// run would not have stopped. So R1 and R2 hold the same triangles, and every run ends in the one
+// largest set from which no triangle may go; the worklist below is one such run.
+
+namespace {
+
+// A side's plan edge, the lower point (LowerInPlan) first, so that both directions are one key.
+struct TPlanEdge {
+  TPlanPoint low;
+  TPlanPoint high;
+  friend bool operator==(const TPlanEdge&, const TPlanEdge&) = default;
+};
+
+TPlanEdge PlanEdge(TPlanPoint from, TPlanPoint to) {
+  return LowerInPlan(to, from) ? TPlanEdge{to, from} : TPlanEdge{from, to};
+}
+
+// Equal points hash alike: == holds 0 and −0 equal, so the hash sees both as 0.
+std::size_t CoordinateHash(double value) {
+  return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value));
+}
+
+struct TPlanEdgeHash {
+  std::size_t operator()(const TPlanEdge& edge) const {
+    // The golden-ratio mix of the usual hash_combine, so that the four coordinates do not cancel.
+    constexpr std::size_t kMix = 0x9e3779b97f4a7c15ULL;
+    std::size_t hash = 0;
+    for (const double value : {edge.low.x, edge.low.y, edge.high.x, edge.high.y}) {
+      hash ^= CoordinateHash(value) + kMix + (hash << 6U) + (hash >> 2U);
+    }
+    return hash;
+  }
+};
+
+// A side of a triangle: its plan edge, and whether the triangle is straight across it.
+struct TSide {
+  TPlanEdge edge;
+  bool straightAcross = false;
+};
+
+using TSides = std::array<TSide, kVerticesPerTriangle>;
+
+bool StraightAcross(TPlanPoint from, TPlanPoint to, TPlanPoint third) {
+  return third == from || third == to || StraighterThan(from, third, to, kSliverTangent);
+}
+
+TSides SidesOf(const TTriangle& triangle) {
+  TSides sides;
+  for (int edge = 1; edge <= kVerticesPerTriangle; ++edge) {
+    const TPlanPoint from = PlanPoint(triangle.Vertex(edge));
+    const TPlanPoint to = PlanPoint(triangle.Vertex(EdgeEnd(edge)));
+    const TPlanPoint third = PlanPoint(triangle.Vertex(EdgeEnd(EdgeEnd(edge))));
+    sides.at(static_cast<std::size_t>(edge - 1)) = {PlanEdge(from, to),
+                                                    StraightAcross(from, to, third)};
+  }
+  return sides;
+}
+
+// Whether an earlier side of the same triangle has this side's plan edge, as the two sides of a
+// wall on one plan segment do: the triangle holds that edge once.
+bool RepeatsEarlierSide(const TSides& sides, std::size_t side) {
+  for (std::size_t earlier = 0; earlier < side; ++earlier) {
+    if (sides.at(earlier).edge == sides.at(side).edge) return true;
+  }
+  return false;
+}
+
+// The triangles that have a plan edge, each once, and how many of them are left.
+struct THolders {
+  std::vector<std::size_t> triangles;
+  std::size_t left = 0;
+};
+
+class TSliverSearch {
+ public:
+  explicit TSliverSearch(std::span<const TTriangle> triangles) : deleted_(triangles.size(), false) {
+    sides_.reserve(triangles.size());
+    for (std::size_t index = 0; index < triangles.size(); ++index) {
+      sides_.push_back(SidesOf(triangles[index]));
+      ForEachPlanEdge(index, [this, index](const TPlanEdge& edge) {
+        THolders& holders = holders_[edge];
+        holders.triangles.push_back(index);
+        ++holders.left;
+      });
+    }
+  }
+
+  std::vector<std::size_t> Run() {
+    std::vector<std::size_t> pending(sides_.size());
+    for (std::size_t index = 0; index < pending.size(); ++index) pending[index] = index;
+    while (!pending.empty()) {
+      const std::size_t index = pending.back();
+      pending.pop_back();
+      if (!deleted_[index] && MayGo(index)) Delete(index, pending);
+    }
+    return Deleted();
+  }
+
+ private:
+  template <typename TVisit>
+  void ForEachPlanEdge(std::size_t index, TVisit visit) const {
+    const TSides& sides = sides_[index];
+    for (std::size_t side = 0; side < sides.size(); ++side) {
+      if (!RepeatsEarlierSide(sides, side)) visit(sides.at(side).edge);
+    }
+  }
+
+  // Straight across a side that only this triangle, still left, has.
+  bool MayGo(std::size_t index) const {
+    return std::ranges::any_of(sides_[index], [this](const TSide& side) {
+      return side.straightAcross && holders_.at(side.edge).left == 1;
+    });
+  }
+
+  // The triangle's plan edges lose a holder; where one holder is left, that edge is now on the
+  // outer edge and its holder must be looked at again.
+  void Delete(std::size_t index, std::vector<std::size_t>& pending) {
+    deleted_[index] = true;
+    ForEachPlanEdge(index, [this, &pending](const TPlanEdge& edge) {
+      THolders& holders = holders_.at(edge);
+      if (--holders.left != 1) return;
+      for (const std::size_t holder : holders.triangles) {
+        if (!deleted_[holder]) pending.push_back(holder);
+      }
+    });
+  }
+
+  std::vector<std::size_t> Deleted() const {
+    std::vector<std::size_t> deleted;
+    for (std::size_t index = 0; index < deleted_.size(); ++index) {
+      if (deleted_[index]) deleted.push_back(index);
+    }
+    return deleted;
+  }
+
+  std::vector<TSides> sides_;
+  std::vector<bool> deleted_;
+  std::unordered_map<TPlanEdge, THolders, TPlanEdgeHash> holders_;
+};
+
+}  // namespace
+
+std::vector<std::size_t> EdgeSlivers(std::span<const TTriangle> triangles) {
+  return TSliverSearch(triangles).Run();
+}
 
 }  // namespace model
