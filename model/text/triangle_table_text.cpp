@@ -107,7 +107,7 @@ TPastedTable ReadTable(std::string_view text, std::string_view separator) {
   TPastedTable table;
   bool headerAllowed = true;
   std::size_t width = 0;
-  ForEachCellRow(text, [&](std::size_t row, const TCellRow& cells) {
+  ForEachCellRow(text, separator, [&](std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) return;
     if (std::exchange(headerAllowed, false) && IsHeaderRow(cells, separator)) return;
     if (width == 0) {
