@@ -109,6 +109,15 @@ ETableError ETableError::DuplicateColumn(std::size_t row, std::size_t column, st
                      std::to_string(firstColumn)};
 }
 
+ETableError ETableError::HeaderCellCount(std::size_t row, std::size_t fewest, std::size_t most,
+                                         std::size_t found) {
+  const std::string expected = fewest == most
+                                   ? std::to_string(most)
+                                   : "от " + std::to_string(fewest) + " до " + std::to_string(most);
+  return ETableError{RowPlace(row) + ": ячеек, как в заголовке, должно быть " + expected +
+                     ", найдено " + std::to_string(found)};
+}
+
 ETableError ETableError::HeaderCoordinates(std::size_t row) {
   return ETableError{RowPlace(row) +
                      ": в заголовке нужны столбцы X, Y и H (точки), X и Y (граница участка) или "

@@ -96,6 +96,11 @@ class ETableError : public Exception {
   // (1, 4, "Z", 3) -> "Строка 1, столбец 4: 'Z' называет тот же столбец, что и столбец 3"
   static ETableError DuplicateColumn(std::size_t row, std::size_t column, std::string_view text,
                                      std::size_t firstColumn);
+  // A row under a header with text columns that is too short for its coordinates or wider than
+  // the header: (4, 4, 5, 3) -> "Строка 4: ячеек, как в заголовке, должно быть от 4 до 5,
+  // найдено 3"; (4, 5, 5, 6) -> "Строка 4: ячеек, как в заголовке, должно быть 5, найдено 6"
+  static ETableError HeaderCellCount(std::size_t row, std::size_t fewest, std::size_t most,
+                                     std::size_t found);
   // A header whose coordinates make no table: "Строка 1: в заголовке нужны столбцы X, Y и H
   // (точки), X и Y (граница участка) или X1 … H3 (треугольники)"
   static ETableError HeaderCoordinates(std::size_t row);

@@ -55,6 +55,13 @@ constexpr std::array kSpellings = {
     TColumnSpelling{"Линия", Text(TColumnKind::Line)},
 };
 
+// No name is longer than this and a vertex digit, so a longer text, however huge a pasted cell,
+// is refused before it is copied to be lowered.
+constexpr std::size_t kLongestSpelling =
+    std::ranges::max_element(kSpellings, {}, [](const TColumnSpelling& spelling) {
+      return spelling.text.size();
+    })->text.size();
+
 // How the triangle's columns are told apart in the message: the first and the last of them.
 constexpr std::string_view kTriangleColumns = "X1 … H3";
 
@@ -147,7 +154,9 @@ std::string LowerCase(std::string_view text) {
 }
 
 std::optional<TColumnName> ColumnNamed(std::string_view text) {
-  const std::string lowered = LowerCase(WithoutBlanks(text));
+  const std::string_view name = WithoutBlanks(text);
+  if (name.size() > kLongestSpelling + 1) return std::nullopt;
+  const std::string lowered = LowerCase(name);
   if (std::optional<TColumnName> column = Spelled(lowered)) return column;
   return WithVertex(lowered);
 }

@@ -46,6 +46,10 @@ void CheckNoUnnamedText(const TCellRow& cells, std::size_t row, std::string_view
                                    *unnamed, UnderstoodColumnNames());
 }
 
+bool IsCoordinateColumn(const std::optional<TColumnName>& column) {
+  return column && column->kind == TColumnKind::Coordinate;
+}
+
 // A cell's place in the text, numbered from 1 as a spreadsheet numbers it.
 struct TCellPosition {
   std::size_t row;
@@ -123,11 +127,14 @@ class TTableReader {
     }
   }
 
+  // A table of coordinates alone counts its cells as numbers; one with text columns cannot.
   void CheckWidth(const TCellRow& cells, std::size_t row) const {
     const std::size_t width = layout_->columns.size();
-    if (cells.size() < layout_->shortest || cells.size() > width) {
+    if (cells.size() >= layout_->shortest && cells.size() <= width) return;
+    if (std::ranges::all_of(layout_->columns, IsCoordinateColumn)) {
       throw ETableError::CellCount(row, width, cells.size());
     }
+    throw ETableError::HeaderCellCount(row, layout_->shortest, width, cells.size());
   }
 
   [[nodiscard]] bool HoldsNumber(const TCellRow& cells) const {
