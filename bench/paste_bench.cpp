@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "model/text/cell_block.h"
+#include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
@@ -77,7 +78,8 @@ BENCHMARK(BM_EnterCountFloor)->Unit(benchmark::kMicrosecond);
 void BM_ReadCellTextsFloor(benchmark::State& state) {
   const std::string table = RandomTable();
   std::vector<std::string> cells;
-  const std::vector<model::TCellRow> rows = model::SplitCellBlock(table);
+  const std::vector<model::TCellTexts> rows =
+      model::SplitCellBlock(table, model::DecimalSeparator());
   // The first row is the header of column names.
   for (auto row = rows.begin() + 1; row != rows.end(); ++row) {
     cells.insert(cells.end(), row->begin(), row->end());

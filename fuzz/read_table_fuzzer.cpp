@@ -1,6 +1,9 @@
 // Fuzz target for ReadTable, run under two separators.
-// Every text gives 1..1000 triangles of finite coordinates or one of the table's errors, and
-// what it gives, written as a table and read again, is the same bit for bit.
+// Every text gives one of the table's errors or exactly one of: 1..1000 triangles of finite
+// coordinates, which written as a table and read again are the same bit for bit; survey points in
+// the text's row order; rings of corners in row order with a blank row between rings. Points and
+// rings written again under a header that names their columns in another order read back as the
+// same coordinates, bit for bit.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -15,6 +18,7 @@
 #include "fuzz_input.h"
 #include "model/errors.h"
 #include "model/text/decimal_separator.h"
+#include "model/text/round_trip_text.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 
@@ -59,6 +63,25 @@ void CheckWrittenReadsBack(const std::vector<model::TTriangle>& triangles) {
   Check(Bits(model::ReadTable(model::WriteTriangleTable()).triangles) == Bits(triangles));
 }
 
+// A header naming X by its easting, Y by its northing and H by its elevation, out of order, and the
+// rows that it heads, tab-separated.
+constexpr std::string_view kPointHeader = "Elevation\tE\tNorthing\tCode\n";
+constexpr std::string_view kCornerHeader = "n\tВосток\n";
+
+std::string Cell(double value) {
+  return model::FormatRealRoundTrip(value, model::DecimalSeparator());
+}
+
+std::vector<std::uint64_t> PointBits(const std::vector<model::TSurveyPoint>& points) {
+  std::vector<std::uint64_t> bits;
+  for (const model::TSurveyPoint& point : points) {
+    for (const model::TCoordinate c : model::kAllCoordinates) {
+      bits.push_back(std::bit_cast<std::uint64_t>(point.vertex[c]));
+    }
+  }
+  return bits;
+}
+
 // Points keep the order and the rows of the text, every coordinate a finite real.
 void CheckPoints(const std::vector<model::TSurveyPoint>& points) {
   std::size_t row = 0;
@@ -67,6 +90,54 @@ void CheckPoints(const std::vector<model::TSurveyPoint>& points) {
     row = point.row;
     for (const model::TCoordinate c : model::kAllCoordinates) Check(std::isfinite(point.vertex[c]));
   }
+  std::string text(kPointHeader);
+  for (const model::TSurveyPoint& point : points) {
+    text += Cell(point.vertex.H) + "\t" + Cell(point.vertex.X) + "\t" + Cell(point.vertex.Y) +
+            "\tcode\n";
+  }
+  Check(PointBits(model::ReadTable(text).points) == PointBits(points));
+}
+
+// The corners' coordinates ring by ring, each ring ended by its size, so that the split counts.
+std::vector<std::uint64_t> RingBits(const std::vector<model::TPlanRing>& rings) {
+  std::vector<std::uint64_t> bits;
+  for (const model::TPlanRing& ring : rings) {
+    for (const model::TRingCorner& corner : ring) {
+      bits.push_back(std::bit_cast<std::uint64_t>(corner.point.x));
+      bits.push_back(std::bit_cast<std::uint64_t>(corner.point.y));
+    }
+    bits.push_back(ring.size());
+  }
+  return bits;
+}
+
+bool EndsOnItsFirst(const model::TPlanRing& ring) {
+  return ring.size() > 1 && ring.back().point == ring.front().point;
+}
+
+// Rings are not empty, their corners in row order and finite, a blank row at least between two
+// rings. A ring that still ends on its first corner would lose it again, so those are not
+// written back.
+void CheckRings(const std::vector<model::TPlanRing>& rings) {
+  std::size_t row = 0;
+  for (const model::TPlanRing& ring : rings) {
+    Check(!ring.empty());
+    Check(row == 0 || ring.front().row > row + 1);
+    for (const model::TRingCorner& corner : ring) {
+      Check(corner.row > row);
+      row = corner.row;
+      Check(std::isfinite(corner.point.x) && std::isfinite(corner.point.y));
+    }
+  }
+  if (std::ranges::any_of(rings, EndsOnItsFirst)) return;
+  std::string text(kCornerHeader);
+  for (const model::TPlanRing& ring : rings) {
+    for (const model::TRingCorner& corner : ring) {
+      text += Cell(corner.point.y) + "\t" + Cell(corner.point.x) + "\n";
+    }
+    text += "\n";
+  }
+  Check(RingBits(model::ReadTable(text).rings) == RingBits(rings));
 }
 
 void CheckText(std::string_view text) {
@@ -80,12 +151,11 @@ void CheckText(std::string_view text) {
     Check(error.Message() == model::ERangeError::CountOutOfRange(model::MaxTriangles).Message());
     return;
   }
-  Check(table.triangles.empty() != table.points.empty());
-  if (table.points.empty()) {
-    CheckWrittenReadsBack(table.triangles);
-  } else {
-    CheckPoints(table.points);
-  }
+  Check(int{!table.triangles.empty()} + int{!table.points.empty()} + int{!table.rings.empty()} ==
+        1);
+  if (!table.triangles.empty()) CheckWrittenReadsBack(table.triangles);
+  if (!table.points.empty()) CheckPoints(table.points);
+  if (!table.rings.empty()) CheckRings(table.rings);
 }
 
 }  // namespace

@@ -89,8 +89,39 @@ ETableError ETableError::Overflow(std::size_t row, std::size_t column, std::stri
 ETableError ETableError::NoTriangles() { return ETableError{"В буфере обмена нет треугольников"}; }
 
 ETableError ETableError::RowWidth(std::size_t row, std::size_t found) {
-  return ETableError{RowPlace(row) + ": ожидалось 9 чисел (треугольник) или 3 (точка), найдено " +
+  return ETableError{RowPlace(row) +
+                     ": ожидалось 9 чисел (треугольник), 3 (точка) или 2 (граница участка), "
+                     "найдено " +
                      std::to_string(found)};
+}
+
+ETableError ETableError::UnknownColumn(std::size_t row, std::size_t column, std::string_view text,
+                                       std::string_view understood) {
+  return ETableError{CellPlace(row, column) + ": " +
+                     Quoted(text, " — не число и не название столбца. Названия столбцов: ") +
+                     std::string(understood)};
+}
+
+ETableError ETableError::DuplicateColumn(std::size_t row, std::size_t column, std::string_view text,
+                                         std::size_t firstColumn) {
+  return ETableError{CellPlace(row, column) + ": " +
+                     Quoted(text, " называет тот же столбец, что и столбец ") +
+                     std::to_string(firstColumn)};
+}
+
+ETableError ETableError::HeaderCellCount(std::size_t row, std::size_t fewest, std::size_t most,
+                                         std::size_t found) {
+  const std::string expected = fewest == most
+                                   ? std::to_string(most)
+                                   : "от " + std::to_string(fewest) + " до " + std::to_string(most);
+  return ETableError{RowPlace(row) + ": ячеек, как в заголовке, должно быть " + expected +
+                     ", найдено " + std::to_string(found)};
+}
+
+ETableError ETableError::HeaderCoordinates(std::size_t row) {
+  return ETableError{RowPlace(row) +
+                     ": в заголовке нужны столбцы X, Y и H (точки), X и Y (граница участка) или "
+                     "X1 … H3 (треугольники)"};
 }
 
 ESurfaceError ESurfaceError::TooFewPoints() {

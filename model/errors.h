@@ -72,8 +72,8 @@ class ERangeError : public Exception {
   static ERangeError CountOutOfRange(int most);
 };
 
-// Clipboard text that cannot become the set of triangles. Rows are numbered as the spreadsheet
-// numbers them, from 1 for the text's first row; columns from 1 to 9.
+// Clipboard text that cannot become the set of triangles, survey points or a site boundary. Rows
+// are numbered as the spreadsheet numbers them, from 1 for the text's first row; columns from 1.
 class ETableError : public Exception {
  public:
   using Exception::Exception;
@@ -85,9 +85,25 @@ class ETableError : public Exception {
   static ETableError Overflow(std::size_t row, std::size_t column, std::string_view text);
   // "В буфере обмена нет треугольников"
   static ETableError NoTriangles();
-  // A first row that is neither a triangle nor a point:
-  // "Строка 3: ожидалось 9 чисел (треугольник) или 3 (точка), найдено 4"
+  // A first row that is neither a triangle nor a point nor a boundary's corner:
+  // "Строка 3: ожидалось 9 чисел (треугольник), 3 (точка) или 2 (граница участка), найдено 4"
   static ETableError RowWidth(std::size_t row, std::size_t found);
+  // A text cell in a first row that names no column; `understood` lists the names that do:
+  // (1, 4, "Pole", "X, E; Y, N") -> "Строка 1, столбец 4: 'Pole' — не число и не название
+  // столбца. Названия столбцов: X, E; Y, N"
+  static ETableError UnknownColumn(std::size_t row, std::size_t column, std::string_view text,
+                                   std::string_view understood);
+  // (1, 4, "Z", 3) -> "Строка 1, столбец 4: 'Z' называет тот же столбец, что и столбец 3"
+  static ETableError DuplicateColumn(std::size_t row, std::size_t column, std::string_view text,
+                                     std::size_t firstColumn);
+  // A row under a header with text columns that is too short for its coordinates or wider than
+  // the header: (4, 4, 5, 3) -> "Строка 4: ячеек, как в заголовке, должно быть от 4 до 5,
+  // найдено 3"; (4, 5, 5, 6) -> "Строка 4: ячеек, как в заголовке, должно быть 5, найдено 6"
+  static ETableError HeaderCellCount(std::size_t row, std::size_t fewest, std::size_t most,
+                                     std::size_t found);
+  // A header whose coordinates make no table: "Строка 1: в заголовке нужны столбцы X, Y и H
+  // (точки), X и Y (граница участка) или X1 … H3 (треугольники)"
+  static ETableError HeaderCoordinates(std::size_t row);
 };
 
 // Survey points that give no surface, and edits of a surface that cannot be made; rows are

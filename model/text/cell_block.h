@@ -1,4 +1,5 @@
-// Rows of cells as spreadsheets put them on the clipboard: split from text and joined into it.
+// Rows of cells as spreadsheets and survey exports put them on the clipboard: split from text and
+// joined into it.
 #pragma once
 
 #include <cstddef>
@@ -15,31 +16,47 @@ namespace model {
 inline constexpr char kCellSeparator = '\t';
 inline constexpr char kRowEnd = '\n';
 
-// The cells of one row, as views into the text they were split from.
+// The cells of one row, as views into the text they were split from or, for a quoted cell, into
+// the walk's own copy of it.
 using TCellRow = std::vector<std::string_view>;
 
-// Rows end with "\r\n" or "\n"; one line end after the last row is dropped, as spreadsheets
-// add it, and a last row without a line end counts. A row that holds a tab splits on tabs only;
-// any other row splits on semicolons, which spreadsheets that write "," as the decimal
-// separator put between cells. Commas never split, so a decimal comma stays inside its cell:
-//   "1.5\t2\t3\r\n"  -> {{"1.5", "2", "3"}}
-//   "1,5;2;3\n4;5"   -> {{"1,5", "2", "3"}, {"4", "5"}}
-//   "a;b\tc"         -> {{"a;b", "c"}}
-//   "1\n\n"          -> {{"1"}, {""}}
-// Cell texts are kept as they are, spaces included; the empty text gives no rows.
-[[nodiscard]] std::vector<TCellRow> SplitCellBlock(std::string_view text);
+// The cell texts of one row, owned.
+using TCellTexts = std::vector<std::string>;
+
+// Rows end with "\r\n", "\n" or a lone "\r"; one line end after the last row is dropped, as
+// spreadsheets add it, and a last row without a line end counts. Each row chooses its own cell
+// separator: a tab if it holds one, else a semicolon if it holds one (spreadsheets that write ","
+// as the decimal separator put semicolons between cells), else a comma (CSV) unless
+// `decimalSeparator` is ",", else runs of spaces. A separator inside a quoted cell does not count.
+// Between tabs, semicolons or commas a cell that starts with '"' is read without its quotes, a
+// doubled quote inside standing for one, and separators inside it belong to it. Every cell loses
+// the spaces around it, so a row's leading and trailing blanks count for nothing; a tab is a
+// separator, never a blank, so a leading tab still makes an empty first cell. Empty cells at the
+// end of a row are dropped, as a selection wider than the data gives them, but a row keeps at
+// least one cell, so a blank row is one empty cell. With the decimal separator ".":
+//   "1.5\t2\t3\r\n"           -> {{"1.5", "2", "3"}}
+//   "1,5;2;3\n4;5"            -> {{"1,5", "2", "3"}, {"4", "5"}}
+//   "1,2, 3\r4"               -> {{"1", "2", "3"}, {"4"}}
+//   "\"a,\"\"b\"\"\",2"       -> {{"a,\"b\"", "2"}}
+//   "  10  20.5   7 "         -> {{"10", "20.5", "7"}}
+//   "a;b\tc\t\t"              -> {{"a;b", "c"}}
+//   "\t1\n\n"                 -> {{"", "1"}, {""}}
+// With ",": "1,5 2" -> {{"1,5", "2"}}. The empty text gives no rows.
+[[nodiscard]] std::vector<TCellTexts> SplitCellBlock(std::string_view text,
+                                                     std::string_view decimalSeparator);
 
 // Visits the rows of SplitCellBlock one by one, numbered from 1, without keeping them: `cells` is
-// the same buffer on every call, and a visitor that throws ends the walk.
+// the same buffer on every call, its views valid during the call only, and a visitor that throws
+// ends the walk.
 using TCellRowVisitor = std::function<void(std::size_t number, const TCellRow& cells)>;
-void ForEachCellRow(std::string_view text, const TCellRowVisitor& visit);
-
-// The cell texts of one row to be joined.
-using TCellTexts = std::vector<std::string>;
+void ForEachCellRow(std::string_view text, std::string_view decimalSeparator,
+                    const TCellRowVisitor& visit);
 
 // Cells separated by kCellSeparator, and every row, the last one too, ended by kRowEnd, as
 // spreadsheets write it. SplitCellBlock reads the text back as the same rows whenever no cell
-// holds a tab or a line end and no row of one cell holds a semicolon. No rows give no text:
+// holds a tab or a line end, starts with a quote or has spaces around it, no row of several
+// cells ends with an empty one, and no row of one cell holds a separator of its own (a semicolon,
+// a comma, a space). No rows give no text:
 //   {{"1.5", "2"}, {"3"}} -> "1.5\t2\n3\n"
 //   {{""}}                -> "\n"
 //   {}                    -> ""

@@ -1,5 +1,5 @@
 // The whole set of triangles as a spreadsheet table, written for the clipboard and read from it,
-// and a table of survey points read from it.
+// and a table of survey points or of a boundary's corners read from it.
 #pragma once
 
 #include <string>
@@ -24,18 +24,30 @@ struct TPastedTable {
   std::vector<TPlanRing> rings;
 };
 
-// Rows and cells split as SplitCellBlock splits them. Blank rows (nothing but spaces and
-// separators) are skipped anywhere; the first other row is a header, and skipped, when none of
-// its cells reads as a number. The first row of numbers decides what the table holds, and every
-// later row must be as wide. Every cell is read as a grid cell is: ParseReal with `separator`,
-// then rounded into a 64-bit real. With the separator ".":
+// Rows and cells split as SplitCellBlock splits them under `separator`. Blank rows (nothing but
+// blanks and separators) are skipped, but in a boundary's table a blank row between corners
+// starts the next ring. The first other row is a header when its cells, the empty ones aside,
+// all name columns (ColumnNamed: "X", "Easting", "Отметка", "N", "Код", "X1", …, in any order and
+// case): the coordinates it names make the table triangles (X1 … H3), points (X, Y, H) or a
+// boundary (X, Y), a point's number and line column go to TSurveyPoint::name and ::line, a code's
+// column and an empty header cell's are not read, and rows may be narrower than the header. Without
+// a header the first row's width decides, every later row as wide: 9 triangles (X1 … H3), 3
+// points (X Y H), 2 corners (X Y). A ring whose last corner repeats its first loses the repeat.
+// Every coordinate cell is read as a grid cell is: ParseReal with `separator`, then rounded into a
+// 64-bit real. With the separator ".":
 //   "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\r\n0\t0\t0\t3\t0\t0\t0\t4\t0\r\n" -> one triangle
 //   "\n0;0;0;3;0;0;0;4;0\n;;\n1;0;0;0;1;0;0;0;1"                        -> two triangles
-//   "X\tY\tH\n0\t0\t5\n3\t0\t6\n0\t4\t7"                              -> three points, rows 2 to 4
+//   "X,Y,H\n0,0,5\n3,0,6\n0,4,7"                                      -> three points, rows 2 to 4
+//   "P,N,E,Z,D\n7,200,100,5.5,pole"                            -> point "7" at X 100, Y 200, H 5.5
+//   "0 0\n4 0\n0 4\n0 0\n\n1 1\n2 1\n1 2"            -> two rings, of 3 corners each
 // Throws, naming the row (the text's first row is 1, blank and header rows counted):
-//   ETableError::RowWidth for a first row of numbers of neither width ("1;2;3;4" in row 3),
-//   ETableError::CellCount for a later row of another width than the first,
-//   ETableError::NotReal or ::Overflow for a cell that is no number or beyond the 64-bit range,
+//   ETableError::UnknownColumn for a first row with a text cell that is no column's name,
+//   ETableError::DuplicateColumn or ::HeaderCoordinates for a header that makes no table,
+//   ETableError::RowWidth for a first row of numbers of none of the widths ("1;2;3;4" in row 3),
+//   ETableError::CellCount for a later row of another width than the first, or wider than the
+//   header,
+//   ETableError::NotReal or ::Overflow for a coordinate that is no number or beyond the 64-bit
+//   range,
 //   ERangeError with the count message for more than MaxTriangles triangles,
 //   ETableError::NoTriangles when no row is left.
 [[nodiscard]] TPastedTable ReadTable(std::string_view text, std::string_view separator);

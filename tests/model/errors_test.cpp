@@ -56,6 +56,11 @@ TEST(ErrorsTest, EveryQuoteOfAHugeTextIsShort) {
             "'" + excerpt + "' is not a valid floating point value");
   EXPECT_EQ(model::EConvertError::NotInteger(huge).Message(),
             "'" + excerpt + "' is not a valid integer value");
+  EXPECT_EQ(model::ETableError::UnknownColumn(1, 4, huge, "X; Y").Message(),
+            "Строка 1, столбец 4: '" + excerpt +
+                "' — не число и не название столбца. Названия столбцов: X; Y");
+  EXPECT_EQ(model::ETableError::DuplicateColumn(1, 4, huge, 2).Message(),
+            "Строка 1, столбец 4: '" + excerpt + "' называет тот же столбец, что и столбец 2");
   EXPECT_EQ(model::ETableError::Overflow(2, 3, huge).Message(),
             "Строка 2, столбец 3: '" + excerpt + "': Floating point overflow");
 }

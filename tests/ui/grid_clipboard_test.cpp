@@ -75,9 +75,12 @@ class TGridClipboardTest : public QObject {
         << QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     QTest::newRow("a tab outranks semicolons")
         << QPoint(1, 3) << "a;b\tc" << QStringList({"0", "0", "0", "0", "0", "0", "a;b", "c", "0"});
-    QTest::newRow("texts as they are, short rows")
-        << QPoint(1, 1) << " 1 \t\n\tx y\n"
-        << QStringList({" 1 ", "", "0", "", "x y", "0", "0", "0", "0"});
+    QTest::newRow("blanks around cells and empty cells at a row's end dropped, short rows")
+        << QPoint(1, 1) << " 1 \t\t\n\tx y\n"
+        << QStringList({"1", "0", "0", "", "x y", "0", "0", "0", "0"});
+    QTest::newRow("commas and spaces split under a decimal full stop")
+        << QPoint(1, 1) << "1.5,2,3\n4  5 6\r7"
+        << QStringList({"1.5", "2", "3", "4", "5", "6", "7", "0", "0"});
   }
 
   void pasteFillsTheBlockFromTheCurrentCell() {

@@ -257,7 +257,8 @@ class TTriangleSetClipboardTest : public QObject {
                                      << "В буфере обмена нет треугольников.";
     QTest::newRow("into an empty window")
         << 0 << "0;0;0;3;0;0;0;4\n"
-        << "Строка 1: ожидалось 9 чисел (треугольник) или 3 (точка), найдено 8.";
+        << "Строка 1: ожидалось 9 чисел (треугольник), 3 (точка) или 2 (граница участка), "
+           "найдено 8.";
   }
 
   void refusedTableChangesNothing() {

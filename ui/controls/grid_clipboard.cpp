@@ -3,10 +3,10 @@
 
 #include <cstddef>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "model/text/cell_block.h"
+#include "model/text/decimal_separator.h"
 #include "ui/shared/model_text.h"
 
 namespace ui {
@@ -25,10 +25,11 @@ QString JoinCellBlock(const TCellBlock& block) {
 TCellBlock SplitCellBlock(const QString& text) {
   const std::string utf8 = text.toStdString();
   TCellBlock block;
-  for (const model::TCellRow& row : model::SplitCellBlock(utf8)) {
+  // The same rows as a pasted table gives, so that a block reads alike in the grid and the set.
+  for (const model::TCellTexts& row : model::SplitCellBlock(utf8, model::DecimalSeparator())) {
     QStringList cells;
     cells.reserve(static_cast<qsizetype>(row.size()));
-    for (const std::string_view cell : row) cells.append(FromUtf8(cell));
+    for (const std::string& cell : row) cells.append(FromUtf8(cell));
     block.append(cells);
   }
   return block;
