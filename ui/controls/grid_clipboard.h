@@ -15,8 +15,9 @@ using TCellBlock = QList<QStringList>;
 //   {{"1", "2"}, {"3"}} -> "1\t2\n3\n"
 [[nodiscard]] QString JoinCellBlock(const TCellBlock& block);
 
-// The rows and cells of model::SplitCellBlock: a row that holds a tab splits on tabs, any other
-// on semicolons, commas never:
+// The rows and cells of model::SplitCellBlock under the user's decimal separator: a row that
+// holds a tab splits on tabs, else on semicolons, else on commas unless the separator is one,
+// else on runs of spaces; under ",":
 //   "1,5;2;3\n4;5" -> {{"1,5", "2", "3"}, {"4", "5"}}
 [[nodiscard]] TCellBlock SplitCellBlock(const QString& text);
 
