@@ -9,6 +9,7 @@
 
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
+#include "model/numbers/signed_natural.h"
 
 namespace model {
 
@@ -77,6 +78,14 @@ TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
   exact.AddProduct(b.y, a.x);
   exact.AddProduct(a.y, c.x);
   return std::ldexp(exact.Sum(), 2 * exponent);
+}
+
+TSignedNatural ExactCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c, int unitExponent) {
+  const auto difference = [unitExponent](double to, double from) {
+    return Minus(Scaled(to, unitExponent), Scaled(from, unitExponent));
+  };
+  return Minus(difference(b.x, a.x) * difference(c.y, a.y),
+               difference(b.y, a.y) * difference(c.x, a.x));
 }
 
 }  // namespace model

@@ -3,6 +3,7 @@
 
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
+#include "model/numbers/signed_natural.h"
 
 namespace model {
 
@@ -17,5 +18,11 @@ namespace model {
 //   (0,0), (1,0), (0,1) -> 1; (0,0), (0,1), (1,0) -> −1; (1,1), (3,3), (2,2) -> 0;
 //   (2^-70, 0), (1,1), (2,2) -> −2^-70, where 80-bit differences would already have lost it.
 [[nodiscard]] TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c);
+
+// The same exactly, for points whose coordinates are all integer multiples of 2^unitExponent
+// (LowestUnitExponent of them, or any lower unit): an integer in units of 2^(2·unitExponent).
+// (0,0), (3,0), (0,0.5) with unit −1 -> 6, that is 1.5.
+[[nodiscard]] TSignedNatural ExactCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c,
+                                               int unitExponent);
 
 }  // namespace model
