@@ -10,7 +10,7 @@ namespace model {
 // exact paths that use it round once at the end and compare only through Sign.
 struct TRational {
   TSignedNatural numerator;
-  TBigNatural denominator{1};
+  TBigNatural denominator = TBigNatural(1);
 };
 
 [[nodiscard]] TRational Plus(const TRational& left, const TRational& right);

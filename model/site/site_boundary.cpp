@@ -120,7 +120,9 @@ bool Meet(const TRingEdge& a, const TRingEdge& b, std::size_t ringSize) {
 using TMeetingKey = std::tuple<bool, std::size_t, std::size_t, std::size_t, std::size_t>;
 
 TMeetingKey KeyOf(const TRingEdge& a, const TRingEdge& b) {
-  const auto [low, high] = std::minmax(std::pair{a.ring, a.index}, std::pair{b.ring, b.index});
+  std::pair low{a.ring, a.index};
+  std::pair high{b.ring, b.index};
+  if (high < low) std::swap(low, high);
   return {a.ring != b.ring, low.first, low.second, high.first, high.second};
 }
 
