@@ -127,7 +127,8 @@ class EBoundaryError : public Exception {
   // (1, {3, 4}, 2, {9, 10}) ->
   // "Контуры 1 и 2 пересекаются или касаются: рёбра по строкам 3–4 и 9–10"
   static EBoundaryError RingsCross(std::size_t ring, std::pair<std::size_t, std::size_t> edge,
-                                   std::size_t other, std::pair<std::size_t, std::size_t> otherEdge);
+                                   std::size_t other,
+                                   std::pair<std::size_t, std::size_t> otherEdge);
   // (2, 7, 12) -> "Контур 2 (строки 7–12) лежит не внутри внешнего контура 1"
   static EBoundaryError HoleOutside(std::size_t ring, std::size_t firstRow, std::size_t lastRow);
   // (3, 13, 20, 2) -> "Контур 3 (строки 13–20) лежит внутри контура 2: дыра в дыре"

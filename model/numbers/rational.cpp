@@ -99,14 +99,14 @@ TRational operator/(const TRational& left, const TRational& right) {
 
 int Sign(const TRational& number) { return Sign(number.numerator); }
 
-double RoundedQuotient(const TBigNatural& numerator, const TBigNatural& denominator,
-                       int exponent) {
+double RoundedQuotient(const TBigNatural& numerator, const TBigNatural& denominator, int exponent) {
   assert(denominator.BitWidth() != 0 && "a division by zero");
   if (numerator.BitWidth() == 0) return 0.0;
   const TQuotient quotient = LongDivision(numerator, denominator, false);
   const TTopBits top = quotient.value.TopBits();
   const auto high = static_cast<std::uint64_t>(top.window >> kWordBits);
-  const bool below = top.sticky || quotient.remainder || static_cast<std::uint64_t>(top.window) != 0;
+  const bool below =
+      top.sticky || quotient.remainder || static_cast<std::uint64_t>(top.window) != 0;
   return RoundToReal(high, top.lowest + kWordBits - quotient.shift + exponent, below);
 }
 

@@ -28,7 +28,7 @@ struct TRational {
 
 // √(numerator / denominator) · 2^exponent rounded once the same way: (2, 1, 0) -> √2 to the last
 // bit; (9, 4, 1) -> 3.
-[[nodiscard]] double RoundedSquareRoot(const TBigNatural& numerator,
-                                       const TBigNatural& denominator, int exponent);
+[[nodiscard]] double RoundedSquareRoot(const TBigNatural& numerator, const TBigNatural& denominator,
+                                       int exponent);
 
 }  // namespace model

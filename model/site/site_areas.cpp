@@ -20,6 +20,7 @@
 #include "model/geometry/plan_cross_product.h"
 #include "model/numbers/exact_sum.h"
 #include "model/numbers/extended.h"
+#include "model/numbers/extended_pair.h"
 #include "model/numbers/rational.h"
 #include "model/numbers/signed_natural.h"
 
@@ -53,53 +54,57 @@ struct TTerm {
 
 using TTerms = std::vector<TTerm>;
 
-// ---- The fast path.
+// ---- The fast path, in pairs of 80-bit reals (extended_pair.h): u = 2^-64, u² = 2^-128.
 
-// 2^-1000 · M² for M the largest coordinate: a cross product above it has lost nothing to
-// underflow that matters, since what CrossProduct can lose there is below 2^-1070 · M², that is
-// 2^-70 of it; below it, the fast path gives up.
-constexpr TExtended kSmallestReliable = 0x1p-1000L;
-// CrossProduct's error when reliable: one rounding of an exact expansion into 80 bits and the
-// underflow above, well within 3u.
-constexpr TExtended kCrossError = 3 * kUnitRoundoff;
-// Per term: the factor 3u, the place 8u (X, Y 3u each, their sum and the quotient u each), the
-// product u; 16u with room for second-order terms, one more for the sum's last rounding.
-constexpr TExtended kTermError = 17 * kUnitRoundoff;
+// 2^-930 · M² for M the largest coordinate: a cross product above it has lost nothing to
+// underflow that matters, since what CrossProductPair can lose there is below 2^-1070 · M², that
+// is 2^-140 of it; below it, the fast path gives up.
+constexpr TExtended kSmallestReliable = 0x1p-930L;
+constexpr TExtended kSquaredRoundoff = kUnitRoundoff * kUnitRoundoff;
+// Per term, relative: the factor and X and Y 26u² each (25u² and the underflow), |X| + |Y| 3u²
+// more, the quotient 15u² more, the product 6u² more: 101u², raised to 128u² for the terms in u³.
+// Each of the n sums adds 3u² of the partial sum, at most the sum of the terms' magnitudes.
+constexpr TExtended kTermError = 128 * kSquaredRoundoff;
+constexpr TExtended kSumError = 4 * kSquaredRoundoff;
 constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
 
-std::optional<TExtended> ReliableCross(const TCross& cross) {
-  const TExtended value = CrossProduct(cross.a, cross.b, cross.c);
-  const double largest = std::max({std::fabs(cross.a.x), std::fabs(cross.a.y), std::fabs(cross.b.x),
-                                   std::fabs(cross.b.y), std::fabs(cross.c.x), std::fabs(cross.c.y)});
+std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
+  const TExtendedPair value = CrossProductPair(cross.a, cross.b, cross.c);
+  const double largest =
+      std::max({std::fabs(cross.a.x), std::fabs(cross.a.y), std::fabs(cross.b.x),
+                std::fabs(cross.b.y), std::fabs(cross.c.x), std::fabs(cross.c.y)});
   const TExtended m = largest;
-  if (!(std::fabs(value) > kSmallestReliable * m * m)) return std::nullopt;
+  if (!(std::fabs(value.hi) > kSmallestReliable * m * m)) return std::nullopt;
   return value;
 }
 
-// An 80-bit value and a bound on its distance from the exact one.
+TExtendedPair Magnitude(TExtendedPair x) { return x.hi < 0 ? Negated(x) : x; }
+
+// A value in pairs and a bound on its distance from the exact one.
 struct TEstimate {
-  TExtended value;
+  TExtendedPair value;
   TExtended error;
 };
 
 std::optional<TEstimate> EstimateTerms(const TTerms& terms) {
-  TExtended sum = 0;
+  TExtendedPair sum;
   TExtended magnitude = 0;
   for (const TTerm& term : terms) {
-    const std::optional<TExtended> factor = ReliableCross(term.factor);
+    const std::optional<TExtendedPair> factor = ReliableCross(term.factor);
     if (!factor) return std::nullopt;
-    TExtended value = *factor;
+    TExtendedPair value = *factor;
     if (term.place) {
-      const std::optional<TExtended> x = ReliableCross(term.place->x);
-      const std::optional<TExtended> y = ReliableCross(term.place->y);
+      const std::optional<TExtendedPair> x = ReliableCross(term.place->x);
+      const std::optional<TExtendedPair> y = ReliableCross(term.place->y);
       if (!x || !y) return std::nullopt;
-      value *= std::fabs(*x) / (std::fabs(*x) + std::fabs(*y));
+      value = Times(value, Over(Magnitude(*x), Plus(Magnitude(*x), Magnitude(*y))));
     }
-    sum += term.sign * value;
-    magnitude += std::fabs(value);
+    sum = Plus(sum, term.sign < 0 ? Negated(value) : value);
+    magnitude += std::fabs(value.hi);
   }
   const auto count = static_cast<TExtended>(terms.size());
-  return TEstimate{sum, (kTermError + count * kUnitRoundoff) * magnitude};
+  // The magnitude itself is short of the true one by at most (n + 1)u of it, hence the 2.
+  return TEstimate{sum, 2 * (kTermError + count * kSumError) * magnitude};
 }
 
 // The 64-bit reals next to a positive finite d; 2^1024 stands above the greatest.
@@ -109,17 +114,24 @@ TExtended Above(double d) {
   return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
 }
 
+// Whether value − point, for a half-way point near it, surely exceeds the bound: the difference
+// of hi and the point is exact (Sterbenz), adding lo rounds by at most u of the result.
+bool SurelyBeyond(TExtendedPair value, TExtended point, TExtended bound, int direction) {
+  const TExtended difference = direction * ((value.hi - point) + value.lo);
+  return difference - 2 * kUnitRoundoff * std::fabs(difference) > bound;
+}
+
 // The rounding of every value within the estimate's bound, when it is one and the same: the bound
-// clears both half-way points to the neighbours, with 2u of the value for the check's own
-// roundings. Undecided at 0, beyond the range and for a bound that covers the value.
+// clears both half-way points to the neighbours. Undecided at 0, beyond the range and for a bound
+// that covers the value.
 std::optional<double> DecidedRounding(const TEstimate& estimate) {
-  if (!(estimate.value > estimate.error)) return std::nullopt;
-  const auto d = static_cast<double>(estimate.value);
+  if (!(estimate.value.hi > 2 * estimate.error)) return std::nullopt;
+  const auto d = static_cast<double>(estimate.value.hi);
   if (d == 0 || std::isinf(d)) return std::nullopt;
-  const TExtended margin = estimate.error + 2 * kUnitRoundoff * estimate.value;
-  const TExtended lowHalfway = (d + Below(d)) / 2;
-  const TExtended highHalfway = (d + Above(d)) / 2;
-  if (estimate.value - lowHalfway > margin && highHalfway - estimate.value > margin) return d;
+  if (SurelyBeyond(estimate.value, (d + Below(d)) / 2, estimate.error, 1) &&
+      SurelyBeyond(estimate.value, (d + Above(d)) / 2, estimate.error, -1)) {
+    return d;
+  }
   return std::nullopt;
 }
 
@@ -269,14 +281,20 @@ TTerms PlanTerms(const TPlanTriangle& t, const TBoundaryIndex& index,
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     // Past a crossing the side runs inside for the rest of it: (1 − t) = X / (X − Y).
     if (const int crossing = Crossing(p2, p3, edge.from, edge.to)) {
-      terms.push_back({crossing, whole, TPlace{{edge.from, edge.to, p3}, {edge.from, edge.to, p2}}});
+      terms.push_back(
+          {crossing, whole, TPlace{{edge.from, edge.to, p3}, {edge.from, edge.to, p2}}});
     }
     AddEdgeTerms(t, edge.from, edge.to, terms);
   }
   return terms;
 }
 
-bool IsWhole(const TTerms& terms) { return terms.size() == 1 && !terms.front().place; }
+// Whether the terms are those of the whole triangle alone; a single term of a boundary edge is not.
+bool IsWhole(const TTerms& terms, const TPlanTriangle& t) {
+  if (terms.size() != 1 || terms.front().place) return false;
+  const TCross& factor = terms.front().factor;
+  return factor.a == t.corners[0] && factor.b == t.corners[1] && factor.c == t.corners[2];
+}
 
 TTriangle Flattened(TTriangle triangle) {
   for (TVertex& v : triangle.vertices) v.H = 0;
@@ -292,20 +310,20 @@ std::optional<TPlanTriangle> AnticlockwisePlan(const TTriangle& triangle) {
   return t;
 }
 
-// The true area from the plan area inside: planInside · √N / A2, its bound from those of its
-// parts. ρ sums their relative errors: E/V̂, B/(2(N̂ − B)) for the root, 3u for A2 and 4u for the
-// root, product, quotient and halving, raised by a hundredth for second-order terms.
+// The true area from the plan area inside: planInside · √N / A2 in 80 bits, with the relative
+// errors of its parts: V and A2 as pairs (their bounds and u each for taking hi), √N from N̂'s
+// bound B as B / N̂ at most, 4u for the root, the product, the quotient and the halving; raised by
+// a hundredth, since a decided rounding has every part's error far below 2^-53.
 std::optional<double> FastTrueArea(const TEstimate& twicePlan, const TTriangle& triangle,
                                    const TCross& whole) {
   const TSquaredCrossEstimate n = EstimateSquaredCross(triangle);
-  const std::optional<TExtended> a2 = ReliableCross(whole);
-  if (!a2 || !(n.value > 2 * n.error) || !(twicePlan.value > 2 * twicePlan.error)) {
-    return std::nullopt;
-  }
-  const TExtended value = twicePlan.value / 2 * std::sqrt(n.value) / std::fabs(*a2);
-  const TExtended relative = twicePlan.error / twicePlan.value + n.error / (2 * (n.value - n.error)) +
-                             kCrossError + 4 * kUnitRoundoff;
-  return DecidedRounding({value, value * relative * 1.01L});
+  const std::optional<TExtendedPair> a2 = ReliableCross(whole);
+  const TExtended v = twicePlan.value.hi;
+  if (!a2 || !(n.value > 2 * n.error) || !(v > 2 * twicePlan.error)) return std::nullopt;
+  const TExtended value = v / 2 * std::sqrt(n.value) / std::fabs(a2->hi);
+  const TExtended relative =
+      twicePlan.error / v + n.error / n.value + kTermError + 6 * kUnitRoundoff;
+  return DecidedRounding({{value, 0}, value * relative * 1.01L});
 }
 
 // ---- The exact areas.
@@ -346,7 +364,9 @@ TRational PlaceAlong(TPlanPoint start, TPlanPoint end, TPlanPoint p, int unit) {
           length.magnitude * length.magnitude};
 }
 
-TRational Whole(int value) { return {{TBigNatural(static_cast<std::uint64_t>(value)), false}, TBigNatural(1)}; }
+TRational Whole(int value) {
+  return {{TBigNatural(static_cast<std::uint64_t>(value)), false}, TBigNatural(1)};
+}
 
 // ∫₀ᵗ of the tent over [0, 1] with its apex at τ and height 2, whose whole integral is 1:
 // t²/τ up to τ, 1 − (1 − t)²/(1 − τ) after.
@@ -425,8 +445,8 @@ double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index,
   share = Plus(share, AlongPart(start, end, apex, index, near, unit));
   share.denominator.ShiftLeft(1);
   const TExactSquaredCross n = ExactSquaredCross(triangle);
-  return RoundedSquareRoot(Square(share.numerator.magnitude) * n.value,
-                           Square(share.denominator), 2 * n.unitExponent - 1);
+  return RoundedSquareRoot(Square(share.numerator.magnitude) * n.value, Square(share.denominator),
+                           2 * n.unitExponent - 1);
 }
 
 // The fast path's areas of a triangle with plan area above 0, or none where it cannot decide.
@@ -440,10 +460,11 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TPlanTriangle& plan,
   TPlanOutcome outcome{PlanTerms(plan, index, near), std::nullopt};
   if (outcome.terms.empty()) {
     outcome.fast = TInsideAreas{};
-  } else if (IsWhole(outcome.terms)) {
+  } else if (IsWhole(outcome.terms, plan)) {
     outcome.fast = TInsideAreas{TriangleArea(triangle), TriangleArea(Flattened(triangle))};
   } else if (const std::optional<TEstimate> twice = EstimateTerms(outcome.terms)) {
-    const std::optional<double> planArea = DecidedRounding({twice->value / 2, twice->error / 2});
+    const std::optional<double> planArea =
+        DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2});
     const std::optional<double> trueArea =
         FastTrueArea(*twice, triangle, {plan.corners[0], plan.corners[1], plan.corners[2]});
     if (planArea && trueArea) outcome.fast = TInsideAreas{*trueArea, *planArea};
@@ -573,7 +594,10 @@ double RegionPlanArea(const TSiteBoundary& boundary) {
   }
   if (terms.empty()) return 0.0;
   if (const std::optional<TEstimate> twice = EstimateTerms(terms)) {
-    if (const auto area = DecidedRounding({twice->value / 2, twice->error / 2})) return *area;
+    if (const auto area =
+            DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2})) {
+      return *area;
+    }
   }
   const int unit = CommonUnit(terms);
   const TRational twice = ExactTerms(terms, unit);

@@ -49,8 +49,8 @@ std::size_t DistinctCorners(const TPlanRing& ring) {
   for (const TRingCorner& corner : ring) points.push_back(corner.point);
   std::sort(points.begin(), points.end(),
             [](TPlanPoint a, TPlanPoint b) { return LowerInPlan(a, b); });
-  return static_cast<std::size_t>(std::distance(points.begin(),
-                                                std::unique(points.begin(), points.end())));
+  return static_cast<std::size_t>(
+      std::distance(points.begin(), std::unique(points.begin(), points.end())));
 }
 
 // With at least two distinct corners: whether every corner lies on the line of the first two
@@ -95,16 +95,23 @@ std::vector<TRingEdge> EdgesOf(const std::vector<TPlanRing>& rings) {
     for (std::size_t i = 0; i < ring.size(); ++i) {
       const TRingCorner& from = ring[i];
       const TRingCorner& to = ring[(i + 1) % ring.size()];
-      edges.push_back({r, i, from.point, to.point, {from.row, to.row},
-                       std::min(from.point.x, to.point.x), std::max(from.point.x, to.point.x),
-                       std::min(from.point.y, to.point.y), std::max(from.point.y, to.point.y)});
+      edges.push_back({r,
+                       i,
+                       from.point,
+                       to.point,
+                       {from.row, to.row},
+                       std::min(from.point.x, to.point.x),
+                       std::max(from.point.x, to.point.x),
+                       std::min(from.point.y, to.point.y),
+                       std::max(from.point.y, to.point.y)});
     }
   }
   return edges;
 }
 
 bool Adjacent(const TRingEdge& a, const TRingEdge& b, std::size_t ringSize) {
-  return a.ring == b.ring && ((a.index + 1) % ringSize == b.index || (b.index + 1) % ringSize == a.index);
+  return a.ring == b.ring &&
+         ((a.index + 1) % ringSize == b.index || (b.index + 1) % ringSize == a.index);
 }
 
 // Whether two edges meet where a boundary may not: anywhere, for edges of different rings or

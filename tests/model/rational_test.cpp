@@ -56,10 +56,9 @@ INSTANTIATE_TEST_SUITE_P(
         // The quotient 1 + 2^-53 is a tie: to even, 1; a hair above it rounds up. Its square over
         // 2^106 has the tie as its root.
         TQuotientCase{kJustAboveOne, TBigNatural(kTwoTo53), 0, 1.0, std::sqrt(1 + 0x1p-52)},
-        TQuotientCase{kJustAboveOne * kJustAboveOne, PowerOfTwo(106), 0,
-                      1.0 + 0x1p-52, 1.0},
-        TQuotientCase{Plus(kJustAboveOne * kJustAboveOne, 1), PowerOfTwo(106), 0,
-                      1.0 + 0x1p-52, 1.0 + 0x1p-52},
+        TQuotientCase{kJustAboveOne * kJustAboveOne, PowerOfTwo(106), 0, 1.0 + 0x1p-52, 1.0},
+        TQuotientCase{Plus(kJustAboveOne * kJustAboveOne, 1), PowerOfTwo(106), 0, 1.0 + 0x1p-52,
+                      1.0 + 0x1p-52},
         // Into the denormals: 2^-1074 · 3/2 is a tie between 1 and 2 units, to even 2; its root
         // 2^-1074 · 1.22… rounds to 1 unit.
         TQuotientCase{TBigNatural(3), TBigNatural(2), -1074, 0x1p-1073, 0x1p-1074}));

@@ -33,15 +33,14 @@ std::vector<TPlanPoint> Points(const TPlanRing& ring) {
 
 TEST(SiteBoundaryTest, RepeatsGoAndEveryRingTurnsAnticlockwise) {
   // Clockwise outer ring, closed by repeating its first corner, with a doubled corner.
-  const std::vector<TPlanRing> rings = {
-      Ring({{0, 0}, {0, 10}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}), Ring(kHole, 7)};
+  const std::vector<TPlanRing> rings = {Ring({{0, 0}, {0, 10}, {0, 10}, {10, 10}, {10, 0}, {0, 0}}),
+                                        Ring(kHole, 7)};
   const model::TSiteBoundary boundary = model::MakeSiteBoundary(rings);
   ASSERT_EQ(boundary.rings.size(), 2U);
   EXPECT_EQ(Points(boundary.rings[0]),
             (std::vector<TPlanPoint>{{10, 0}, {10, 10}, {0, 10}, {0, 0}}));
   EXPECT_EQ(boundary.rings[0].front().row, 5U);  // the rows stay with their corners
-  EXPECT_EQ(Points(boundary.rings[1]),
-            (std::vector<TPlanPoint>{{4, 2}, {4, 4}, {2, 4}, {2, 2}}));
+  EXPECT_EQ(Points(boundary.rings[1]), (std::vector<TPlanPoint>{{4, 2}, {4, 4}, {2, 4}, {2, 2}}));
   for (const TPlanRing& ring : boundary.rings) {
     EXPECT_GT(model::Orientation(ring[0].point, ring[1].point, ring[2].point), 0);
   }
