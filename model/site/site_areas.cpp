@@ -225,6 +225,15 @@ struct TPlanTriangle {
   std::array<TPlanPoint, 3> corners;
 };
 
+// Where along a boundary edge its line enters or leaves the triangle: at its start (0), its end
+// (1) or a place between.
+struct TClampedPlace {
+  static constexpr int kStart = 0;
+  static constexpr int kEnd = 1;
+  int end = kStart;
+  std::optional<TPlace> place;
+};
+
 // The terms of a boundary edge a→b that passes through the triangle's inside: twice the area it
 // bounds, seen from corner 1, times the part of it inside, clamped to its ends. Entering through
 // the side whose corners turn from the line's left to its right (a corner on the line counts as
@@ -243,25 +252,33 @@ void AddEdgeTerms(const TPlanTriangle& t, TPlanPoint a, TPlanPoint b, TTerms& te
     anyRight = anyRight || side < 0;
   }
   if (!anyLeft || !anyRight) return;
-  const TCross factor{origin, a, b};
+  // Along a→b the side's cross product rises through 0 where the line enters, falls where it
+  // leaves: the place clamps to 0 or 1 when a or b is already past it.
+  std::array<TClampedPlace, 2> places{};  // entering, leaving
   for (std::size_t i = 0; i < 3; ++i) {
     const TPlanPoint v = t.corners[i];
     const TPlanPoint w = t.corners[(i + 1) % 3];
     const bool entering = left[i] && !left[(i + 1) % 3];
-    const bool leaving = !left[i] && left[(i + 1) % 3];
-    if (!entering && !leaving) continue;
-    // Along a→b the side's cross product rises through 0 where the line enters, falls where it
-    // leaves: the place is 0 or 1 when a or b is already past it.
-    const int atA = Orientation(v, w, a);
-    const int atB = Orientation(v, w, b);
-    const int sign = entering ? -1 : 1;
-    const bool pastAtA = entering ? atA >= 0 : atA <= 0;
-    const bool pastAtB = entering ? atB <= 0 : atB >= 0;
-    if (pastAtA) continue;  // the place clamps to 0
-    if (pastAtB) {
-      terms.push_back({sign, factor, std::nullopt});
+    if (!entering && !(!left[i] && left[(i + 1) % 3])) continue;
+    const int direction = entering ? 1 : -1;
+    TClampedPlace& place = places.at(entering ? 0 : 1);
+    if (direction * Orientation(v, w, a) >= 0) {
+      place.end = TClampedPlace::kStart;
+    } else if (direction * Orientation(v, w, b) <= 0) {
+      place.end = TClampedPlace::kEnd;
     } else {
-      terms.push_back({sign, factor, TPlace{{v, w, a}, {v, w, b}}});
+      place.place = TPlace{{v, w, a}, {v, w, b}};
+    }
+  }
+  // Both ends past the triangle, on one side: the segment misses it, though its line does not.
+  if (!places[0].place && !places[1].place && places[0].end == places[1].end) return;
+  const TCross factor{origin, a, b};
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const int sign = k == 0 ? -1 : 1;
+    if (places[k].place) {
+      terms.push_back({sign, factor, places[k].place});
+    } else if (places[k].end == TClampedPlace::kEnd) {
+      terms.push_back({sign, factor, std::nullopt});
     }
   }
 }
