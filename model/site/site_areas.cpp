@@ -489,9 +489,19 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TPlanTriangle& plan,
   return outcome;
 }
 
-std::vector<std::uint32_t>& NearBuffer() {
-  thread_local std::vector<std::uint32_t> near;
-  return near;
+// The areas with near as the scratch list of edges, so that a run over many triangles reuses it.
+TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& index,
+                             std::vector<std::uint32_t>& near) {
+  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
+  if (!plan) {
+    if (TriangleArea(triangle) == 0) return {};
+    return {VerticalTrueArea(triangle, index, near), 0.0};
+  }
+  const TPlanOutcome outcome = PlanOutcome(triangle, *plan, index, near);
+  if (outcome.fast) return *outcome.fast;
+  const TExactPlanAreas exact = ExactPlanAreas(
+      outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
+  return {exact.trueArea, exact.planArea};
 }
 
 }  // namespace
@@ -578,21 +588,13 @@ std::optional<TInsideAreas> FastAreasInside(const TTriangle& triangle,
                                             const TBoundaryIndex& index) {
   const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
   if (!plan) return TriangleArea(triangle) == 0 ? std::optional(TInsideAreas{}) : std::nullopt;
-  return PlanOutcome(triangle, *plan, index, NearBuffer()).fast;
+  std::vector<std::uint32_t> near;
+  return PlanOutcome(triangle, *plan, index, near).fast;
 }
 
 TInsideAreas AreasInside(const TTriangle& triangle, const TBoundaryIndex& index) {
-  std::vector<std::uint32_t>& near = NearBuffer();
-  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
-  if (!plan) {
-    if (TriangleArea(triangle) == 0) return {};
-    return {VerticalTrueArea(triangle, index, near), 0.0};
-  }
-  const TPlanOutcome outcome = PlanOutcome(triangle, *plan, index, near);
-  if (outcome.fast) return *outcome.fast;
-  const TExactPlanAreas exact = ExactPlanAreas(
-      outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
-  return {exact.trueArea, exact.planArea};
+  std::vector<std::uint32_t> near;
+  return AreasInsideWith(triangle, index, near);
 }
 
 TInsideAreas AreasInside(const TTriangle& triangle, const TSiteBoundary& boundary) {
@@ -627,8 +629,9 @@ TSiteTotals SiteTotals(std::span<const TTriangle> triangles, const TSiteBoundary
   TExactSum trueSum;
   TExactSum planSum;
   totals.triangles.reserve(triangles.size());
+  std::vector<std::uint32_t> near;
   for (const TTriangle& triangle : triangles) {
-    const TInsideAreas areas = AreasInside(triangle, index);
+    const TInsideAreas areas = AreasInsideWith(triangle, index, near);
     totals.triangles.push_back(areas);
     trueSum.Add(areas.trueArea);
     planSum.Add(areas.planArea);

@@ -36,13 +36,16 @@ struct TInsideAreas {
 // boundary meet. Which terms there are is decided by the exact predicates alone (Orientation,
 // with a symbolic shift of each edge to its left for the cases where edges pass through corners
 // or lie along each other), so the fast path and the exact one add the same terms:
-//   fast   each cross product in 80 bits nearly exactly (CrossProduct), r as |X| / (|X| + |Y|)
-//          with no cancellation, the sum with a bound (17 + n)·u·Σ|term| for n terms; the true
-//          area from it and FastTriangleArea's bound on |C|². It decides the rounding unless the
-//          value lies within that bound of a half-way point, or cancels nearly to 0;
+//   fast   in pairs of 80-bit reals (about 128 bits, extended_pair.h): each cross product from
+//          its exact expansion (CrossProductPair), r as |X| / (|X| + |Y|) with no cancellation,
+//          the sum with a bound (128 + 4n)·u²·Σ|term| for n terms, u = 2^-64; the true area from
+//          it in 80 bits with FastTriangleArea's bound on |C|². It decides the rounding unless the
+//          value lies within that bound of a half-way point (for the true area, within some
+//          2^-60 of it), or is 0 with terms that cancel;
 //   exact  the same terms as fractions of big integers in the points' common unit, and a long
 //          division (for the root, of the square) to the bits of the one rounding.
-// A vertical triangle takes the exact path always; it is rare.
+// A vertical triangle takes the exact path always; it is rare. On a survey surface under a
+// boundary of 1000 corners, one triangle in two hundred takes the exact path (bench/site_bench).
 // The edges of the boundary sit in horizontal strips, so a triangle meets only the edges whose
 // boxes meet its own, and a triangle that meets none is inside or outside as a ray in its strip
 // tells; building the strips takes O(n log n) for n corners.
