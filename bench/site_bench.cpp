@@ -62,6 +62,7 @@ model::TSiteBoundary Boundary() {
 std::vector<model::TTriangle> Surface() {
   std::mt19937_64 random(5);
   std::vector<model::TSurveyPoint> points;
+  points.reserve(kSurveyPoints);
   for (int i = 0; i < kSurveyPoints; ++i) {
     points.push_back({bench::SurveyPoint(random), points.size() + 1, "", ""});
   }

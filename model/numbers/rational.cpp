@@ -26,8 +26,8 @@ TSignedNatural Unsigned(const TBigNatural& magnitude) { return {magnitude, false
 // so that a square root can halve it.
 struct TQuotient {
   TBigNatural value;
-  int shift;
-  bool remainder;
+  int shift = 0;
+  bool remainder = false;
 };
 
 TQuotient LongDivision(TBigNatural numerator, TBigNatural denominator, bool evenShift) {

@@ -32,9 +32,9 @@ struct TQuotientCase {
   double root;
 };
 
-class RationalRoundingTest : public testing::TestWithParam<TQuotientCase> {};
+class TRationalRoundingTest : public testing::TestWithParam<TQuotientCase> {};
 
-TEST_P(RationalRoundingTest, RoundsOnceToNearestEven) {
+TEST_P(TRationalRoundingTest, RoundsOnceToNearestEven) {
   const TQuotientCase& c = GetParam();
   EXPECT_EQ(model::RoundedQuotient(c.numerator, c.denominator, c.exponent), c.quotient);
   EXPECT_EQ(model::RoundedSquareRoot(c.numerator, c.denominator, c.exponent), c.root);
@@ -44,7 +44,7 @@ constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
 const TBigNatural kJustAboveOne = TBigNatural(kTwoTo53 + 1);  // 1 + 2^-53 in units of 2^-53
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, RationalRoundingTest,
+    Table, TRationalRoundingTest,
     testing::Values(
         TQuotientCase{TBigNatural(1), TBigNatural(3), 0, 1.0 / 3, std::sqrt(1.0 / 3)},
         TQuotientCase{TBigNatural(3), TBigNatural(2), -1, 0.75, std::sqrt(1.5) / 2},

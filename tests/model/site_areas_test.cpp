@@ -81,9 +81,9 @@ struct TNamedCase {
   std::vector<double> planAreas;  // by hand, where short; empty: the reference alone
 };
 
-class SiteAreasNamedTest : public testing::TestWithParam<TNamedCase> {};
+class TSiteAreasNamedTest : public testing::TestWithParam<TNamedCase> {};
 
-TEST_P(SiteAreasNamedTest, AreTheExactOnesRoundedOnce) {
+TEST_P(TSiteAreasNamedTest, AreTheExactOnesRoundedOnce) {
   const TNamedCase& c = GetParam();
   const model::TSiteTotals totals = model::SiteTotals(c.triangles, Boundary(c.rings));
   ASSERT_EQ(totals.triangles.size(), c.triangles.size());
@@ -101,11 +101,11 @@ TEST_P(SiteAreasNamedTest, AreTheExactOnesRoundedOnce) {
   }
   EXPECT_EQ(totals.planInside, model::SumAreas(plan));
   EXPECT_EQ(totals.trueInside, model::SumAreas(trueAreas));
-  site_reference::Q region = 0;
+  site_reference::TFraction region = 0;
   for (std::size_t r = 0; r < c.rings.size(); ++r) {
-    std::vector<site_reference::QPoint> ring;
+    std::vector<site_reference::TExactPoint> ring;
     for (const TPlanPoint p : c.rings[r]) ring.push_back(site_reference::Exact(p));
-    const site_reference::Q area = abs(site_reference::SignedArea(ring));
+    const site_reference::TFraction area = abs(site_reference::SignedArea(ring));
     region += r == 0 ? area : -area;
   }
   EXPECT_TRUE(site_reference::RoundsTo(region, totals.regionPlan)) << totals.regionPlan;
@@ -122,7 +122,7 @@ const TRings kVerticalRings = {{{1, -1}, {8, -1}, {8, 1}, {1, 1}},
                                {{2, -0.5}, {3, -0.5}, {3, 0.5}, {2, 0.5}}};
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SiteAreasNamedTest,
+    Table, TSiteAreasNamedTest,
     testing::Values(
         TNamedCase{"ThroughVerticesAndAlongEdges", Square(), kAlongEdges, {8, 2}},
         TNamedCase{"HoleTouchingNoEdge",
@@ -255,9 +255,9 @@ struct TRandomMode {
   double grid;
 };
 
-class SiteAreasRandomTest : public testing::TestWithParam<TRandomMode> {};
+class TSiteAreasRandomTest : public testing::TestWithParam<TRandomMode> {};
 
-TEST_P(SiteAreasRandomTest, AgreeWithTheExactReference) {
+TEST_P(TSiteAreasRandomTest, AgreeWithTheExactReference) {
   constexpr int kBoundaries = 60;
   constexpr int kTrianglesEach = 40;
   std::mt19937_64 random(20270101);
@@ -288,7 +288,7 @@ TEST_P(SiteAreasRandomTest, AgreeWithTheExactReference) {
   EXPECT_GT(cases, kBoundaries * kTrianglesEach / 4);
 }
 
-INSTANTIATE_TEST_SUITE_P(Modes, SiteAreasRandomTest,
+INSTANTIATE_TEST_SUITE_P(Modes, TSiteAreasRandomTest,
                          testing::Values(TRandomMode{"Grid", 8, 1}, TRandomMode{"FineGrid", 64, 1},
                                          TRandomMode{"Reals", 100, 0},
                                          TRandomMode{"Denormal", 1E-160, 0}),

@@ -16,7 +16,7 @@ using model::TPlanPoint;
 using model::TPlanRing;
 
 // A ring whose corners come from rows firstRow, firstRow + 1, …
-TPlanRing Ring(std::vector<TPlanPoint> points, std::size_t firstRow = 1) {
+TPlanRing Ring(const std::vector<TPlanPoint>& points, std::size_t firstRow = 1) {
   TPlanRing ring;
   for (const TPlanPoint p : points) ring.push_back({p, firstRow++});
   return ring;
@@ -59,9 +59,9 @@ struct TRefusalCase {
   std::string message;
 };
 
-class SiteBoundaryRefusalTest : public testing::TestWithParam<TRefusalCase> {};
+class TSiteBoundaryRefusalTest : public testing::TestWithParam<TRefusalCase> {};
 
-TEST_P(SiteBoundaryRefusalTest, RefusesWithTheMessage) {
+TEST_P(TSiteBoundaryRefusalTest, RefusesWithTheMessage) {
   try {
     static_cast<void>(model::MakeSiteBoundary(GetParam().rings));
     FAIL() << "taken";
@@ -71,7 +71,7 @@ TEST_P(SiteBoundaryRefusalTest, RefusesWithTheMessage) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Table, SiteBoundaryRefusalTest,
+    Table, TSiteBoundaryRefusalTest,
     testing::Values(
         TRefusalCase{"NoRings", {}, "Контур границы участка не задан"},
         TRefusalCase{"TwoCorners",
