@@ -74,6 +74,13 @@ TRings Scaled(TRings rings, double scale, double shift) {
 // Along the first triangle's edges, through both ends of the diagonal and a point on it.
 const TRings kAlongEdges = {{{0, 0}, {4, 0}, {4, 4}, {2, 4}, {2, 2}}};
 
+// A unit square with a sliver of 2^-53 on its right: the area 1 + 2^-53 is a tie, to even 1; a
+// second sliver of 2^-81 on its left puts it just above, to 1 + 2^-52. Only exact arithmetic
+// tells these apart.
+const TRings kTie = {{{0, 0}, {1, 0}, {1 + 0x1p-52, 0.5}, {1, 1}, {0, 1}}};
+const TRings kAboveTie = {{{0, 0}, {1, 0}, {1 + 0x1p-52, 0.5}, {1, 1}, {0, 1}, {-0x1p-80, 0.5}}};
+const std::vector<TTriangle> kOverTie = {Make({-1, -1, 0}, {5, -1, 0}, {-1, 5, 0})};
+
 struct TNamedCase {
   const char* name;
   std::vector<TTriangle> triangles;
@@ -132,6 +139,8 @@ INSTANTIATE_TEST_SUITE_P(
         TNamedCase{"LargerThanTheHull", Square(), {{{-1E6, -3E6}, {2E6, 0}, {0, 5E6}}}, {8, 8}},
         TNamedCase{
             "InsideOneTriangle", Square(), {{{3, 1}, {3.875, 1}, {3.875, 3.5}}}, {1.09375, 0}},
+        TNamedCase{"TieToEven", kOverTie, kTie, {1}},
+        TNamedCase{"JustAboveTheTie", kOverTie, kAboveTie, {1 + 0x1p-52}},
         TNamedCase{"VerticalCrossed", kVertical, kVerticalRings, {0, 0, 0, 0, 0}},
         TNamedCase{"Near1E15", Square(1, 1E15), Scaled(kAlongEdges, 1, 1E15), {8, 2}},
         TNamedCase{"Near1E15Fine", Square(0.125, 1E15), Scaled(kAlongEdges, 0.125, 1E15), {}},
