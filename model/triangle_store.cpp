@@ -126,4 +126,6 @@ void SetCurrentTriangle(std::int32_t number) {
 
 std::uint64_t StoreRevision() { return Revision; }
 
+void NoteStoreChange() { ++Revision; }
+
 }  // namespace model

@@ -125,4 +125,8 @@ void SetCurrentTriangle(std::int32_t number);
 // count.
 [[nodiscard]] std::uint64_t StoreRevision();
 
+// Moves StoreRevision for a change that the set holds beside the store, such as its site
+// boundary, so that the one test of "did the store change" covers it too.
+void NoteStoreChange();
+
 }  // namespace model

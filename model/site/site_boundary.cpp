@@ -11,6 +11,7 @@
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/segment_relations.h"
+#include "model/triangle_store.h"
 
 namespace model {
 
@@ -225,6 +226,9 @@ TSiteBoundary MakeSiteBoundary(std::span<const TPlanRing> rings) {
 
 const TBoundaryHandle& CurrentSiteBoundary() { return Current(); }
 
-void SetSiteBoundary(TBoundaryHandle boundary) { Current() = std::move(boundary); }
+void SetSiteBoundary(TBoundaryHandle boundary) {
+  Current() = std::move(boundary);
+  NoteStoreChange();
+}
 
 }  // namespace model

@@ -184,6 +184,12 @@ TEST(SiteAreasTest, ThrowsBeyondTheRange) {
   const TTriangle huge = Make({-1E308, -1E308, 0}, {1E308, -1E308, 0}, {0, 1E308, 1E308});
   const TRings everything = {{{-1.5E308, -1.5E308}, {1.5E308, -1.5E308}, {0, 1.7E308}}};
   EXPECT_THROW(static_cast<void>(model::AreasInside(huge, Boundary(everything))), model::EOverflow);
+  // A boundary spanning more than the range: one strip for all, and the region's area too large.
+  EXPECT_THROW(static_cast<void>(model::RegionPlanArea(Boundary(everything))), model::EOverflow);
+  const TTriangle small = Square()[0];
+  const model::TInsideAreas whole = model::AreasInside(small, Boundary(everything));
+  EXPECT_EQ(whole.planArea, 8);
+  EXPECT_EQ(whole.trueArea, model::TriangleArea(small));
 }
 
 // ---- Random cases.

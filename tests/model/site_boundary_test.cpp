@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <cstdint>
+#include <memory>
 #include <string>
 #include <utility>
 #include <vector>
@@ -9,6 +11,7 @@
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/site/site_boundary.h"
+#include "model/triangle_store.h"
 
 namespace {
 
@@ -51,6 +54,17 @@ TEST(SiteBoundaryTest, TakesTouchingAtTheSharedCornerOnlyAndCollinearNeighbours)
   const std::vector<TPlanRing> rings = {
       Ring({{0, 0}, {5, 0}, {10, 0}, {10, 10}, {5, 1E-9}, {0, 10}})};
   EXPECT_EQ(model::MakeSiteBoundary(rings).rings[0].size(), 6U);
+}
+
+TEST(SiteBoundaryTest, SettingTheBoundaryMovesTheStoreRevision) {
+  const std::uint64_t before = model::StoreRevision();
+  model::SetSiteBoundary(
+      std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary({{Ring(kSquare)}})));
+  EXPECT_GT(model::StoreRevision(), before);
+  ASSERT_NE(model::CurrentSiteBoundary(), nullptr);
+  EXPECT_EQ(model::CurrentSiteBoundary()->rings[0].size(), 4U);
+  model::SetSiteBoundary(nullptr);
+  EXPECT_EQ(model::CurrentSiteBoundary(), nullptr);
 }
 
 struct TRefusalCase {
