@@ -21,8 +21,9 @@ namespace model {
 [[nodiscard]] TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c);
 
 // The same to about 128 bits: the exact parts added in pairs of 80-bit reals, so the error is
-// below 25u² (u = 2^-64) of the value, under the same proviso on tiny coordinates, where what
-// can be lost is below 2^-1070 · M² for M the largest coordinate.
+// below 25u² (u = 2^-64) of the value (the parts grow from the smallest, so only the last sum's
+// 3u² counts in full), under the same proviso on tiny coordinates, where what can be lost is
+// below 2^-1068 · M² for M the largest coordinate.
 [[nodiscard]] TExtendedPair CrossProductPair(TPlanPoint a, TPlanPoint b, TPlanPoint c);
 
 // The same exactly, for points whose coordinates are all integer multiples of 2^unitExponent

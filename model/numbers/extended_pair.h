@@ -11,9 +11,10 @@ namespace model {
 // u = 2^-64, and Veltkamp's split at 32 bits for exact products. Relative errors, for results
 // away from overflow and underflow (the 80-bit range keeps every product of 64-bit coordinates
 // there):
-//   Plus (their AccurateDWPlusDW)  3u² + 13u³      Times (DWTimesDW1)      6u²
-//   Over (DWDivDW2)                15u² + 56u³     exact when both are scalars in TwoSum,
-//                                                  TwoProduct
+//   Plus (their AccurateDWPlusDW)  3u² + 13u³      Times (their DWTimesDW1)  6u²
+//   Over, below 15u²: the 80-bit quotient corrected twice by the remainder, whose products
+//   err by 6u² of x each, the last sum by 3u²
+//   TwoSum, FastTwoSum, TwoProduct exact.
 struct TExtendedPair {
   TExtended hi = 0;
   TExtended lo = 0;

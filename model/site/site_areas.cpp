@@ -57,8 +57,9 @@ using TTerms = std::vector<TTerm>;
 // ---- The fast path, in pairs of 80-bit reals (extended_pair.h): u = 2^-64, u² = 2^-128.
 
 // 2^-930 · M² for M the largest coordinate: a cross product above it has lost nothing to
-// underflow that matters, since what CrossProductPair can lose there is below 2^-1070 · M², that
-// is 2^-140 of it; below it, the fast path gives up.
+// underflow that matters, since what CrossProductPair can lose there (six products, each losing
+// at most 2^-1072 · M² to its scaling and its split) is below 2^-1068 · M², that is 2^-138 of
+// it; below it, the fast path gives up.
 constexpr TExtended kSmallestReliable = 0x1p-930L;
 constexpr TExtended kSquaredRoundoff = kUnitRoundoff * kUnitRoundoff;
 // Per term, relative: the factor and X and Y 26u² each (25u² and the underflow), |X| + |Y| 3u²
