@@ -158,4 +158,61 @@ ESurfaceError ESurfaceError::OnBreakline(std::string_view line) {
                        "»: его не повернуть");
 }
 
+namespace {
+
+// "Контур 2 (строки 7–12)": a ring and the span of its rows.
+std::string RingWithRows(std::size_t ring, std::size_t firstRow, std::size_t lastRow) {
+  return "Контур " + std::to_string(ring) + " (строки " + std::to_string(firstRow) + "–" +
+         std::to_string(lastRow) + ")";
+}
+
+// "3–4": an edge by the rows of its corners.
+std::string EdgeRows(std::pair<std::size_t, std::size_t> edge) {
+  return std::to_string(edge.first) + "–" + std::to_string(edge.second);
+}
+
+}  // namespace
+
+EBoundaryError EBoundaryError::NoRings() {
+  return EBoundaryError{"Контур границы участка не задан"};
+}
+
+EBoundaryError EBoundaryError::TooFewCorners(std::size_t ring, std::size_t firstRow,
+                                             std::size_t lastRow) {
+  return EBoundaryError{RingWithRows(ring, firstRow, lastRow) + ": меньше 3 разных вершин"};
+}
+
+EBoundaryError EBoundaryError::Collinear(std::size_t ring, std::size_t firstRow,
+                                         std::size_t lastRow) {
+  return EBoundaryError{RingWithRows(ring, firstRow, lastRow) + ": все вершины на одной прямой"};
+}
+
+EBoundaryError EBoundaryError::SelfCrossing(std::size_t ring,
+                                            std::pair<std::size_t, std::size_t> edge,
+                                            std::pair<std::size_t, std::size_t> other) {
+  return EBoundaryError{"Контур " + std::to_string(ring) + ": рёбра по строкам " + EdgeRows(edge) +
+                        " и " + EdgeRows(other) + " пересекаются или касаются"};
+}
+
+EBoundaryError EBoundaryError::RingsCross(std::size_t ring,
+                                          std::pair<std::size_t, std::size_t> edge,
+                                          std::size_t other,
+                                          std::pair<std::size_t, std::size_t> otherEdge) {
+  return EBoundaryError{"Контуры " + std::to_string(ring) + " и " + std::to_string(other) +
+                        " пересекаются или касаются: рёбра по строкам " + EdgeRows(edge) + " и " +
+                        EdgeRows(otherEdge)};
+}
+
+EBoundaryError EBoundaryError::HoleOutside(std::size_t ring, std::size_t firstRow,
+                                           std::size_t lastRow) {
+  return EBoundaryError{RingWithRows(ring, firstRow, lastRow) +
+                        " лежит не внутри внешнего контура 1"};
+}
+
+EBoundaryError EBoundaryError::HoleInHole(std::size_t ring, std::size_t firstRow,
+                                          std::size_t lastRow, std::size_t outer) {
+  return EBoundaryError{RingWithRows(ring, firstRow, lastRow) + " лежит внутри контура " +
+                        std::to_string(outer) + ": дыра в дыре"};
+}
+
 }  // namespace model

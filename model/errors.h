@@ -127,4 +127,31 @@ class ESurfaceError : public Exception {
   static ESurfaceError OnBreakline(std::string_view line);
 };
 
+// A site boundary that cannot be taken. Rings are numbered from 1, the outer one first and the
+// holes after it; rows as in ETableError, a ring's as the span from its first row to its last.
+class EBoundaryError : public Exception {
+ public:
+  using Exception::Exception;
+  // "Контур границы участка не задан"
+  static EBoundaryError NoRings();
+  // (2, 7, 12) -> "Контур 2 (строки 7–12): меньше 3 разных вершин"
+  static EBoundaryError TooFewCorners(std::size_t ring, std::size_t firstRow, std::size_t lastRow);
+  // (2, 7, 12) -> "Контур 2 (строки 7–12): все вершины на одной прямой"
+  static EBoundaryError Collinear(std::size_t ring, std::size_t firstRow, std::size_t lastRow);
+  // An edge as the rows of its two corners: (1, {3, 4}, {7, 8}) ->
+  // "Контур 1: рёбра по строкам 3–4 и 7–8 пересекаются или касаются"
+  static EBoundaryError SelfCrossing(std::size_t ring, std::pair<std::size_t, std::size_t> edge,
+                                     std::pair<std::size_t, std::size_t> other);
+  // (1, {3, 4}, 2, {9, 10}) ->
+  // "Контуры 1 и 2 пересекаются или касаются: рёбра по строкам 3–4 и 9–10"
+  static EBoundaryError RingsCross(std::size_t ring, std::pair<std::size_t, std::size_t> edge,
+                                   std::size_t other,
+                                   std::pair<std::size_t, std::size_t> otherEdge);
+  // (2, 7, 12) -> "Контур 2 (строки 7–12) лежит не внутри внешнего контура 1"
+  static EBoundaryError HoleOutside(std::size_t ring, std::size_t firstRow, std::size_t lastRow);
+  // (3, 13, 20, 2) -> "Контур 3 (строки 13–20) лежит внутри контура 2: дыра в дыре"
+  static EBoundaryError HoleInHole(std::size_t ring, std::size_t firstRow, std::size_t lastRow,
+                                   std::size_t outer);
+};
+
 }  // namespace model

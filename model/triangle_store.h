@@ -124,8 +124,8 @@ void SetCurrentTriangle(std::int32_t number);
 // change". A record written directly through Triangles, or a counter assigned directly, does not
 // count.
 [[nodiscard]] std::uint64_t StoreRevision();
-// Moves StoreRevision for a change of what the set holds beside its triangles (its site
-// boundary), so that the same one test tells every view that it is stale.
+// Moves StoreRevision for a change of what the set holds beside its triangles (its site boundary,
+// its breakline marks), so that the same one test tells every view that it is stale.
 void MarkStoreChanged();
 
 }  // namespace model

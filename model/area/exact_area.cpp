@@ -1,4 +1,4 @@
-// The exact area of a triangle with TBigNatural, and the square root of its top bits.
+// The exact area of a triangle with TBigNatural, and the square root of its exact square.
 #include "model/area/exact_area.h"
 
 #include <array>
@@ -9,7 +9,7 @@
 
 #include "model/area/cross_product.h"
 #include "model/numbers/big_natural.h"
-#include "model/numbers/extended.h"
+#include "model/numbers/rational.h"
 #include "model/numbers/signed_natural.h"
 #include "model/numbers/significand.h"
 
@@ -56,42 +56,21 @@ TBigNatural SquaredCrossProduct(const TPoint& u, const TPoint& v) {
   return sum;
 }
 
-// floor(√radicand) for radicand >= 2^126: the 80-bit root is within a unit or two of it.
-std::uint64_t IntegerSquareRoot(TUInt128 radicand) {
-  constexpr std::uint64_t kLargest = std::numeric_limits<std::uint64_t>::max();
-  const TExtended estimate = std::sqrt(static_cast<TExtended>(radicand));
-  std::uint64_t root = estimate >= 0x1p64L ? kLargest : static_cast<std::uint64_t>(estimate);
-  while (TUInt128{root} * root > radicand) --root;
-  while (root < kLargest && TUInt128{root + 1} * (root + 1) <= radicand) ++root;
-  return root;
-}
-
-// The top bits of number from an even bit up, so that their root is that of number scaled by a
-// power of four: the window then holds 127 or 128 bits.
-TTopBits EvenTopBits(const TBigNatural& number) {
-  TTopBits top = number.TopBits();
-  if ((top.lowest & 1) != 0) {
-    top.sticky = top.sticky || (top.window & 1U) != 0;
-    top.window >>= 1;
-    ++top.lowest;
-  }
-  return top;
-}
-
 }  // namespace
 
-double ExactTriangleArea(const TTriangle& triangle) {
+TExactSquaredCross ExactSquaredCross(const TTriangle& triangle) {
   const int unit = TriangleUnitExponent(triangle);
-  if (unit == std::numeric_limits<int>::max()) return 0.0;  // every coordinate 0
+  if (unit == std::numeric_limits<int>::max()) return {TBigNatural(), 0};  // every coordinate 0
   const TPoint p1 = ScaledVertex(triangle.Vertex(1), unit);
-  const TBigNatural n = SquaredCrossProduct(Edge(p1, ScaledVertex(triangle.Vertex(2), unit)),
-                                            Edge(p1, ScaledVertex(triangle.Vertex(3), unit)));
-  if (n.BitWidth() == 0) return 0.0;
-  // S = √(n · 2^4e) / 2 = √(window · 2^lowest) · 2^(2e - 1).
-  const TTopBits top = EvenTopBits(n);
-  const std::uint64_t root = IntegerSquareRoot(top.window);
-  const bool inexact = top.sticky || TUInt128{root} * root != top.window;
-  return RoundToReal(root, top.lowest / 2 + 2 * unit - 1, inexact);
+  return {SquaredCrossProduct(Edge(p1, ScaledVertex(triangle.Vertex(2), unit)),
+                              Edge(p1, ScaledVertex(triangle.Vertex(3), unit))),
+          unit};
+}
+
+double ExactTriangleArea(const TTriangle& triangle) {
+  // S = √(n · 2^4e) / 2.
+  const TExactSquaredCross n = ExactSquaredCross(triangle);
+  return RoundedSquareRoot(n.value, TBigNatural(1), 2 * n.unitExponent - 1);
 }
 
 }  // namespace model

@@ -1,6 +1,7 @@
 // The exact path of the true area: integer arithmetic on the coordinates' significands.
 #pragma once
 
+#include "model/numbers/big_natural.h"
 #include "model/triangle_store.h"
 
 namespace model {
@@ -15,5 +16,13 @@ namespace model {
 // Slow (a few microseconds, up to thousands of bits for wide ranges of magnitude), so
 // TriangleArea takes it only where its 80-bit estimate cannot decide the rounding.
 [[nodiscard]] double ExactTriangleArea(const TTriangle& triangle);
+
+// |C|² = value · 2^(4·unitExponent), exactly, with the unit above; 0 · 2^0 when every coordinate
+// is 0. For the areas inside a boundary, which scale the true area by a part of the plan area.
+struct TExactSquaredCross {
+  TBigNatural value;
+  int unitExponent = 0;
+};
+[[nodiscard]] TExactSquaredCross ExactSquaredCross(const TTriangle& triangle);
 
 }  // namespace model

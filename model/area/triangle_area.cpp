@@ -29,13 +29,7 @@ TVector Edge(const TVertex& from, const TVertex& to) {
   return {TExtended{to.X} - from.X, TExtended{to.Y} - from.Y, TExtended{to.H} - from.H};
 }
 
-// N̂ = |Ĉ|² and the bound B of |N̂ − N|.
-struct TSquaredCrossEstimate {
-  TExtended value;
-  TExtended error;
-};
-
-TSquaredCrossEstimate EstimateSquaredCross(const TVector& u, const TVector& v) {
+TSquaredCrossEstimate EstimateFromEdges(const TVector& u, const TVector& v) {
   TSquaredCrossEstimate estimate{0, 0};
   ForEachCrossComponent(u, v, [&estimate](TExtended left, TExtended right) {
     const TExtended component = left - right;
@@ -75,10 +69,13 @@ TExtended Above(double d) {
 
 }  // namespace
 
-std::optional<double> FastTriangleArea(const TTriangle& triangle) {
+TSquaredCrossEstimate EstimateSquaredCross(const TTriangle& triangle) {
   const TVertex& p1 = triangle.Vertex(1);
-  const TSquaredCrossEstimate n =
-      EstimateSquaredCross(Edge(p1, triangle.Vertex(2)), Edge(p1, triangle.Vertex(3)));
+  return EstimateFromEdges(Edge(p1, triangle.Vertex(2)), Edge(p1, triangle.Vertex(3)));
+}
+
+std::optional<double> FastTriangleArea(const TTriangle& triangle) {
+  const TSquaredCrossEstimate n = EstimateSquaredCross(triangle);
   if (!std::isfinite(n.value)) throw EInvalidOp();
   const auto d = static_cast<double>(std::sqrt(n.value) / 2);
   if (std::isinf(d)) {

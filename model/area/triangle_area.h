@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "model/numbers/extended.h"
 #include "model/triangle_store.h"
 
 namespace model {
@@ -35,5 +36,12 @@ namespace model {
 // Measured: about 2 % of survey-like triangles, and nearly all collinear ones, take the exact path.
 // Throws EOverflow when the decided area is beyond the 64-bit range.
 [[nodiscard]] std::optional<double> FastTriangleArea(const TTriangle& triangle);
+
+// N̂ = |Ĉ|² of the fast path and the bound B of |N̂ − N| above, for the areas inside a boundary.
+struct TSquaredCrossEstimate {
+  TExtended value;
+  TExtended error;
+};
+[[nodiscard]] TSquaredCrossEstimate EstimateSquaredCross(const TTriangle& triangle);
 
 }  // namespace model

@@ -9,6 +9,8 @@
 
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
+#include "model/numbers/extended_pair.h"
+#include "model/numbers/signed_natural.h"
 
 namespace model {
 
@@ -45,6 +47,13 @@ class TExpansion {
     return sum;
   }
 
+  // The same in pairs of 80-bit reals: each step adds a part exactly (TwoSum) and renormalises.
+  [[nodiscard]] TExtendedPair PairSum() const {
+    TExtendedPair sum;
+    for (std::size_t i = 0; i < size_; ++i) sum = Plus(sum, {parts_[i], 0});
+    return sum;
+  }
+
  private:
   std::array<double, kExactParts> parts_{};
   std::size_t size_ = 0;
@@ -61,11 +70,8 @@ TPlanPoint Scaled(TPlanPoint p, int exponent) {
   return {std::ldexp(p.x, -exponent), std::ldexp(p.y, -exponent)};
 }
 
-}  // namespace
-
 // (b − a) × (c − a) = bx·cy − bx·ay − ax·cy − by·cx + by·ax + ay·cx: the ax·ay terms cancel.
-TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
-  const int exponent = ScaleExponent(a, b, c);
+TExpansion ScaledCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c, int exponent) {
   a = Scaled(a, exponent);
   b = Scaled(b, exponent);
   c = Scaled(c, exponent);
@@ -76,7 +82,28 @@ TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
   exact.AddProduct(-b.y, c.x);
   exact.AddProduct(b.y, a.x);
   exact.AddProduct(a.y, c.x);
-  return std::ldexp(exact.Sum(), 2 * exponent);
+  return exact;
+}
+
+}  // namespace
+
+TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  const int exponent = ScaleExponent(a, b, c);
+  return std::ldexp(ScaledCrossProduct(a, b, c, exponent).Sum(), 2 * exponent);
+}
+
+TExtendedPair CrossProductPair(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  const int exponent = ScaleExponent(a, b, c);
+  const TExtendedPair sum = ScaledCrossProduct(a, b, c, exponent).PairSum();
+  return {std::ldexp(sum.hi, 2 * exponent), std::ldexp(sum.lo, 2 * exponent)};
+}
+
+TSignedNatural ExactCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c, int unitExponent) {
+  const auto difference = [unitExponent](double to, double from) {
+    return Minus(Scaled(to, unitExponent), Scaled(from, unitExponent));
+  };
+  return Minus(difference(b.x, a.x) * difference(c.y, a.y),
+               difference(b.y, a.y) * difference(c.x, a.x));
 }
 
 }  // namespace model

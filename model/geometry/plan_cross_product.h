@@ -3,6 +3,8 @@
 
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
+#include "model/numbers/extended_pair.h"
+#include "model/numbers/signed_natural.h"
 
 namespace model {
 
@@ -17,5 +19,17 @@ namespace model {
 //   (0,0), (1,0), (0,1) -> 1; (0,0), (0,1), (1,0) -> −1; (1,1), (3,3), (2,2) -> 0;
 //   (2^-70, 0), (1,1), (2,2) -> −2^-70, where 80-bit differences would already have lost it.
 [[nodiscard]] TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c);
+
+// The same to about 128 bits: the exact parts added in pairs of 80-bit reals, so the error is
+// below 25u² (u = 2^-64) of the value (the parts grow from the smallest, so only the last sum's
+// 3u² counts in full), under the same proviso on tiny coordinates, where what can be lost is
+// below 2^-1068 · M² for M the largest coordinate.
+[[nodiscard]] TExtendedPair CrossProductPair(TPlanPoint a, TPlanPoint b, TPlanPoint c);
+
+// The same exactly, for points whose coordinates are all integer multiples of 2^unitExponent
+// (LowestUnitExponent of them, or any lower unit): an integer in units of 2^(2·unitExponent).
+// (0,0), (3,0), (0,0.5) with unit −1 -> 6, that is 1.5.
+[[nodiscard]] TSignedNatural ExactCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c,
+                                               int unitExponent);
 
 }  // namespace model

@@ -1,19 +1,644 @@
-// The triangles' areas inside the site boundary.
+// The triangles' areas inside the site boundary: the terms of Green's theorem chosen exactly,
+// summed in 80 bits with a bound, and as exact fractions where the bound cannot decide.
 #include "model/site/site_areas.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cassert>
+#include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "model/area/exact_area.h"
+#include "model/area/triangle_area.h"
+#include "model/geometry/exact_predicates.h"
+#include "model/geometry/plan_cross_product.h"
+#include "model/numbers/exact_sum.h"
+#include "model/numbers/extended.h"
+#include "model/numbers/extended_pair.h"
+#include "model/numbers/rational.h"
+#include "model/numbers/signed_natural.h"
 
 namespace model {
 
-TInsideAreas AreasInside(const TTriangle& /*triangle*/, const TSiteBoundary& /*boundary*/) {
-  return {};
+namespace {
+
+// Strips hold this many edges on average: few enough that a ray's strip is short to scan.
+constexpr std::size_t kEdgesPerStrip = 2;
+
+// (b − a) × (c − a) of three stored points.
+struct TCross {
+  TPlanPoint a;
+  TPlanPoint b;
+  TPlanPoint c;
+};
+
+// X / (X − Y) for cross products X and Y of strictly opposite signs: a place in (0, 1) along a
+// segment where a line crosses it.
+struct TPlace {
+  TCross x;
+  TCross y;
+};
+
+// sign · factor · (place or 1): one term of twice the plan area inside.
+struct TTerm {
+  int sign;
+  TCross factor;
+  std::optional<TPlace> place;
+};
+
+using TTerms = std::vector<TTerm>;
+
+// ---- The fast path, in pairs of 80-bit reals (extended_pair.h): u = 2^-64, u² = 2^-128.
+
+// 2^-930 · M² for M the largest coordinate: a cross product above it has lost nothing to
+// underflow that matters, since what CrossProductPair can lose there (six products, each losing
+// at most 2^-1072 · M² to its scaling and its split) is below 2^-1068 · M², that is 2^-138 of
+// it; below it, the fast path gives up.
+constexpr TExtended kSmallestReliable = 0x1p-930L;
+constexpr TExtended kSquaredRoundoff = kUnitRoundoff * kUnitRoundoff;
+// Per term, relative: the factor and X and Y 26u² each (25u² and the underflow), |X| + |Y| 3u²
+// more, the quotient 15u² more, the product 6u² more: 101u², raised to 128u² for the terms in u³.
+// Each of the n sums adds 3u² of the partial sum, at most the sum of the terms' magnitudes.
+constexpr TExtended kTermError = 128 * kSquaredRoundoff;
+constexpr TExtended kSumError = 4 * kSquaredRoundoff;
+constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
+
+std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
+  const TExtendedPair value = CrossProductPair(cross.a, cross.b, cross.c);
+  const double largest =
+      std::max({std::fabs(cross.a.x), std::fabs(cross.a.y), std::fabs(cross.b.x),
+                std::fabs(cross.b.y), std::fabs(cross.c.x), std::fabs(cross.c.y)});
+  const TExtended m = largest;
+  if (!(std::fabs(value.hi) > kSmallestReliable * m * m)) return std::nullopt;
+  return value;
 }
 
-double RegionPlanArea(const TSiteBoundary& /*boundary*/) { return 0.0; }
+TExtendedPair Magnitude(TExtendedPair x) { return x.hi < 0 ? Negated(x) : x; }
+
+// A value in pairs and a bound on its distance from the exact one.
+struct TEstimate {
+  TExtendedPair value;
+  TExtended error;
+};
+
+std::optional<TEstimate> EstimateTerms(const TTerms& terms) {
+  TExtendedPair sum;
+  TExtended magnitude = 0;
+  for (const TTerm& term : terms) {
+    const std::optional<TExtendedPair> factor = ReliableCross(term.factor);
+    if (!factor) return std::nullopt;
+    TExtendedPair value = *factor;
+    if (term.place) {
+      const std::optional<TExtendedPair> x = ReliableCross(term.place->x);
+      const std::optional<TExtendedPair> y = ReliableCross(term.place->y);
+      if (!x || !y) return std::nullopt;
+      value = Times(value, Over(Magnitude(*x), Plus(Magnitude(*x), Magnitude(*y))));
+    }
+    sum = Plus(sum, term.sign < 0 ? Negated(value) : value);
+    magnitude += std::fabs(value.hi);
+  }
+  const auto count = static_cast<TExtended>(terms.size());
+  // The magnitude itself is short of the true one by at most (n + 1)u of it, hence the 2.
+  return TEstimate{sum, 2 * (kTermError + count * kSumError) * magnitude};
+}
+
+// The 64-bit reals next to a positive finite d; 2^1024 stands above the greatest.
+TExtended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
+TExtended Above(double d) {
+  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
+  return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
+}
+
+// Whether value − point, for a half-way point near it, surely exceeds the bound: the difference
+// of hi and the point is exact (Sterbenz), adding lo rounds by at most u of the result.
+bool SurelyBeyond(TExtendedPair value, TExtended point, TExtended bound, int direction) {
+  const TExtended difference = direction * ((value.hi - point) + value.lo);
+  return difference - 2 * kUnitRoundoff * std::fabs(difference) > bound;
+}
+
+// The rounding of every value within the estimate's bound, when it is one and the same: the bound
+// clears both half-way points to the neighbours. Undecided at 0, beyond the range and for a bound
+// that covers the value.
+std::optional<double> DecidedRounding(const TEstimate& estimate) {
+  if (!(estimate.value.hi > 2 * estimate.error)) return std::nullopt;
+  const auto d = static_cast<double>(estimate.value.hi);
+  if (d == 0 || std::isinf(d)) return std::nullopt;
+  if (SurelyBeyond(estimate.value, (d + Below(d)) / 2, estimate.error, 1) &&
+      SurelyBeyond(estimate.value, (d + Above(d)) / 2, estimate.error, -1)) {
+    return d;
+  }
+  return std::nullopt;
+}
+
+// ---- The exact path.
+
+void AddCoordinates(const TCross& cross, std::vector<double>& coordinates) {
+  for (const TPlanPoint p : {cross.a, cross.b, cross.c}) {
+    coordinates.push_back(p.x);
+    coordinates.push_back(p.y);
+  }
+}
+
+int CommonUnit(const TTerms& terms) {
+  std::vector<double> coordinates;
+  for (const TTerm& term : terms) {
+    AddCoordinates(term.factor, coordinates);
+    if (term.place) {
+      AddCoordinates(term.place->x, coordinates);
+      AddCoordinates(term.place->y, coordinates);
+    }
+  }
+  const int unit = LowestUnitExponent(coordinates);
+  return unit == std::numeric_limits<int>::max() ? 0 : unit;
+}
+
+TRational ExactCross(const TCross& cross, int unit) {
+  return {ExactCrossProduct(cross.a, cross.b, cross.c, unit), TBigNatural(1)};
+}
+
+TRational ExactPlace(const TPlace& place, int unit) {
+  const TRational x = ExactCross(place.x, unit);
+  return x / Minus(x, ExactCross(place.y, unit));
+}
+
+// The sum of the terms exactly, in units of 2^(2·unit).
+TRational ExactTerms(const TTerms& terms, int unit) {
+  TRational sum;
+  for (const TTerm& term : terms) {
+    TRational value = ExactCross(term.factor, unit);
+    if (term.place) value = value * ExactPlace(*term.place, unit);
+    value.numerator.negative = value.numerator.negative != (term.sign < 0);
+    sum = Plus(sum, value);
+  }
+  return sum;
+}
+
+// ---- Which terms: the combinatorics, all by exact predicates.
+
+// Whether the edge a→b crosses a ray to the right from the point start + δ·d + ε·n, for the
+// direction d = to − start, n its left normal and 1 ≫ δ ≫ ε > 0: a point on no line of the
+// boundary, so the parity of the crossings tells inside from outside with no special case. Each
+// comparison with the shifted point is decided by the first of its terms in δ and ε not 0.
+bool ShiftedRayCrosses(TPlanPoint start, TPlanPoint to, TPlanPoint a, TPlanPoint b) {
+  const int dy = Sign(TExtended{to.y} - start.y);
+  const int dx = Sign(TExtended{to.x} - start.x);
+  const bool shiftedDown = dy < 0 || (dy == 0 && dx < 0);
+  const auto above = [&](TPlanPoint v) { return v.y > start.y || (v.y == start.y && shiftedDown); };
+  if (above(a) == above(b)) return false;
+  int side = Orientation(a, b, start);
+  if (side == 0) side = Orientation(a, b, to);
+  if (side == 0) {
+    // start and to on the line of a→b: the normal's term, the sign of (b − a)·d.
+    const int ex = Sign(TExtended{b.x} - a.x);
+    side = ex != 0 ? ex * dx : Sign(TExtended{b.y} - a.y) * dy;
+  }
+  return above(b) ? side > 0 : side < 0;
+}
+
+// Whether the region holds the points just left of the segment start→to, just after its start.
+bool StartsInside(TPlanPoint start, TPlanPoint to, const TBoundaryIndex& index) {
+  bool inside = false;
+  for (const std::uint32_t e : index.StripOf(start.y)) {
+    const TBoundaryIndex::TEdge& edge = index.Edges()[e];
+    if (ShiftedRayCrosses(start, to, edge.from, edge.to)) inside = !inside;
+  }
+  return inside;
+}
+
+// Where the boundary edge a→b crosses the segment start→to shifted to its left, strictly between
+// its ends: +1 entering the region, −1 leaving it, 0 for no such crossing. A corner on the
+// segment's line counts as right of the shifted line.
+int Crossing(TPlanPoint start, TPlanPoint to, TPlanPoint a, TPlanPoint b) {
+  const bool aLeft = Orientation(start, to, a) > 0;
+  if (aLeft == (Orientation(start, to, b) > 0)) return 0;
+  if (Orientation(a, b, start) * Orientation(a, b, to) >= 0) return 0;
+  return aLeft ? 1 : -1;
+}
+
+// The triangle in plan, anticlockwise.
+struct TPlanTriangle {
+  std::array<TPlanPoint, 3> corners;
+};
+
+// Where along a boundary edge its line enters or leaves the triangle: at its start (0), its end
+// (1) or a place between.
+struct TClampedPlace {
+  static constexpr int kStart = 0;
+  static constexpr int kEnd = 1;
+  int end = kStart;
+  std::optional<TPlace> place;
+};
+
+// The terms of a boundary edge a→b that passes through the triangle's inside: twice the area it
+// bounds, seen from corner 1, times the part of it inside, clamped to its ends. Entering through
+// the side whose corners turn from the line's left to its right (a corner on the line counts as
+// right), leaving through the one that turns back.
+void AddEdgeTerms(const TPlanTriangle& t, TPlanPoint a, TPlanPoint b, TTerms& terms) {
+  const TPlanPoint origin = t.corners[0];
+  const int factorSign = Orientation(origin, a, b);
+  if (factorSign == 0) return;
+  std::array<bool, 3> left{};
+  bool anyLeft = false;
+  bool anyRight = false;
+  for (std::size_t i = 0; i < 3; ++i) {
+    const int side = Orientation(a, b, t.corners[i]);
+    left[i] = side > 0;
+    anyLeft = anyLeft || side > 0;
+    anyRight = anyRight || side < 0;
+  }
+  if (!anyLeft || !anyRight) return;
+  // Along a→b the side's cross product rises through 0 where the line enters, falls where it
+  // leaves: the place clamps to 0 or 1 when a or b is already past it.
+  std::array<TClampedPlace, 2> places{};  // entering, leaving
+  for (std::size_t i = 0; i < 3; ++i) {
+    const TPlanPoint v = t.corners[i];
+    const TPlanPoint w = t.corners[(i + 1) % 3];
+    const bool entering = left[i] && !left[(i + 1) % 3];
+    if (!entering && !(!left[i] && left[(i + 1) % 3])) continue;
+    const int direction = entering ? 1 : -1;
+    TClampedPlace& place = places.at(entering ? 0 : 1);
+    if (direction * Orientation(v, w, a) >= 0) {
+      place.end = TClampedPlace::kStart;
+    } else if (direction * Orientation(v, w, b) <= 0) {
+      place.end = TClampedPlace::kEnd;
+    } else {
+      place.place = TPlace{{v, w, a}, {v, w, b}};
+    }
+  }
+  // Both ends past the triangle, on one side: the segment misses it, though its line does not.
+  if (!places[0].place && !places[1].place && places[0].end == places[1].end) return;
+  const TCross factor{origin, a, b};
+  for (std::size_t k = 0; k < places.size(); ++k) {
+    const int sign = k == 0 ? -1 : 1;
+    if (places[k].place) {
+      terms.push_back({sign, factor, places[k].place});
+    } else if (places[k].end == TClampedPlace::kEnd) {
+      terms.push_back({sign, factor, std::nullopt});
+    }
+  }
+}
+
+// Twice the plan area inside as terms, with corner 1 as the origin: of the triangle's sides only
+// the one from corner 2 to corner 3 does not pass through it.
+TTerms PlanTerms(const TPlanTriangle& t, const TBoundaryIndex& index,
+                 std::vector<std::uint32_t>& near) {
+  const auto [p1, p2, p3] = t.corners;
+  const TCross whole{p1, p2, p3};
+  TTerms terms;
+  if (StartsInside(p2, p3, index)) terms.push_back({1, whole, std::nullopt});
+  const TPlanPoint low{std::min({p1.x, p2.x, p3.x}), std::min({p1.y, p2.y, p3.y})};
+  const TPlanPoint high{std::max({p1.x, p2.x, p3.x}), std::max({p1.y, p2.y, p3.y})};
+  index.EdgesNear(low, high, near);
+  for (const std::uint32_t e : near) {
+    const TBoundaryIndex::TEdge& edge = index.Edges()[e];
+    // Past a crossing the side runs inside for the rest of it: (1 − t) = X / (X − Y).
+    if (const int crossing = Crossing(p2, p3, edge.from, edge.to)) {
+      terms.push_back(
+          {crossing, whole, TPlace{{edge.from, edge.to, p3}, {edge.from, edge.to, p2}}});
+    }
+    AddEdgeTerms(t, edge.from, edge.to, terms);
+  }
+  return terms;
+}
+
+// Whether the terms are those of the whole triangle alone; a single term of a boundary edge is not.
+bool IsWhole(const TTerms& terms, const TPlanTriangle& t) {
+  if (terms.size() != 1 || terms.front().place) return false;
+  const TCross& factor = terms.front().factor;
+  return factor.a == t.corners[0] && factor.b == t.corners[1] && factor.c == t.corners[2];
+}
+
+TTriangle Flattened(TTriangle triangle) {
+  for (TVertex& v : triangle.vertices) v.H = 0;
+  return triangle;
+}
+
+std::optional<TPlanTriangle> AnticlockwisePlan(const TTriangle& triangle) {
+  TPlanTriangle t{{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
+                   PlanPoint(triangle.Vertex(3))}};
+  const int turn = Orientation(t.corners[0], t.corners[1], t.corners[2]);
+  if (turn == 0) return std::nullopt;
+  if (turn < 0) std::swap(t.corners[1], t.corners[2]);
+  return t;
+}
+
+// The true area from the plan area inside: planInside · √N / A2 in 80 bits, with the relative
+// errors of its parts: V and A2 as pairs (their bounds and u each for taking hi), √N from N̂'s
+// bound B as B / N̂ at most, 4u for the root, the product, the quotient and the halving; raised by
+// a hundredth, since a decided rounding has every part's error far below 2^-53.
+std::optional<double> FastTrueArea(const TEstimate& twicePlan, const TTriangle& triangle,
+                                   const TCross& whole) {
+  const TSquaredCrossEstimate n = EstimateSquaredCross(triangle);
+  const std::optional<TExtendedPair> a2 = ReliableCross(whole);
+  const TExtended v = twicePlan.value.hi;
+  if (!a2 || !(n.value > 2 * n.error) || !(v > 2 * twicePlan.error)) return std::nullopt;
+  const TExtended value = v / 2 * std::sqrt(n.value) / std::fabs(a2->hi);
+  const TExtended relative =
+      twicePlan.error / v + n.error / n.value + kTermError + 6 * kUnitRoundoff;
+  return DecidedRounding({{value, 0}, value * relative * 1.01L});
+}
+
+// ---- The exact areas.
+
+TBigNatural Square(const TBigNatural& n) { return n * n; }
+
+struct TExactPlanAreas {
+  double planArea;
+  double trueArea;
+};
+
+// The rounded plan and true areas of twice-plan-area terms, exactly.
+TExactPlanAreas ExactPlanAreas(const TTerms& terms, const TTriangle& triangle,
+                               const TCross& whole) {
+  const int unit = CommonUnit(terms);
+  const TRational twice = ExactTerms(terms, unit);
+  assert(Sign(twice) >= 0 && "a negative area inside");
+  const TBigNatural& v = twice.numerator.magnitude;
+  const double plan = RoundedQuotient(v, twice.denominator, 2 * unit - 1);
+  // (V/2)² · N / A2², N and A2 in the triangle's own unit: the quotient has none.
+  const TExactSquaredCross n = ExactSquaredCross(triangle);
+  const TSignedNatural a2 = ExactCrossProduct(whole.a, whole.b, whole.c, n.unitExponent);
+  TBigNatural denominator = Square(twice.denominator) * Square(a2.magnitude);
+  denominator.ShiftLeft(2);
+  return {plan, RoundedSquareRoot(Square(v) * n.value, denominator, 2 * unit)};
+}
+
+// ---- A vertical triangle: its plan segment from start to end, the third corner between.
+
+// The place of p along the segment start→end that holds it, exactly: the coordinate that varies.
+TRational PlaceAlong(TPlanPoint start, TPlanPoint end, TPlanPoint p, int unit) {
+  const bool byX = start.x != end.x;
+  const auto coordinate = [byX, unit](TPlanPoint q) { return Scaled(byX ? q.x : q.y, unit); };
+  const TSignedNatural from = coordinate(start);
+  const TSignedNatural length = Minus(coordinate(end), from);
+  const TSignedNatural offset = Minus(coordinate(p), from);
+  return {{offset.magnitude * length.magnitude, offset.negative != length.negative},
+          length.magnitude * length.magnitude};
+}
+
+TRational Whole(int value) {
+  return {{TBigNatural(static_cast<std::uint64_t>(value)), false}, TBigNatural(1)};
+}
+
+// ∫₀ᵗ of the tent over [0, 1] with its apex at τ and height 2, whose whole integral is 1:
+// t²/τ up to τ, 1 − (1 − t)²/(1 − τ) after.
+TRational TentIntegral(const TRational& t, const TRational& apex) {
+  if (Sign(Minus(t, apex)) <= 0 && Sign(apex) > 0) return t * t / apex;
+  const TRational rest = Minus(Whole(1), t);
+  return Minus(Whole(1), rest * rest / Minus(Whole(1), apex));
+}
+
+TRational Clamped(const TRational& t) {
+  if (Sign(t) < 0) return Whole(0);
+  if (Sign(Minus(t, Whole(1))) > 0) return Whole(1);
+  return t;
+}
+
+// The tent's integral over the points of start→end that have the region just on their left:
+// the state after the start, then each crossing's change for the rest of the segment.
+TRational LeftPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
+                   const TBoundaryIndex& index, const std::vector<std::uint32_t>& near, int unit) {
+  TRational part = StartsInside(start, end, index) ? Whole(1) : Whole(0);
+  for (const std::uint32_t e : near) {
+    const TBoundaryIndex::TEdge& edge = index.Edges()[e];
+    const int crossing = Crossing(start, end, edge.from, edge.to);
+    if (crossing == 0) continue;
+    const TRational at = ExactPlace({{edge.from, edge.to, start}, {edge.from, edge.to, end}}, unit);
+    const TRational rest = Minus(Whole(1), TentIntegral(at, apex));
+    part = crossing > 0 ? Plus(part, rest) : Minus(part, rest);
+  }
+  return part;
+}
+
+// The tent's integral over the pieces of the segment that lie along boundary edges.
+TRational AlongPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
+                    const TBoundaryIndex& index, const std::vector<std::uint32_t>& near, int unit) {
+  TRational part = Whole(0);
+  for (const std::uint32_t e : near) {
+    const TBoundaryIndex::TEdge& edge = index.Edges()[e];
+    if (Orientation(start, end, edge.from) != 0 || Orientation(start, end, edge.to) != 0) continue;
+    TRational from = Clamped(PlaceAlong(start, end, edge.from, unit));
+    TRational to = Clamped(PlaceAlong(start, end, edge.to, unit));
+    if (Sign(Minus(from, to)) > 0) std::swap(from, to);
+    if (Sign(Minus(to, from)) > 0) {
+      part = Plus(part, Minus(TentIntegral(to, apex), TentIntegral(from, apex)));
+    }
+  }
+  return part;
+}
+
+double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index,
+                        std::vector<std::uint32_t>& near) {
+  std::array<TPlanPoint, 3> corners{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
+                                    PlanPoint(triangle.Vertex(3))};
+  std::sort(corners.begin(), corners.end(),
+            [](TPlanPoint a, TPlanPoint b) { return LowerInPlan(a, b); });
+  const auto [start, middle, end] = corners;
+  std::vector<double> coordinates;
+  for (const TPlanPoint p : corners) {
+    coordinates.push_back(p.x);
+    coordinates.push_back(p.y);
+  }
+  index.EdgesNear({std::min({start.x, middle.x, end.x}), start.y},
+                  {std::max({start.x, middle.x, end.x}), end.y}, near);
+  for (const std::uint32_t e : near) {
+    for (const TPlanPoint p : {index.Edges()[e].from, index.Edges()[e].to}) {
+      coordinates.push_back(p.x);
+      coordinates.push_back(p.y);
+    }
+  }
+  const int unit = LowestUnitExponent(coordinates);
+  // Almost everywhere along the segment the closed region holds it as (left + right + along) / 2:
+  // off the boundary the region is on both sides or on neither, along an edge on one side.
+  const TRational apex = PlaceAlong(start, end, middle, unit);
+  const TRational reversedApex = Minus(Whole(1), apex);
+  TRational share = LeftPart(start, end, apex, index, near, unit);
+  share = Plus(share, LeftPart(end, start, reversedApex, index, near, unit));
+  share = Plus(share, AlongPart(start, end, apex, index, near, unit));
+  share.denominator.ShiftLeft(1);
+  const TExactSquaredCross n = ExactSquaredCross(triangle);
+  return RoundedSquareRoot(Square(share.numerator.magnitude) * n.value, Square(share.denominator),
+                           2 * n.unitExponent - 1);
+}
+
+// The fast path's areas of a triangle with plan area above 0, or none where it cannot decide.
+struct TPlanOutcome {
+  TTerms terms;
+  std::optional<TInsideAreas> fast;
+};
+
+TPlanOutcome PlanOutcome(const TTriangle& triangle, const TPlanTriangle& plan,
+                         const TBoundaryIndex& index, std::vector<std::uint32_t>& near) {
+  TPlanOutcome outcome{PlanTerms(plan, index, near), std::nullopt};
+  if (outcome.terms.empty()) {
+    outcome.fast = TInsideAreas{};
+  } else if (IsWhole(outcome.terms, plan)) {
+    outcome.fast = TInsideAreas{TriangleArea(triangle), TriangleArea(Flattened(triangle))};
+  } else if (const std::optional<TEstimate> twice = EstimateTerms(outcome.terms)) {
+    const std::optional<double> planArea =
+        DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2});
+    const std::optional<double> trueArea =
+        FastTrueArea(*twice, triangle, {plan.corners[0], plan.corners[1], plan.corners[2]});
+    if (planArea && trueArea) outcome.fast = TInsideAreas{*trueArea, *planArea};
+  }
+  return outcome;
+}
+
+// The areas with near as the scratch list of edges, so that a run over many triangles reuses it.
+TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& index,
+                             std::vector<std::uint32_t>& near) {
+  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
+  if (!plan) {
+    if (TriangleArea(triangle) == 0) return {};
+    return {VerticalTrueArea(triangle, index, near), 0.0};
+  }
+  const TPlanOutcome outcome = PlanOutcome(triangle, *plan, index, near);
+  if (outcome.fast) return *outcome.fast;
+  const TExactPlanAreas exact = ExactPlanAreas(
+      outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
+  return {exact.trueArea, exact.planArea};
+}
+
+}  // namespace
+
+TBoundaryIndex::TBoundaryIndex(const TSiteBoundary& boundary) {
+  for (std::size_t r = 0; r < boundary.rings.size(); ++r) {
+    const TPlanRing& ring = boundary.rings[r];
+    for (std::size_t i = 0; i < ring.size(); ++i) {
+      const TPlanPoint a = ring[i].point;
+      const TPlanPoint b = ring[(i + 1) % ring.size()].point;
+      edges_.push_back(r == 0 ? TEdge{a, b} : TEdge{b, a});
+    }
+  }
+  if (edges_.empty()) {
+    stripStarts_.assign(2, 0);
+    return;
+  }
+  double lowest = edges_.front().from.y;
+  double highest = lowest;
+  for (const TEdge& edge : edges_) {
+    lowest = std::min(lowest, edge.from.y);
+    highest = std::max(highest, edge.from.y);
+  }
+  lowestY_ = lowest;
+  stripCount_ = std::max<std::size_t>(1, edges_.size() / kEdgesPerStrip);
+  // A span beyond the range gives 0 strips per unit: one strip for all, slow but right.
+  const double span = highest - lowest;
+  stripsPerUnit_ = std::isfinite(span) && span > 0 ? static_cast<double>(stripCount_) / span : 0.0;
+  if (!std::isfinite(stripsPerUnit_)) stripsPerUnit_ = 0.0;
+  std::vector<std::size_t> counts(stripCount_ + 1, 0);
+  firstStrips_.resize(edges_.size());
+  for (std::size_t e = 0; e < edges_.size(); ++e) {
+    const auto [low, high] = std::minmax(edges_[e].from.y, edges_[e].to.y);
+    firstStrips_[e] = Strip(low);
+    for (std::size_t s = firstStrips_[e]; s <= Strip(high); ++s) ++counts[s + 1];
+  }
+  for (std::size_t s = 0; s < stripCount_; ++s) counts[s + 1] += counts[s];
+  stripStarts_ = counts;
+  members_.resize(counts.back());
+  for (std::size_t e = 0; e < edges_.size(); ++e) {
+    const double high = std::max(edges_[e].from.y, edges_[e].to.y);
+    for (std::size_t s = firstStrips_[e]; s <= Strip(high); ++s) {
+      members_[counts[s]++] = static_cast<std::uint32_t>(e);
+    }
+  }
+}
+
+// Monotone in y, so an edge is in every strip from that of its lowest Y to that of its highest,
+// and a point's strip is among them whenever its Y lies in the edge's range.
+std::size_t TBoundaryIndex::Strip(double y) const {
+  const double place = (y - lowestY_) * stripsPerUnit_;
+  if (!(place >= 1)) return 0;
+  if (place >= static_cast<double>(stripCount_)) return stripCount_ - 1;
+  return static_cast<std::size_t>(place);
+}
+
+std::span<const std::uint32_t> TBoundaryIndex::StripOf(double y) const {
+  const std::size_t s = Strip(y);
+  return std::span(members_).subspan(stripStarts_[s], stripStarts_[s + 1] - stripStarts_[s]);
+}
+
+void TBoundaryIndex::EdgesNear(TPlanPoint low, TPlanPoint high,
+                               std::vector<std::uint32_t>& near) const {
+  near.clear();
+  if (edges_.empty()) return;
+  const std::size_t first = Strip(low.y);
+  const std::size_t last = Strip(high.y);
+  for (std::size_t s = first; s <= last; ++s) {
+    for (std::size_t m = stripStarts_[s]; m < stripStarts_[s + 1]; ++m) {
+      const std::uint32_t e = members_[m];
+      // Each edge once: in the first strip that both it and the box reach.
+      if (std::max(firstStrips_[e], first) != s) continue;
+      const TEdge& edge = edges_[e];
+      if (std::max(edge.from.x, edge.to.x) < low.x || std::min(edge.from.x, edge.to.x) > high.x ||
+          std::max(edge.from.y, edge.to.y) < low.y || std::min(edge.from.y, edge.to.y) > high.y) {
+        continue;
+      }
+      near.push_back(e);
+    }
+  }
+}
+
+std::optional<TInsideAreas> FastAreasInside(const TTriangle& triangle,
+                                            const TBoundaryIndex& index) {
+  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
+  if (!plan) return TriangleArea(triangle) == 0 ? std::optional(TInsideAreas{}) : std::nullopt;
+  std::vector<std::uint32_t> near;
+  return PlanOutcome(triangle, *plan, index, near).fast;
+}
+
+TInsideAreas AreasInside(const TTriangle& triangle, const TBoundaryIndex& index) {
+  std::vector<std::uint32_t> near;
+  return AreasInsideWith(triangle, index, near);
+}
+
+TInsideAreas AreasInside(const TTriangle& triangle, const TSiteBoundary& boundary) {
+  return AreasInside(triangle, TBoundaryIndex(boundary));
+}
+
+double RegionPlanArea(const TSiteBoundary& boundary) {
+  // Twice each ring's area as a fan from its first corner; the holes' with the opposite sign.
+  TTerms terms;
+  for (std::size_t r = 0; r < boundary.rings.size(); ++r) {
+    const TPlanRing& ring = boundary.rings[r];
+    for (std::size_t i = 1; i + 1 < ring.size(); ++i) {
+      terms.push_back(
+          {r == 0 ? 1 : -1, {ring[0].point, ring[i].point, ring[i + 1].point}, std::nullopt});
+    }
+  }
+  if (terms.empty()) return 0.0;
+  if (const std::optional<TEstimate> twice = EstimateTerms(terms)) {
+    if (const auto area =
+            DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2})) {
+      return *area;
+    }
+  }
+  const int unit = CommonUnit(terms);
+  const TRational twice = ExactTerms(terms, unit);
+  return RoundedQuotient(twice.numerator.magnitude, twice.denominator, 2 * unit - 1);
+}
 
 TSiteTotals SiteTotals(std::span<const TTriangle> triangles, const TSiteBoundary& boundary) {
+  const TBoundaryIndex index(boundary);
   TSiteTotals totals;
+  TExactSum trueSum;
+  TExactSum planSum;
+  totals.triangles.reserve(triangles.size());
+  std::vector<std::uint32_t> near;
   for (const TTriangle& triangle : triangles) {
-    totals.triangles.push_back(AreasInside(triangle, boundary));
+    const TInsideAreas areas = AreasInsideWith(triangle, index, near);
+    totals.triangles.push_back(areas);
+    trueSum.Add(areas.trueArea);
+    planSum.Add(areas.planArea);
   }
+  totals.trueInside = trueSum.Rounded();
+  totals.planInside = planSum.Rounded();
   totals.regionPlan = RegionPlanArea(boundary);
   return totals;
 }

@@ -1,6 +1,7 @@
 // The areas of the triangles inside the site boundary, exact and rounded once.
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <span>
 #include <vector>
@@ -11,14 +12,79 @@
 namespace model {
 
 // A triangle's part inside: the part of the triangle in space whose plan point lies in the
-// region. Both areas are exact, rounded once to the nearest 64-bit real.
+// region (the closed outer ring less the open insides of the holes). Both areas are exact,
+// rounded once to the nearest 64-bit real, ties to even:
+//   planArea  the area of the plan of that part;
+//   trueArea  its area in space. For a triangle of plan area above 0 that is
+//             planArea_exact · |C| / |Cz|, C the cross product of two edges: the root of the
+//             exact fraction planArea² · |C|² / Cz², rounded once.
+// A vertical triangle (plan area 0, true area above 0) shows in plan as a segment, the plan
+// segment; it counts by the part of it that stands over the part of that segment in the closed
+// region, so a segment along the boundary counts whole: its true area inside is the integral of
+// its vertical extent over that part of the segment, and its plan area 0. A triangle of true
+// area 0 has 0 and 0.
+//   The triangle (0,0,0), (2,0,0), (0,2,0) under the square (1,0)…(3,2) -> plan 0.5, true 0.5;
+//   the vertical (0,0,0), (4,0,0), (2,0,2) under the square (1,−1)…(5,1) -> plan 0, true 3.5.
 struct TInsideAreas {
   double trueArea = 0.0;
   double planArea = 0.0;
 };
 
+// How the areas are made exact. By Green's theorem twice the plan area inside is a sum of terms
+// c · r: c a plan cross product of three stored points, r either 1 or X / (X − Y) with X and Y
+// cross products of strictly opposite signs, a place where an edge of the triangle and one of the
+// boundary meet. Which terms there are is decided by the exact predicates alone (Orientation,
+// with a symbolic shift of each edge to its left for the cases where edges pass through corners
+// or lie along each other), so the fast path and the exact one add the same terms:
+//   fast   in pairs of 80-bit reals (about 128 bits, extended_pair.h): each cross product from
+//          its exact expansion (CrossProductPair), r as |X| / (|X| + |Y|) with no cancellation,
+//          the sum with a bound (128 + 4n)·u²·Σ|term| for n terms, u = 2^-64; the true area from
+//          it in 80 bits with FastTriangleArea's bound on |C|². It decides the rounding unless the
+//          value lies within that bound of a half-way point (for the true area, within some
+//          2^-60 of it), or is 0 with terms that cancel;
+//   exact  the same terms as fractions of big integers in the points' common unit, and a long
+//          division (for the root, of the square) to the bits of the one rounding.
+// A vertical triangle takes the exact path always; it is rare. On a survey surface under a
+// boundary of 1000 corners, one triangle in two hundred takes the exact path (bench/site_bench).
+// The edges of the boundary sit in horizontal strips, so a triangle meets only the edges whose
+// boxes meet its own, and a triangle that meets none is inside or outside as a ray in its strip
+// tells; building the strips takes O(n log n) for n corners.
+class TBoundaryIndex {
+ public:
+  explicit TBoundaryIndex(const TSiteBoundary& boundary);
+
+  // The boundary's edges with the region on their left: the outer ring as it runs, the holes
+  // backwards.
+  struct TEdge {
+    TPlanPoint from;
+    TPlanPoint to;
+  };
+  [[nodiscard]] const std::vector<TEdge>& Edges() const { return edges_; }
+  // The edges in the strip that holds y, each once, among them every edge whose Y range does.
+  [[nodiscard]] std::span<const std::uint32_t> StripOf(double y) const;
+  // Every edge whose box meets this one, each once, into near (cleared first).
+  void EdgesNear(TPlanPoint low, TPlanPoint high, std::vector<std::uint32_t>& near) const;
+
+ private:
+  [[nodiscard]] std::size_t Strip(double y) const;
+
+  std::vector<TEdge> edges_;
+  double lowestY_ = 0.0;
+  double stripsPerUnit_ = 0.0;
+  std::size_t stripCount_ = 1;
+  std::vector<std::size_t> stripStarts_;  // the edges of strip s: members_[starts[s], starts[s+1])
+  std::vector<std::uint32_t> members_;
+  std::vector<std::size_t> firstStrips_;  // of each edge
+};
+
 // Throws EOverflow when an area is beyond the 64-bit range.
 [[nodiscard]] TInsideAreas AreasInside(const TTriangle& triangle, const TSiteBoundary& boundary);
+[[nodiscard]] TInsideAreas AreasInside(const TTriangle& triangle, const TBoundaryIndex& index);
+
+// The fast path alone: std::nullopt where it cannot decide a rounding (AreasInside then takes the
+// exact path), and for a vertical triangle. Throws EOverflow as AreasInside does.
+[[nodiscard]] std::optional<TInsideAreas> FastAreasInside(const TTriangle& triangle,
+                                                          const TBoundaryIndex& index);
 
 // The exact plan area of the region, rounded once; throws EOverflow beyond the 64-bit range.
 [[nodiscard]] double RegionPlanArea(const TSiteBoundary& boundary);

@@ -20,7 +20,8 @@ struct TSiteBoundary {
 
 // The boundary of these rings, as pasted: repeated successive corners are dropped (a last corner
 // equal to the first too), and every ring is turned anticlockwise. Refusals, each an
-// EBoundaryError naming the ring (from 1) and its rows, decided exactly:
+// EBoundaryError naming the ring (from 1) and its rows, decided exactly, each check over all the
+// rings before the next, so that the first in this list is the one reported:
 //   fewer than 3 distinct corners, or all of them on one line;
 //   a ring whose edges cross or touch other than at their shared corner;
 //   two rings that cross or touch;
