@@ -16,9 +16,10 @@
 #include <utility>
 
 #include "model/plan/plan_view.h"
+#include "model/site/site_boundary.h"
+#include "model/surface/line_marks.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
-#include "model/site/site_boundary.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
@@ -38,6 +39,7 @@ constexpr int kMaxStalls = 500;  // polls that a window may stay open after its 
 TFormDriver::TFormDriver() {
   model::ClearStore();
   model::SetSiteBoundary(nullptr);
+  model::SetLineMarks(nullptr);
   model::SetDecimalSeparator(".");
   form_ = std::make_unique<TForm1>();
   form_->SetErrorPresenter([this](const QString& caption, const QString& text) {
@@ -52,6 +54,7 @@ TFormDriver::~TFormDriver() {
   form_.reset();
   model::ClearStore();
   model::SetSiteBoundary(nullptr);
+  model::SetLineMarks(nullptr);
 }
 
 bool ChooseFromPlanMenu(ui::TPlanWindow* plan, const QString& entry) {

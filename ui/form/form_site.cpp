@@ -98,7 +98,7 @@ void TForm1::RemoveSiteBoundary() {
 }
 
 void TForm1::DeleteTrianglesOutside() {
-  const model::TBoundaryHandle boundary = model::CurrentSiteBoundary();
+  const model::TBoundaryHandle& boundary = model::CurrentSiteBoundary();
   if (!boundary) return;
   Refresh();
   const std::vector<std::size_t> outside =
