@@ -103,7 +103,7 @@ class TPlanPainter {
       if (plan.shape == model::TPlanShape::Filled) {
         const QColor fill = SlopeColour(plan.slope, picture_.facts.largestSlope);
         painter_.setPen(edge);
-        painter_.setBrush(pale ? Blend(fill.rgb(), kPlanBackground, kPlanOutsidePaleness) : fill);
+        painter_.setBrush(pale ? Blend(fill.rgb(), kPlanOutsideWash, kPlanOutsidePaleness) : fill);
       } else {
         painter_.setPen(warning);
         painter_.setBrush(Qt::NoBrush);

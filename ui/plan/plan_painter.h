@@ -25,8 +25,10 @@ inline constexpr QRgb kPlanBoundary = 0xFF000000;
 inline constexpr QRgb kPlanBreakline = 0xFFD95F02;
 inline constexpr int kPlanBreaklineWidth = 3;
 inline constexpr int kPlanBoundaryWidth = 3;
-// How far a triangle's part outside the site boundary is washed towards white.
-inline constexpr double kPlanOutsidePaleness = 0.75;
+// A triangle's part outside the site boundary is washed towards a light grey, so that it stays
+// apart from the pale yellow of flat ground inside.
+inline constexpr QRgb kPlanOutsideWash = 0xFFE4E4E4;
+inline constexpr double kPlanOutsidePaleness = 0.8;
 inline constexpr double kPlanMargin = 24.0;  // pixels kept clear around the fitted set
 
 // The fill for slope factor k on the scale from 1 (flat) to `largest`.
