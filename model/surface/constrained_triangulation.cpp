@@ -184,27 +184,41 @@ bool TConstrainedTriangulation::Crosses(int edge, int from, int to) const {
 }
 
 // Sloan's removal of the crossed edges: each one whose two triangles make a strictly convex
-// quadrilateral is flipped, the others wait for a later round; some crossed edge always can be
-// flipped, so it ends. The queue holds half-edges by their slot: a flip moves two of the edges
-// around it into other slots, so whatever crosses among them goes in again, and a slot whose
-// edge no longer crosses is passed over.
+// quadrilateral is flipped, the others wait for a later round, and a new diagonal that still
+// crosses goes to the back, behind every edge that waits; some crossed edge can always be
+// flipped, so it ends. The queue holds each crossed edge once, by the slot of one of its
+// half-edges: a flip moves two of the edges around it into other slots, so those slots' entries
+// lapse and whatever crosses among the moved edges goes in again; an entry holds only while its
+// slot still names it, lest a lapsed one bring a new diagonal to the front and flip it back.
 void TConstrainedTriangulation::RemoveCrossings(int from, int to) {
-  queue_.assign(crossed_.begin(), crossed_.end());
+  queue_.clear();
+  queuedAt_.assign(corners_.size(), 0);
+  for (const int edge : crossed_) Enqueue(edge);
   for (std::size_t head = 0; head < queue_.size(); ++head) {
     const int edge = queue_[head];
+    if (queuedAt_[edge] != static_cast<int>(head) + 1) continue;
+    queuedAt_[edge] = 0;
     if (!Crosses(edge, from, to)) continue;
     if (!FlipKeepsOrientation(edge)) {
-      queue_.push_back(edge);
+      Enqueue(edge);
       continue;
     }
     const int twin = twins_[edge];
     Flip(edge);
     touched_.push_back(TriangleOf(edge));
     touched_.push_back(TriangleOf(twin));
+    for (const int moved : {edge, twin, Previous(edge), Previous(twin)}) queuedAt_[moved] = 0;
     for (const int moved : {edge, twin, Previous(edge)}) {
-      if (Crosses(moved, from, to)) queue_.push_back(moved);
+      if (Crosses(moved, from, to)) Enqueue(moved);
     }
   }
+}
+
+void TConstrainedTriangulation::Enqueue(int edge) {
+  const int twin = twins_[edge];
+  if (queuedAt_[edge] != 0 || (twin != kNone && queuedAt_[twin] != 0)) return;
+  queue_.push_back(edge);
+  queuedAt_[edge] = static_cast<int>(queue_.size());
 }
 
 // Whether the triangles (u, v, p) and (v, u, q) of the half-edge u -> v and its twin make a

@@ -51,6 +51,7 @@ class TConstrainedTriangulation {
   [[nodiscard]] int InsertPiece(int from, int to);
   [[nodiscard]] int Walk(int from, int to, int crossed);
   void RemoveCrossings(int from, int to);
+  void Enqueue(int edge);
   [[nodiscard]] bool Crosses(int edge, int from, int to) const;
   [[nodiscard]] bool FlipKeepsOrientation(int edge) const;
   void Flip(int edge);
@@ -69,6 +70,7 @@ class TConstrainedTriangulation {
   std::vector<int> vertexEdge_;            // a half-edge leaving each vertex
   std::vector<int> crossed_;
   std::vector<int> queue_;
+  std::vector<int> queuedAt_;  // per half-edge slot: 1 + the place of its entry in queue_, or 0
   std::vector<int> touched_;
   std::vector<int> stack_;
 };
