@@ -8,7 +8,6 @@
 #include <cstdint>
 #include <span>
 #include <stdexcept>
-#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -56,11 +55,13 @@ std::uint64_t EdgeKey(int from, int to) {
 // the order in which they go in, and with it every tie, is then the same for any order of rows.
 struct TSegments {
   std::vector<TSegmentKey> keys;
-  std::vector<std::vector<int>> chains;  // the vertices along each, from its lower end
+  std::vector<int> chains;  // the vertices along each, from its lower end, one after another
+  std::vector<std::size_t> chainStart;  // where each one's begin in chains, and the end last
 
-  [[nodiscard]] const std::vector<int>& Chain(TSegmentKey key) const {
-    return chains[static_cast<std::size_t>(std::lower_bound(keys.begin(), keys.end(), key) -
-                                           keys.begin())];
+  [[nodiscard]] std::span<const int> Chain(TSegmentKey key) const {
+    const auto s =
+        static_cast<std::size_t>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+    return std::span<const int>(chains).subspan(chainStart[s], chainStart[s + 1] - chainStart[s]);
   }
 };
 
@@ -73,34 +74,57 @@ TSegments SortedSegments(const std::vector<std::vector<int>>& lineVertices) {
   }
   std::sort(segments.keys.begin(), segments.keys.end());
   segments.keys.erase(std::unique(segments.keys.begin(), segments.keys.end()), segments.keys.end());
-  segments.chains.resize(segments.keys.size());
   return segments;
 }
 
-// The edges of the lines, each line's own ones checked for a second pass over one of them.
-// False when a line runs back over itself.
-bool CollectLineEdges(const TConstrainedTriangulation& mesh, std::span<const TBreakline> lines,
-                      const std::vector<std::vector<int>>& lineVertices, const TSegments& segments,
-                      std::vector<TBreaklineEdge>& edges) {
-  std::unordered_set<std::uint64_t> claimed;
-  std::unordered_set<std::uint64_t> own;
-  for (std::size_t line = 0; line < lines.size(); ++line) {
-    own.clear();
+// An edge as some line passes it: the line, and the place of the pass along all lines in turn.
+struct TLinePass {
+  std::uint64_t edge;
+  std::size_t line;
+  std::size_t place;
+  int from;
+  int to;
+};
+
+// Every pass of every line over an edge, lines in turn and each along itself.
+std::vector<TLinePass> LinePasses(const std::vector<std::vector<int>>& lineVertices,
+                                  const TSegments& segments) {
+  std::vector<TLinePass> passes;
+  for (std::size_t line = 0; line < lineVertices.size(); ++line) {
     const std::vector<int>& vertices = lineVertices[line];
     for (std::size_t k = 0; k + 1 < vertices.size(); ++k) {
-      const std::vector<int>& chain = segments.Chain(KeyOf(vertices[k], vertices[k + 1]));
+      const std::span<const int> chain = segments.Chain(KeyOf(vertices[k], vertices[k + 1]));
       const bool forward = chain.front() == vertices[k];
       for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
         const int from = forward ? chain[i] : chain[chain.size() - 1 - i];
         const int to = forward ? chain[i + 1] : chain[chain.size() - 2 - i];
-        const std::uint64_t key = EdgeKey(from, to);
-        if (!own.insert(key).second) return false;
-        if (claimed.insert(key).second) {
-          edges.push_back({PlanPoint(mesh.Vertex(from)), PlanPoint(mesh.Vertex(to)),
-                           std::string(lines[line].name)});
-        }
+        passes.push_back({EdgeKey(from, to), line, passes.size(), from, to});
       }
     }
+  }
+  return passes;
+}
+
+// The edges of the lines, each named by the first line that passes it; false when a line passes
+// an edge twice, running back over itself. Sorting the passes by edge and then place brings each
+// edge's passes together, the first line's in front.
+bool CollectLineEdges(const TConstrainedTriangulation& mesh, std::span<const TBreakline> lines,
+                      std::vector<TLinePass> passes, std::vector<TBreaklineEdge>& edges) {
+  std::sort(passes.begin(), passes.end(), [](const TLinePass& left, const TLinePass& right) {
+    return left.edge < right.edge || (left.edge == right.edge && left.place < right.place);
+  });
+  std::vector<TLinePass> firsts;
+  for (std::size_t i = 0; i < passes.size(); ++i) {
+    const bool sameEdge = i > 0 && passes[i - 1].edge == passes[i].edge;
+    if (sameEdge && passes[i - 1].line == passes[i].line) return false;
+    if (!sameEdge) firsts.push_back(passes[i]);
+  }
+  std::sort(firsts.begin(), firsts.end(),
+            [](const TLinePass& left, const TLinePass& right) { return left.place < right.place; });
+  edges.reserve(firsts.size());
+  for (const TLinePass& pass : firsts) {
+    edges.push_back({PlanPoint(mesh.Vertex(pass.from)), PlanPoint(mesh.Vertex(pass.to)),
+                     std::string(lines[pass.line].name)});
   }
   return true;
 }
@@ -116,12 +140,13 @@ TSurface TriangulateSurvey(std::span<const TSurveyPoint> points) {
   lineVertices.reserve(lines.size());
   for (const TBreakline& line : lines) lineVertices.push_back(CornerVertices(mesh, points, line));
   TSegments segments = SortedSegments(lineVertices);
-  for (std::size_t s = 0; s < segments.keys.size(); ++s) {
-    const auto [from, to] = segments.keys[s];
-    if (!mesh.Insert(from, to, segments.chains[s])) ThrowSegmentFault(points, lines);
+  for (const auto& [from, to] : segments.keys) {
+    segments.chainStart.push_back(segments.chains.size());
+    if (!mesh.Insert(from, to, segments.chains)) ThrowSegmentFault(points, lines);
   }
+  segments.chainStart.push_back(segments.chains.size());
   std::vector<TBreaklineEdge> edges;
-  if (!CollectLineEdges(mesh, lines, lineVertices, segments, edges)) {
+  if (!CollectLineEdges(mesh, lines, LinePasses(lineVertices, segments), edges)) {
     ThrowSegmentFault(points, lines);
   }
   surface.triangles = mesh.OrderedTriangles();

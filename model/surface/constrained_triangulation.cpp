@@ -32,7 +32,7 @@ int TriangleOf(int edge) { return edge / kVerticesPerTriangle; }
 }  // namespace
 
 TConstrainedTriangulation::TConstrainedTriangulation(std::span<const TTriangle> triangles)
-    : index_(kVerticesPerTriangle * triangles.size()) {
+    : index_(triangles.size() + 2) {  // 2n − b − 2 triangles have n <= their count + 2 corners
   const int edges = static_cast<int>(kVerticesPerTriangle * triangles.size());
   corners_.reserve(static_cast<std::size_t>(edges));
   for (const TTriangle& triangle : triangles) {
@@ -45,29 +45,39 @@ TConstrainedTriangulation::TConstrainedTriangulation(std::span<const TTriangle> 
       corners_.push_back(number);
     }
   }
-  // The half-edges by the vertex they leave, counted first: a twin is then found among the few
-  // half-edges that leave the other end.
+  // The half-edges by the vertex they leave, counted first, with the vertex each runs to: a
+  // twin is then found in the short run of the vertices reached from the other end.
   const std::size_t n = vertices_.size();
   std::vector<int> firstOut(n + 1, 0);
   for (const int corner : corners_) ++firstOut[static_cast<std::size_t>(corner) + 1];
   std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
   std::vector<int> leaving(static_cast<std::size_t>(edges));
+  std::vector<int> reached(static_cast<std::size_t>(edges));
   std::vector<int> filled(firstOut.begin(), firstOut.end() - 1);
-  for (int edge = 0; edge < edges; ++edge) leaving[filled[corners_[edge]]++] = edge;
-  twins_.assign(static_cast<std::size_t>(edges), kNone);
   for (int edge = 0; edge < edges; ++edge) {
-    const int from = corners_[edge];
-    const int to = corners_[Next(edge)];
-    for (int k = firstOut[to]; k < firstOut[to + 1]; ++k) {
-      if (corners_[Next(leaving[k])] == from) twins_[edge] = leaving[k];
+    const int slot = filled[corners_[edge]]++;
+    leaving[slot] = edge;
+    reached[slot] = corners_[Next(edge)];
+  }
+  twins_.assign(static_cast<std::size_t>(edges), kNone);
+  for (std::size_t v = 0; v < n; ++v) {
+    for (int k = firstOut[v]; k < firstOut[v + 1]; ++k) {
+      const int to = reached[k];
+      for (int back = firstOut[to]; back < firstOut[to + 1]; ++back) {
+        if (reached[back] == static_cast<int>(v)) twins_[leaving[k]] = leaving[back];
+      }
     }
   }
   constrained_.assign(static_cast<std::size_t>(edges), 0);
+  queuedAt_.assign(static_cast<std::size_t>(edges), 0);
   vertexEdge_.resize(n);
   for (std::size_t v = 0; v < n; ++v) vertexEdge_[v] = leaving[firstOut[v]];
 }
 
+// Two corners the same make no turn; the double stage cannot tell that from a near tie, and the
+// exact stage is slow.
 int TConstrainedTriangulation::Turn(int a, int b, int c) const {
+  if (a == b || b == c || c == a) return 0;
   const int sign = FastOrientation(points_[a], points_[b], points_[c]);
   return sign != kUndecidedSign ? sign : Orientation(points_[a], points_[b], points_[c]);
 }
@@ -80,8 +90,8 @@ bool TConstrainedTriangulation::StrictlyInCircle(int a, int b, int c, int d) con
 
 // Along a line LowerInPlan is the order of its points, so a point on the line lies on the ray
 // from `from` through `to` exactly when it is on the same side of `from` as `to`.
-bool TConstrainedTriangulation::OnRay(int from, int to, int point) const {
-  return Turn(from, point, to) == 0 &&
+bool TConstrainedTriangulation::OnRay(int from, int to, int point, int turn) const {
+  return turn == 0 &&
          LowerInPlan(points_[from], points_[point]) == LowerInPlan(points_[from], points_[to]);
 }
 
@@ -110,9 +120,11 @@ TConstrainedTriangulation::TExit TConstrainedTriangulation::ExitOf(int from, int
                                                                    int edge) const {
   const int p = corners_[Next(edge)];
   const int q = corners_[Previous(edge)];
-  if (OnRay(from, to, p)) return TExit::AlongNext;
-  if (OnRay(from, to, q)) return TExit::AlongPrevious;
-  return Turn(from, p, to) > 0 && Turn(from, q, to) < 0 ? TExit::Across : TExit::None;
+  const int turnToP = Turn(from, p, to);
+  if (OnRay(from, to, p, turnToP)) return TExit::AlongNext;
+  const int turnToQ = Turn(from, q, to);
+  if (OnRay(from, to, q, turnToQ)) return TExit::AlongPrevious;
+  return turnToP > 0 && turnToQ < 0 ? TExit::Across : TExit::None;
 }
 
 // A half-edge of the edge between two vertices: from -> to, or to -> from on the hull.
@@ -124,7 +136,7 @@ int TConstrainedTriangulation::EdgeBetween(int from, int to) const {
 }
 
 bool TConstrainedTriangulation::Insert(int from, int to, std::vector<int>& chain) {
-  chain.assign(1, from);
+  chain.push_back(from);
   while (from != to) {
     const int reached = InsertPiece(from, to);
     if (reached == kNone) return false;
@@ -190,9 +202,9 @@ bool TConstrainedTriangulation::Crosses(int edge, int from, int to) const {
 // half-edges: a flip moves two of the edges around it into other slots, so those slots' entries
 // lapse and whatever crosses among the moved edges goes in again; an entry holds only while its
 // slot still names it, lest a lapsed one bring a new diagonal to the front and flip it back.
+// Every entry is taken in the end, so the marks are all clear again for the next piece.
 void TConstrainedTriangulation::RemoveCrossings(int from, int to) {
   queue_.clear();
-  queuedAt_.assign(corners_.size(), 0);
   for (const int edge : crossed_) Enqueue(edge);
   for (std::size_t head = 0; head < queue_.size(); ++head) {
     const int edge = queue_[head];

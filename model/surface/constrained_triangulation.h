@@ -27,9 +27,9 @@ class TConstrainedTriangulation {
 
   // Makes the segment between two vertices an edge, or a chain of edges through the vertices that
   // lie exactly on it, never flipped again, and flips the edges around it until every edge that
-  // is not a segment's is locally Delaunay again; `chain` becomes the vertices along it from
-  // `from` to `to`. False when it crosses an earlier segment at a point that is no vertex: the
-  // triangulation is then still valid but good for nothing else.
+  // is not a segment's is locally Delaunay again; the vertices along it from `from` to `to` go
+  // onto the end of `chain`. False when it crosses an earlier segment at a point that is no vertex:
+  // the triangulation is then still valid but good for nothing else.
   [[nodiscard]] bool Insert(int from, int to, std::vector<int>& chain);
 
   // The triangles, as TriangulatePoints orders its own.
@@ -41,7 +41,8 @@ class TConstrainedTriangulation {
 
   [[nodiscard]] int Turn(int a, int b, int c) const;
   [[nodiscard]] bool StrictlyInCircle(int a, int b, int c, int d) const;
-  [[nodiscard]] bool OnRay(int from, int to, int point) const;
+  [[nodiscard]] bool OnRay(int from, int to, int point,
+                           int turn) const;  // turn: Turn(from, point, to)
 
   template <typename TFound>
   [[nodiscard]] int FindAround(int vertex, TFound found) const;
