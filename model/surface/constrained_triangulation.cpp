@@ -297,9 +297,9 @@ void TConstrainedTriangulation::Legalize() {
   }
 }
 
-void TConstrainedTriangulation::Link(int edge, int twin) {
-  twins_[edge] = twin;
-  if (twin != kNone) twins_[twin] = edge;
+void TConstrainedTriangulation::Link(int half, int opposite) {
+  twins_[half] = opposite;
+  if (opposite != kNone) twins_[opposite] = half;
 }
 
 void TConstrainedTriangulation::MarkConstrained(int edge) {

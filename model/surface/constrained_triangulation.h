@@ -57,7 +57,7 @@ class TConstrainedTriangulation {
   [[nodiscard]] bool FlipKeepsOrientation(int edge) const;
   void Flip(int edge);
   void Legalize();
-  void Link(int edge, int twin);
+  void Link(int half, int opposite);
   void MarkConstrained(int edge);
 
   TPlanPointIndex index_;

@@ -36,6 +36,7 @@ struct TRow {
 
 std::vector<TSurveyPoint> Rows(const std::vector<TRow>& table) {
   std::vector<TSurveyPoint> rows;
+  rows.reserve(table.size());
   for (const TRow& r : table) rows.push_back({{r.x, r.y, r.h}, rows.size() + 1, r.name, r.line});
   return rows;
 }
@@ -373,6 +374,7 @@ TEST(TriangulateSurveyTest, IsTheConstrainedDelaunaySurfaceOfRandomTables) {
       if (!rows[order[i]].line.empty()) places.push_back(i);
     }
     std::vector<std::size_t> lineRows;
+    lineRows.reserve(places.size());
     for (const std::size_t place : places) lineRows.push_back(order[place]);
     std::stable_sort(lineRows.begin(), lineRows.end());
     for (std::size_t k = 0; k < places.size(); ++k) order[places[k]] = lineRows[k];

@@ -34,11 +34,15 @@ inline TEdge Undirected(TKey a, TKey b) { return std::minmax(a, b); }
 
 inline int Sign(const mpq_class& value) { return sgn(value); }
 
-inline int Orient(TKey a, TKey b, TKey c) {
-  const mpq_class ax(a.first), ay(a.second);
-  return Sign((mpq_class(b.first) - ax) * (mpq_class(c.second) - ay) -
-              (mpq_class(b.second) - ay) * (mpq_class(c.first) - ax));
+// Twice the signed area of a, b, c: positive when they turn anticlockwise.
+inline mpq_class TwiceArea(TKey a, TKey b, TKey c) {
+  const mpq_class ax(a.first);
+  const mpq_class ay(a.second);
+  return (mpq_class(b.first) - ax) * (mpq_class(c.second) - ay) -
+         (mpq_class(b.second) - ay) * (mpq_class(c.first) - ax);
 }
+
+inline int Orient(TKey a, TKey b, TKey c) { return Sign(TwiceArea(a, b, c)); }
 
 // The sign of the lifted determinant, positive for d inside the circle of a, b, c anticlockwise.
 inline int InCircle(TKey a, TKey b, TKey c, TKey d) {
@@ -51,12 +55,6 @@ inline int InCircle(TKey a, TKey b, TKey c, TKey d) {
   const auto [bx, by, bl] = row(b);
   const auto [cx, cy, cl] = row(c);
   return Sign(ax * (by * cl - bl * cy) - ay * (bx * cl - bl * cx) + al * (bx * cy - by * cx));
-}
-
-inline mpq_class TwiceArea(TKey a, TKey b, TKey c) {
-  const mpq_class ax(a.first), ay(a.second);
-  return (mpq_class(b.first) - ax) * (mpq_class(c.second) - ay) -
-         (mpq_class(b.second) - ay) * (mpq_class(c.first) - ax);
 }
 
 // On the closed segment a–b: on its line and within its box.
