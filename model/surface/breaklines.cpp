@@ -149,7 +149,7 @@ TSurface TriangulateSurvey(std::span<const TSurveyPoint> points) {
   if (!CollectLineEdges(mesh, lines, LinePasses(lineVertices, segments), edges)) {
     ThrowSegmentFault(points, lines);
   }
-  surface.triangles = mesh.OrderedTriangles();
+  mesh.WriteOrderedTriangles(surface.triangles);
   surface.lineCount = lines.size();
   surface.lineEdges = std::move(edges);
   return surface;

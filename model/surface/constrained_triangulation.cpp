@@ -35,19 +35,18 @@ TConstrainedTriangulation::TConstrainedTriangulation(std::span<const TTriangle> 
     : index_(triangles.size() + 2) {  // 2n − b − 2 triangles have n <= their count + 2 corners
   const int edges = static_cast<int>(kVerticesPerTriangle * triangles.size());
   corners_.reserve(static_cast<std::size_t>(edges));
+  vertices_.reserve(triangles.size() + 2);
   for (const TTriangle& triangle : triangles) {
     for (const TVertex& vertex : triangle.vertices) {
       const int number = index_.Insert(PlanPoint(vertex));
-      if (number == static_cast<int>(vertices_.size())) {
-        vertices_.push_back(vertex);
-        points_.push_back(PlanPoint(vertex));
-      }
+      if (number == static_cast<int>(vertices_.size())) vertices_.push_back(vertex);
       corners_.push_back(number);
     }
   }
   // The half-edges by the vertex they leave, counted first, with the vertex each runs to: a
   // twin is then found in the short run of the vertices reached from the other end.
   const std::size_t n = vertices_.size();
+  points_ = index_.Points();
   std::vector<int> firstOut(n + 1, 0);
   for (const int corner : corners_) ++firstOut[static_cast<std::size_t>(corner) + 1];
   std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
@@ -63,9 +62,11 @@ TConstrainedTriangulation::TConstrainedTriangulation(std::span<const TTriangle> 
   for (std::size_t v = 0; v < n; ++v) {
     for (int k = firstOut[v]; k < firstOut[v + 1]; ++k) {
       const int to = reached[k];
+      int twin = kNone;  // chosen without a branch: which of the few it is cannot be foretold
       for (int back = firstOut[to]; back < firstOut[to + 1]; ++back) {
-        if (reached[back] == static_cast<int>(v)) twins_[leaving[k]] = leaving[back];
+        twin = reached[back] == static_cast<int>(v) ? leaving[back] : twin;
       }
+      twins_[leaving[k]] = twin;
     }
   }
   constrained_.assign(static_cast<std::size_t>(edges), 0);
@@ -309,7 +310,7 @@ void TConstrainedTriangulation::MarkConstrained(int edge) {
 
 // As TriangulatePoints orders its triangles: the corners ranked by LowerInPlan, each triangle
 // turned to its lowest, the triangles bucketed by that corner and each bucket sorted.
-std::vector<TTriangle> TConstrainedTriangulation::OrderedTriangles() const {
+void TConstrainedTriangulation::WriteOrderedTriangles(std::vector<TTriangle>& triangles) const {
   const std::size_t n = vertices_.size();
   std::vector<int> byYX(n);
   std::iota(byYX.begin(), byYX.end(), 0);
@@ -335,13 +336,12 @@ std::vector<TTriangle> TConstrainedTriangulation::OrderedTriangles() const {
   for (std::size_t v = 0, start = 0; v < n; start = bucketEnd[v++]) {
     std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
   }
-  std::vector<TTriangle> triangles;
-  triangles.reserve(count);
-  for (const TRanks& ranks : ranked) {
-    triangles.push_back(
-        {{vertices_[byYX[ranks[0]]], vertices_[byYX[ranks[1]]], vertices_[byYX[ranks[2]]]}});
+  triangles.resize(count);
+  for (std::size_t t = 0; t < count; ++t) {
+    const TRanks& ranks = ranked[t];
+    triangles[t] = {
+        {vertices_[byYX[ranks[0]]], vertices_[byYX[ranks[1]]], vertices_[byYX[ranks[2]]]}};
   }
-  return triangles;
 }
 
 }  // namespace model

@@ -32,8 +32,9 @@ class TConstrainedTriangulation {
   // the triangulation is then still valid but good for nothing else.
   [[nodiscard]] bool Insert(int from, int to, std::vector<int>& chain);
 
-  // The triangles, as TriangulatePoints orders its own.
-  [[nodiscard]] std::vector<TTriangle> OrderedTriangles() const;
+  // The triangles, as TriangulatePoints orders its own, written over those given, which may be
+  // the ones it was made of: their storage is reused rather than a new one allocated.
+  void WriteOrderedTriangles(std::vector<TTriangle>& triangles) const;
 
  private:
   // How the segment from a vertex leaves one of its triangles.
