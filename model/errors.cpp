@@ -1,4 +1,4 @@
-// Message texts of the conversion, range, clipboard table and surface errors.
+// Message texts of the conversion, range, clipboard table, surface and breakline errors.
 #include "model/errors.h"
 
 #include <cstddef>
@@ -213,6 +213,51 @@ EBoundaryError EBoundaryError::HoleInHole(std::size_t ring, std::size_t firstRow
                                           std::size_t lastRow, std::size_t outer) {
   return EBoundaryError{RingWithRows(ring, firstRow, lastRow) + " лежит внутри контура " +
                         std::to_string(outer) + ": дыра в дыре"};
+}
+
+namespace {
+
+// "строка 5" or "строка 5 (точка 12)", with the case of "строка" given.
+std::string CornerText(std::string_view rowWord, TCornerPlace corner) {
+  std::string text = std::string(rowWord) + " " + std::to_string(corner.row);
+  if (!corner.name.empty()) text.append(" (точка ").append(QuotedExcerpt(corner.name)).append(")");
+  return text;
+}
+
+std::string LineName(std::string_view line) { return "«" + QuotedExcerpt(line) + "»"; }
+
+// "от строки 3 до строки 4"
+std::string SegmentText(const TSegmentPlace& segment) {
+  return "от " + CornerText("строки", segment.from) + " до " + CornerText("строки", segment.to);
+}
+
+constexpr std::string_view kAddCrossing = "точку пересечения с той высотой H, какую выберете";
+
+}  // namespace
+
+EBreaklineError EBreaklineError::TooFewCorners(std::string_view line, TCornerPlace corner) {
+  return EBreaklineError{"Линия " + LineName(line) + ", " + CornerText("строка", corner) +
+                         ": нужны хотя бы 2 точки с разными X и Y"};
+}
+
+EBreaklineError EBreaklineError::RunsBack(const TSegmentPlace& earlier,
+                                          const TSegmentPlace& later) {
+  return EBreaklineError{"Линия " + LineName(later.line) + " идёт обратно по себе: отрезок " +
+                         SegmentText(later) + " ложится на отрезок " + SegmentText(earlier)};
+}
+
+EBreaklineError EBreaklineError::Crossing(const TSegmentPlace& earlier,
+                                          const TSegmentPlace& later) {
+  const std::string segments =
+      "отрезок " + SegmentText(earlier) + " и отрезок " + SegmentText(later) + "; добавьте в ";
+  if (earlier.line == later.line) {
+    return EBreaklineError{"Линия " + LineName(later.line) +
+                           " пересекает сама себя не в общей точке: " + segments + "оба отрезка " +
+                           std::string(kAddCrossing)};
+  }
+  return EBreaklineError{"Линии " + LineName(earlier.line) + " и " + LineName(later.line) +
+                         " пересекаются не в общей точке: " + segments + "обе линии " +
+                         std::string(kAddCrossing)};
 }
 
 }  // namespace model

@@ -154,4 +154,38 @@ class EBoundaryError : public Exception {
                                    std::size_t outer);
 };
 
+// A corner of a breakline as a message names it: its row, and the point's own number when the
+// table gives one.
+struct TCornerPlace {
+  std::size_t row = 0;
+  std::string_view name;
+};
+
+// A segment of a breakline: the line's name and the corners at its ends, in the line's order.
+struct TSegmentPlace {
+  std::string_view line;
+  TCornerPlace from;
+  TCornerPlace to;
+};
+
+// Breaklines that cannot be edges of the surface; rows are numbered as in ETableError.
+class EBreaklineError : public Exception {
+ public:
+  using Exception::Exception;
+  // ("Бровка", {5, "12"}) ->
+  //   "Линия «Бровка», строка 5 (точка 12): нужны хотя бы 2 точки с разными X и Y"
+  static EBreaklineError TooFewCorners(std::string_view line, TCornerPlace corner);
+  // ({"Бровка", {3, ""}, {4, ""}}, {"Бровка", {4, ""}, {5, ""}}) ->
+  //   "Линия «Бровка» идёт обратно по себе: отрезок от строки 4 до строки 5 ложится на отрезок
+  //   от строки 3 до строки 4"
+  static EBreaklineError RunsBack(const TSegmentPlace& earlier, const TSegmentPlace& later);
+  // ({"Бровка", {3, ""}, {4, ""}}, {"Ось", {10, "7"}, {11, "8"}}) ->
+  //   "Линии «Бровка» и «Ось» пересекаются не в общей точке: отрезок от строки 3 до строки 4 и
+  //   отрезок от строки 10 (точка 7) до строки 11 (точка 8); добавьте в обе линии точку
+  //   пересечения с той высотой H, какую выберете"
+  // Two segments of one line: "Линия «Бровка» пересекает сама себя не в общей точке: …; добавьте
+  // в оба отрезка точку пересечения с той высотой H, какую выберете"
+  static EBreaklineError Crossing(const TSegmentPlace& earlier, const TSegmentPlace& later);
+};
+
 }  // namespace model
