@@ -91,8 +91,8 @@ TTable RandomTable(std::mt19937_64& random, int count, int lines) {
             const bool same = std::minmax(s.first, s.second) == std::minmax(last, next);
             const bool shared =
                 s.first == last || s.second == last || s.first == next || s.second == next;
-            return same || !shared && Crosses(table.points[last], table.points[next],
-                                              table.points[s.first], table.points[s.second]);
+            return same || (!shared && Crosses(table.points[last], table.points[next],
+                                               table.points[s.first], table.points[s.second]));
           });
       if (next == last || meets) continue;
       table.segments.emplace_back(last, next);

@@ -62,10 +62,9 @@ class TSurveyTablePasteTest : public QObject {
         << "."
         << "Elevation\tNorthing\tEasting\tPoint\n1\t0\t0\tA\n2\t0\t1\tB\n3\t1\t1\tC\n"
            "4\t1\t0\tD\n";
-    QTest::newRow("a line column") << "."
-                                   << QString::fromUtf8(
-                                          "X Y H Линия\n0 0 1 L1\n1 0 2 L1\n1 1 3\n"
-                                          "0 1 4 L2\n");
+    // Its lines are empty here: a table with lines builds the surface with breaklines.
+    QTest::newRow("a line column without lines")
+        << "." << QString::fromUtf8("X,Y,H,Линия\n0,0,1,\n1,0,2\n1,1,3,\n0,1,4\n");
     QTest::newRow("a spreadsheet selection wider than the data")
         << "."
         << "0\t0\t1\t\t\n1\t0\t2\t\t\n1\t1\t3\t\t\n0\t1\t4\t\t\n";

@@ -1,0 +1,101 @@
+// Breaklines on the real form: a CSV with a line column gives the constrained surface and says so,
+// the plan names the line under the pointer, an edge on a line refuses to turn, and undo brings
+// the lines back with their triangles.
+#include <QApplication>
+#include <QMouseEvent>
+#include <QPlainTextEdit>
+#include <QTest>
+#include <memory>
+
+#include "form_driver.h"
+#include "model/surface/line_marks.h"
+#include "model/triangle_store.h"
+#include "ui/plan/plan_canvas.h"
+#include "ui/plan/plan_window.h"
+
+namespace {
+
+using ui_test::StoredSet;
+using ui_test::TFormDriver;
+using ui_test::TStoredSet;
+
+// A long, low road edge A–B between two points of a bank 5 higher: Delaunay would join the bank
+// points across the road; the line keeps A–B, so both triangles lean up to the bank.
+const QString kRoadAndBank = QStringLiteral(
+    "X,Y,H,Line\n"
+    "0,0,0,Бровка\n"
+    "10,0,0,Бровка\n"
+    "5,1,5\n"
+    "5,-1,5\n");
+const QString kTwoTriangles = QStringLiteral(
+    "0\t0\t1\t2\t0\t2\t0\t2\t3\n"
+    "2\t0\t2\t2\t2\t4\t0\t2\t3\n");
+
+// A move of the pointer as the window system delivers it, with no button down.
+void MovePointer(ui::TPlanWindow* plan, model::TPlanPoint point) {
+  const QPointF at = ui_test::At(plan, point);
+  QMouseEvent move(QEvent::MouseMove, at, plan->Canvas()->mapToGlobal(at), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(plan->Canvas(), &move);
+}
+
+}  // namespace
+
+class TBreaklineTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() { driver_ = std::make_unique<TFormDriver>(); }
+  void cleanup() { driver_.reset(); }
+
+  void csvWithALineGivesTheConstrainedSurface() {
+    driver_->PasteAll(kRoadAndBank);
+    QVERIFY(driver_->Errors().empty());
+    QCOMPARE(Memo(), QString("Поверхность по точкам: 4 точки, 1 линия перелома → 2 треугольника"));
+    driver_->ClickCalculate();
+    QCOMPARE(driver_->MemoLines(), QStringList({"1. 25.4950975679639", "2. 25.4950975679639", "",
+                                                "Итого: 50.9901951359278"}));
+  }
+
+  // Triangle 1 runs D(5,−1), B(10,0), A(0,0): its edge 2–3 is the road edge.
+  void anEdgeOnALineRefusesToTurn() {
+    driver_->PasteAll(kRoadAndBank);
+    const TStoredSet before = StoredSet();
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    QVERIFY(ui_test::ChooseFromPlanMenu(plan, "Повернуть ребро 2–3"));
+    QCOMPARE(driver_->ErrorTexts(),
+             QStringList({"Ребро лежит на линии перелома «Бровка»: его не повернуть."}));
+    QCOMPARE(StoredSet(), before);
+  }
+
+  void thePlanNamesTheLineUnderThePointer() {
+    driver_->PasteAll(kRoadAndBank);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    MovePointer(plan, {3, 0});
+    QVERIFY2(plan->StatusText().contains("Линия перелома «Бровка»"),
+             qPrintable(plan->StatusText()));
+    MovePointer(plan, {5, 0.8});
+    QVERIFY2(!plan->StatusText().contains("Линия перелома"), qPrintable(plan->StatusText()));
+  }
+
+  void undoBringsTheLinesBack() {
+    driver_->PasteAll(kRoadAndBank);
+    model::TLineMarksHandle marks = model::CurrentLineMarks();  // kept past the change
+    QVERIFY(marks != nullptr);
+    driver_->PasteAll(kTwoTriangles);
+    QVERIFY(model::CurrentLineMarks() == nullptr);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model::CurrentLineMarks(), marks);
+    QVERIFY(ui_test::ChooseFromPlanMenu(plan, "Повернуть ребро 2–3"));
+    QCOMPARE(driver_->ErrorTexts().size(), 1);
+  }
+
+ private:
+  [[nodiscard]] QString Memo() const { return driver_->Form().memoOutput->toPlainText(); }
+
+  std::unique_ptr<TFormDriver> driver_;
+};
+
+QTEST_MAIN(TBreaklineTest)
+#include "breakline_test.moc"
