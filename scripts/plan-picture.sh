@@ -3,8 +3,9 @@
 # Ctrl+Shift+V, opens «План поверхности» with Ctrl+Shift+P, and copies its picture with Ctrl+C.
 # docs/plan.png: a generated surface of 300 triangles; with --points, docs/surface.png: the surface
 # that the tool builds from 150 generated survey points; with --site, docs/site.png: that surface
-# under a parcel's boundary with a building in it.
-# Usage: scripts/plan-picture.sh [--points | --site] [PROGRAM]
+# under a parcel's boundary with a building in it; with --breaklines, docs/breaklines.png: a hill
+# beside a road, in CSV with a line column, the road's edge a breakline.
+# Usage: scripts/plan-picture.sh [--points | --site | --breaklines] [PROGRAM]
 # (default build/app/triangle-area; needs the X packages of scripts/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -19,6 +20,11 @@ case ${1:-} in
   --site)
     tables=(survey_points site_boundary)
     output=$root/docs/site.png
+    shift
+    ;;
+  --breaklines)
+    tables=(road_survey)
+    output=$root/docs/breaklines.png
     shift
     ;;
 esac
@@ -65,6 +71,25 @@ paste() {
   wait_until clipboard_is "$("$1")" || fail "xclip did not take the clipboard"
   xdotool key --clearmodifiers ctrl+shift+v
   wait_until clipboard_is "$("$1")"  # still offered while the program reads it
+}
+
+# 90 points over the hill above a road cut 3 m into it along y = 25 + 0.2·x, and the road's edge
+# shot every 15 m as the line «Бровка», as a CSV export with a header.
+road_survey() {
+  awk 'BEGIN {
+    OFS = ","; print "X", "Y", "H", "Line"; seed = 20270101
+    for (i = 0; i < 90; i++) {
+      x = 150 * next_fraction(); y = 28 + 72 * next_fraction()
+      if (y > 27 + 0.2 * x) print sprintf("%.2f", x), sprintf("%.2f", y), h(x, y), ""
+    }
+    for (x = 0; x <= 150; x += 15) {
+      y = 25 + 0.2 * x
+      print sprintf("%.2f", x), sprintf("%.2f", y), sprintf("%.2f", h(x, y) - 3), "Бровка"
+      print sprintf("%.2f", x), sprintf("%.2f", y - 12), sprintf("%.2f", h(x, y) - 3.2), ""
+    }
+  }
+  function next_fraction() { seed = (seed * 16807) % 2147483647; return seed / 2147483647 }
+  function h(x, y) { return sprintf("%.2f", 100 + 12 * exp(-((x - 80)^2 + (y - 45)^2) / 1800) + 0.05 * y) }'
 }
 
 clipboard_has_image() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
