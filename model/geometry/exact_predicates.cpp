@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "model/geometry/fast_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/signed_natural.h"
@@ -149,6 +150,16 @@ int ExactInCircle(const TPlanPoints<4>& points) {
   return Sign(Plus(sum, Lift(cd) * Cross(ad, bd)));
 }
 
+// The sign of the cofactor of the lift of points[lifted] in the lifted determinant of a, b, c, d.
+int Cofactor(std::array<TPlanPoint, 4> points, int lifted) {
+  constexpr int kD = 3;
+  const bool ofD = lifted == kD;
+  points.at(lifted) = points[kD];
+  int turn = FastOrientation(points[0], points[1], points[2]);
+  if (turn == kUndecidedSign) turn = Orientation(points[0], points[1], points[2]);
+  return ofD ? -turn : turn;
+}
+
 }  // namespace
 
 int Orientation(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
@@ -176,6 +187,24 @@ int InCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
   const TPlanPoints<4> points{a, b, c, d};
   return SmallIntegers(points, std::array{ad, bd, cd}, kExactInCircleBits) ? Sign(sum.value)
                                                                            : ExactInCircle(points);
+}
+
+// The lifted determinant is linear in each lift, and the cofactor of p's is the orientation of
+// the other three with p's place taken by d (d's own: −Orientation(a, b, c)); the greatest lift's
+// term outweighs the rest, and when its cofactor is 0 the next one's decides.
+int InCircleTieBreak(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
+  const std::array<TPlanPoint, 4> points{a, b, c, d};
+  std::array<int, 4> byLift{0, 1, 2, 3};
+  const auto above = [&points](int l, int r) { return LowerInPlan(points.at(r), points.at(l)); };
+  std::iter_swap(byLift.begin(), std::min_element(byLift.begin(), byLift.end(), above));
+  // Three points of a circle are never on one line: grids' ties end at the first.
+  int sign = Cofactor(points, byLift[0]);
+  if (sign != 0) return sign;
+  std::sort(byLift.begin() + 1, byLift.end(), above);
+  for (auto lifted = byLift.begin() + 1; lifted != byLift.end() && sign == 0; ++lifted) {
+    sign = Cofactor(points, *lifted);
+  }
+  return sign;
 }
 
 }  // namespace model
