@@ -1,12 +1,14 @@
-// The Delaunay triangulation of survey points: merging and refusals, the count from the hull, a
-// sweep over the sorted points with exact flips, and the output order.
+// The Delaunay triangulation of survey points: merging and refusals, the count from the hull,
+// insertion along a Hilbert curve with exact flips, and the output order.
 #include "model/surface/delaunay.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -41,10 +43,12 @@ bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return sign != kUndecidedSign ? sign : Orientation(a, b, c);
 }
 
+// Ties, which grids are full of, broken so that the result depends on the points alone.
 [[gnu::always_inline]] inline int SignInCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c,
                                                TPlanPoint d) {
-  const int sign = FastInCircle(a, b, c, d);
-  return sign != kUndecidedSign ? sign : InCircle(a, b, c, d);
+  int sign = FastInCircle(a, b, c, d);
+  if (sign == kUndecidedSign) sign = InCircle(a, b, c, d);
+  return sign != 0 ? sign : InCircleTieBreak(a, b, c, d);
 }
 
 // The distinct points, sorted by X, then Y.
@@ -121,6 +125,56 @@ std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   return std::nullopt;
 }
 
+// The position of cell (x, y) of a 2^bits × 2^bits grid along a Hilbert curve through it.
+std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int bits) {
+  std::uint32_t index = 0;
+  for (std::uint32_t half = std::uint32_t{1} << (bits - 1); half > 0; half >>= 1) {
+    const bool right = (x & half) != 0;
+    const bool up = (y & half) != 0;
+    index += half * half * ((right ? 3U : 0U) ^ (up ? 1U : 0U));
+    if (!up) {  // the quarter's own curve is turned: its coordinates reflect or swap
+      if (right) {
+        x = ~x;
+        y = ~y;
+      }
+      std::swap(x, y);
+    }
+  }
+  return index;
+}
+
+// The cell, of `cells` along an axis from low to high, that a coordinate falls in. Halves keep
+// the differences finite; any rounding only moves a point to a neighbouring cell.
+std::uint32_t Cell(double value, double low, double high, std::uint32_t cells) {
+  const double fraction = (value / 2 - low / 2) / (high / 2 - low / 2);
+  if (!(fraction > 0)) return 0;  // a span of 0 gives NaN
+  return static_cast<std::uint32_t>(std::min(fraction, 1.0) * (cells - 1));
+}
+
+// The points along a Hilbert curve over their bounding box, so that each lies near the one
+// before: the walk to it is short, and few triangles change. The triangulation does not depend
+// on this order, only its speed does.
+std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
+  const auto [left, right] = std::minmax_element(
+      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.x < r.x; });
+  const auto [bottom, top] = std::minmax_element(
+      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.y < r.y; });
+  // Some 16 cells a point: finer buys nothing.
+  const int bits = std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 2, 1, 16);
+  const std::uint32_t cells = std::uint32_t{1} << bits;
+  std::vector<std::uint64_t> keys(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    const std::uint64_t index = HilbertIndex(Cell(points[i].x, left->x, right->x, cells),
+                                             Cell(points[i].y, bottom->y, top->y, cells), bits);
+    keys[i] = index << 32U | i;
+  }
+  std::sort(keys.begin(), keys.end());
+  std::vector<int> order(points.size());
+  std::transform(keys.begin(), keys.end(), order.begin(),
+                 [](std::uint64_t key) { return static_cast<int>(key & 0xFFFF'FFFFU); });
+  return order;
+}
+
 int Next(int edge) {
   return edge % kVerticesPerTriangle == kVerticesPerTriangle - 1 ? edge - (kVerticesPerTriangle - 1)
                                                                  : edge + 1;
@@ -128,26 +182,69 @@ int Next(int edge) {
 int Previous(int edge) {
   return edge % kVerticesPerTriangle == 0 ? edge + (kVerticesPerTriangle - 1) : edge - 1;
 }
+int FirstOfTriangle(int edge) { return edge - edge % kVerticesPerTriangle; }
+
+// A half-edge that a new triangle will rest on, from and to two corners with the new point on
+// its left, and its twin beyond, kNone on the hull.
+struct TRim {
+  int from;
+  int to;
+  int beyond;
+};
+
+// Where a point lies in the triangulation: inside a triangle, given by its first half-edge; on a
+// half-edge, inside it; or outside the hull, beyond a hull half-edge that it sees.
+struct TLocation {
+  enum TKind { Inside, OnEdge, Outside } kind;
+  int edge;
+};
 
 // The triangulation as half-edges: half-edge e of triangle e / 3 runs from corner e to corner
 // Next(e), each triangle's corners anticlockwise; its twin runs back in the neighbour, or is
 // kNone on the hull. The hull is a ring of points, anticlockwise, each with the half-edge of the
-// hull edge that leaves it.
-class TSweep {
+// hull edge that leaves it. Points come in one at a time, anywhere, and the flips after each keep
+// the triangulation Delaunay, every tie broken by InCircleTieBreak: so there is but one result.
+class TTriangulation {
  public:
-  TSweep(std::span<const TPlanPoint> sorted, std::size_t triangles) : points_(sorted) {
+  TTriangulation(std::span<const TPlanPoint> points, std::size_t triangles) : points_(points) {
     corners_.reserve(kVerticesPerTriangle * triangles);
     twins_.reserve(kVerticesPerTriangle * triangles);
-    hullNext_.resize(sorted.size(), kNone);
-    hullPrevious_.resize(sorted.size(), kNone);
-    hullEdge_.resize(sorted.size(), kNone);
+    hullNext_.resize(points.size(), kNone);
+    hullPrevious_.resize(points.size(), kNone);
+    hullEdge_.resize(points.size(), kNone);
   }
 
-  // Fans the collinear run before offLine onto it, then adds every later point, each outside the
-  // hull of those before: the greatest point by X, Y so far is always a corner of the hull.
-  void Run(int offLine) {
-    StartFan(offLine);
-    for (int point = offLine + 1; point < static_cast<int>(points_.size()); ++point) Add(point);
+  // The first triangle, of three points not on one line, and each point added after it.
+  void Start(int a, int b, int c) {
+    if (SignOfTurn(points_[a], points_[b], points_[c]) < 0) std::swap(b, c);
+    const int edge = AddTriangle(a, b, c);
+    for (int i = 0; i < kVerticesPerTriangle; ++i) Link(edge + i, kNone);
+    LinkHull(a, b);
+    LinkHull(b, c);
+    LinkHull(c, a);
+    walkFrom_ = edge;
+  }
+
+  void Add(int point) {
+    const TLocation location = Locate(point);
+    rims_.clear();
+    slots_.clear();
+    switch (location.kind) {
+      case TLocation::Inside:
+        RimOfTriangle(location.edge);
+        break;
+      case TLocation::OnEdge:
+        RimAroundEdge(location.edge);
+        break;
+      case TLocation::Outside:
+        RimSeenFromOutside(location.edge, point);
+        break;
+    }
+    const bool onHull = location.kind == TLocation::Outside ||
+                        (location.kind == TLocation::OnEdge && twins_[location.edge] == kNone);
+    Fan(point, onHull);
+    for (const int slot : slots_) Legalize(slot);
+    walkFrom_ = slots_.front();
   }
 
   [[nodiscard]] const std::vector<int>& Corners() const { return corners_; }
@@ -175,59 +272,107 @@ class TSweep {
     hullPrevious_[to] = from;
   }
 
-  // Triangles from each segment of points 0..apex-1 on one line to the apex off it: the only
-  // triangulation of such points, so nothing needs flipping.
-  void StartFan(int apex) {
-    const bool left = SignOfTurn(points_[0], points_[1], points_[apex]) > 0;
-    int shared = kNone;  // the half-edge to the apex of the segment before
-    for (int i = 0; i + 1 < apex; ++i) {
-      const int edge = left ? AddTriangle(i, i + 1, apex) : AddTriangle(i + 1, i, apex);
-      const int toApex = edge + 1;
-      const int fromApex = edge + 2;
-      Link(edge, kNone);
-      Link(left ? fromApex : toApex, shared);
-      shared = left ? toApex : fromApex;
-      LinkHull(left ? i : i + 1, left ? i + 1 : i);
+  [[nodiscard]] int TurnTo(int edge, int point) const {
+    return SignOfTurn(points_[corners_[edge]], points_[corners_[Next(edge)]], points_[point]);
+  }
+
+  // A visibility walk from the triangle last made: into the neighbour across any edge that has
+  // the point strictly on its right, never back across the edge it came in by. It ends, for the
+  // triangulation is Delaunay.
+  [[nodiscard]] TLocation Locate(int point) const {
+    int first = FirstOfTriangle(walkFrom_);
+    int cameIn = kNone;
+    for (;;) {
+      int onEdge = kNone;
+      int across = kNone;
+      for (int edge = first; edge < first + kVerticesPerTriangle && across == kNone; ++edge) {
+        if (edge == cameIn) continue;
+        const int turn = TurnTo(edge, point);
+        if (turn < 0) across = edge;
+        if (turn == 0) onEdge = edge;
+      }
+      if (across == kNone) {
+        return onEdge == kNone ? TLocation{TLocation::Inside, first}
+                               : TLocation{TLocation::OnEdge, onEdge};
+      }
+      if (twins_[across] == kNone) return {TLocation::Outside, across};
+      cameIn = twins_[across];
+      first = FirstOfTriangle(cameIn);
     }
-    Link(shared, kNone);
-    LinkHull(left ? apex - 1 : apex, left ? apex : apex - 1);
-    LinkHull(left ? apex : 0, left ? 0 : apex);
+  }
+
+  void AddRim(int edge) { rims_.push_back({corners_[edge], corners_[Next(edge)], twins_[edge]}); }
+
+  void RimOfTriangle(int first) {
+    for (int edge = first; edge < first + kVerticesPerTriangle; ++edge) AddRim(edge);
+    slots_.push_back(first);
+  }
+
+  // The other edges of the triangles on both sides of the edge, the hull's side left out.
+  void RimAroundEdge(int edge) {
+    AddRim(Next(edge));
+    AddRim(Previous(edge));
+    slots_.push_back(FirstOfTriangle(edge));
+    const int twin = twins_[edge];
+    if (twin == kNone) return;
+    AddRim(Next(twin));
+    AddRim(Previous(twin));
+    slots_.push_back(FirstOfTriangle(twin));
+  }
+
+  // The hull edges the point sees strictly, a run around the one the walk left by: edges on the
+  // line through the point are left alone, so no triangle is flat and collinear hull points stay
+  // corners. The rim runs from the run's last point back to its first.
+  void RimSeenFromOutside(int seen, int point) {
+    int first = corners_[seen];
+    while (Visible(hullPrevious_[first], first, point)) first = hullPrevious_[first];
+    int last = corners_[Next(seen)];
+    while (Visible(last, hullNext_[last], point)) last = hullNext_[last];
+    for (int to = last; to != first; to = hullPrevious_[to]) {
+      const int from = hullPrevious_[to];
+      rims_.push_back({to, from, hullEdge_[from]});
+    }
   }
 
   [[nodiscard]] bool Visible(int from, int to, int point) const {
     return SignOfTurn(points_[from], points_[to], points_[point]) < 0;
   }
 
-  // Joins the point to the hull edges it sees strictly, a run that includes an edge of the
-  // previous point; edges on the line through it are left alone, so no triangle is flat and
-  // collinear hull points stay corners. Then flips what the new triangles made illegal.
-  void Add(int point) {
-    int first = point - 1;
-    while (Visible(hullPrevious_[first], first, point)) first = hullPrevious_[first];
-    int last = point - 1;
-    while (Visible(last, hullNext_[last], point)) last = hullNext_[last];
-    const int firstNew = static_cast<int>(corners_.size());
-    int shared = kNone;  // the new half-edge from the point to the last corner linked
-    for (int from = first; from != last; from = hullNext_[from]) {
-      const int to = hullNext_[from];
-      const int edge = AddTriangle(to, from, point);
-      Link(edge, hullEdge_[from]);
-      Link(edge + 1, shared);
-      shared = edge + 2;
+  // A triangle from each rim to the point, in the slots freed and then new ones; each shares its
+  // edge to the point with the next. Around the whole point the rim closes; on the hull its ends
+  // become the point's hull edges.
+  void Fan(int point, bool onHull) {
+    int shared = kNone;  // the half-edge from the last rim's end to the point
+    for (std::size_t i = 0; i < rims_.size(); ++i) {
+      const TRim rim = rims_[i];
+      int slot = 0;
+      if (i < slots_.size()) {
+        slot = slots_[i];
+        corners_[slot] = rim.from;
+        corners_[slot + 1] = rim.to;
+        corners_[slot + 2] = point;
+      } else {
+        slot = AddTriangle(rim.from, rim.to, point);
+        slots_.push_back(slot);
+      }
+      Link(slot, rim.beyond);
+      if (shared != kNone) Link(slot + 2, shared);
+      shared = slot + 1;
     }
-    Link(shared, kNone);
-    LinkHull(first, point);
-    LinkHull(point, last);
-    for (int edge = firstNew; edge < static_cast<int>(corners_.size());
-         edge += kVerticesPerTriangle) {
-      Legalize(edge);
+    const int firstFromPoint = slots_.front() + 2;
+    if (onHull) {
+      Link(firstFromPoint, kNone);
+      Link(shared, kNone);
+      LinkHull(rims_.back().to, point);
+      LinkHull(point, rims_.front().from);
+    } else {
+      Link(firstFromPoint, shared);
     }
   }
 
   // Lawson's flips from an edge facing the new point: while the far corner across such an edge
-  // lies strictly inside the circumcircle of the near triangle, the edge turns into the diagonal
-  // from the point, and the two far edges face it next. A tie is never flipped, so the
-  // triangulation stays one of the Delaunay ones and each flip strictly improves it.
+  // lies inside the circumcircle of the near triangle, the edge turns into the diagonal from the
+  // point, and the two far edges face it next.
   void Legalize(int edge) {
     stack_.assign(1, edge);
     while (!stack_.empty()) {
@@ -264,10 +409,13 @@ class TSweep {
   std::vector<int> hullNext_;
   std::vector<int> hullPrevious_;
   std::vector<int> hullEdge_;
+  int walkFrom_ = kNone;
+  std::vector<TRim> rims_;
+  std::vector<int> slots_;  // the triangles of the point being added
   std::vector<int> stack_;
 };
 
-// The triangles in the output order, from the sweep's corners.
+// The triangles in the output order, from the triangulation's corners.
 std::vector<TTriangle> Ordered(const std::vector<int>& corners,
                                const std::vector<TVertex>& vertices) {
   std::vector<int> byYX(vertices.size());
@@ -327,11 +475,14 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   if (count > static_cast<std::size_t>(MaxTriangles)) {
     throw ESurfaceError::TooManyTriangles(count, MaxTriangles);
   }
-  TSweep sweep(plan, count);
-  sweep.Run(*offLine);
-  assert(sweep.Corners().size() == kVerticesPerTriangle * count &&
+  TTriangulation triangulation(plan, count);
+  triangulation.Start(0, 1, *offLine);
+  for (const int point : SpatialOrder(plan)) {
+    if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
+  }
+  assert(triangulation.Corners().size() == kVerticesPerTriangle * count &&
          "a triangle count off the hull's");
-  return {Ordered(sweep.Corners(), distinct.vertices), n, distinct.mergedRows};
+  return {Ordered(triangulation.Corners(), distinct.vertices), n, distinct.mergedRows};
 }
 
 }  // namespace model
