@@ -175,14 +175,15 @@ std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
   return order;
 }
 
-int Next(int edge) {
-  return edge % kVerticesPerTriangle == kVerticesPerTriangle - 1 ? edge - (kVerticesPerTriangle - 1)
-                                                                 : edge + 1;
-}
-int Previous(int edge) {
-  return edge % kVerticesPerTriangle == 0 ? edge + (kVerticesPerTriangle - 1) : edge - 1;
-}
-int FirstOfTriangle(int edge) { return edge - edge % kVerticesPerTriangle; }
+// Half-edge e is corner e % 4 of triangle e / 4, the fourth slot unused: finding the next and
+// previous half-edges then takes a mask, not a division.
+constexpr int kSlotsPerTriangle = 4;
+constexpr std::array<int, kSlotsPerTriangle> kToNext{1, 1, -2, 0};
+constexpr std::array<int, kSlotsPerTriangle> kToPrevious{2, -1, -1, 0};
+
+int Next(int edge) { return edge + kToNext[edge & (kSlotsPerTriangle - 1)]; }
+int Previous(int edge) { return edge + kToPrevious[edge & (kSlotsPerTriangle - 1)]; }
+int FirstOfTriangle(int edge) { return edge & ~(kSlotsPerTriangle - 1); }
 
 // A half-edge that a new triangle will rest on, from and to two corners with the new point on
 // its left, and its twin beyond, kNone on the hull.
@@ -199,20 +200,20 @@ struct TLocation {
   int edge;
 };
 
-// The triangulation as half-edges: half-edge e of triangle e / 3 runs from corner e to corner
+// The triangulation as half-edges: half-edge e of triangle e / 4 runs from corner e to corner
 // Next(e), each triangle's corners anticlockwise; its twin runs back in the neighbour, or is
 // kNone on the hull. The hull is a ring of points, anticlockwise, each with the half-edge of the
 // hull edge that leaves it. Points come in one at a time, anywhere, and the flips after each keep
 // the triangulation Delaunay, every tie broken by InCircleTieBreak: so there is but one result.
 class TTriangulation {
  public:
-  TTriangulation(std::span<const TPlanPoint> points, std::size_t triangles) : points_(points) {
-    corners_.reserve(kVerticesPerTriangle * triangles);
-    twins_.reserve(kVerticesPerTriangle * triangles);
-    hullNext_.resize(points.size(), kNone);
-    hullPrevious_.resize(points.size(), kNone);
-    hullEdge_.resize(points.size(), kNone);
-  }
+  TTriangulation(std::span<const TPlanPoint> points, std::size_t triangles)
+      : points_(points),
+        corners_(kSlotsPerTriangle * triangles, kNone),
+        twins_(kSlotsPerTriangle * triangles, kNone),
+        hullNext_(points.size(), kNone),
+        hullPrevious_(points.size(), kNone),
+        hullEdge_(points.size(), kNone) {}
 
   // The first triangle, of three points not on one line, and each point added after it.
   void Start(int a, int b, int c) {
@@ -247,14 +248,21 @@ class TTriangulation {
     walkFrom_ = slots_.front();
   }
 
+  // Each triangle's corners, kSlotsPerTriangle apart.
   [[nodiscard]] const std::vector<int>& Corners() const { return corners_; }
+  [[nodiscard]] int Triangles() const { return triangles_; }
 
  private:
   int AddTriangle(int first, int second, int third) {
-    const int edge = static_cast<int>(corners_.size());
-    corners_.insert(corners_.end(), {first, second, third});
-    twins_.insert(twins_.end(), kVerticesPerTriangle, kNone);
+    const int edge = kSlotsPerTriangle * triangles_++;
+    SetCorners(edge, first, second, third);
     return edge;
+  }
+
+  void SetCorners(int edge, int first, int second, int third) {
+    corners_[edge] = first;
+    corners_[edge + 1] = second;
+    corners_[edge + 2] = third;
   }
 
   // Makes two half-edges twins; a half-edge without a twin is a hull edge of its first corner.
@@ -348,9 +356,7 @@ class TTriangulation {
       int slot = 0;
       if (i < slots_.size()) {
         slot = slots_[i];
-        corners_[slot] = rim.from;
-        corners_[slot + 1] = rim.to;
-        corners_[slot + 2] = point;
+        SetCorners(slot, rim.from, rim.to, point);
       } else {
         slot = AddTriangle(rim.from, rim.to, point);
         slots_.push_back(slot);
@@ -409,6 +415,7 @@ class TTriangulation {
   std::vector<int> hullNext_;
   std::vector<int> hullPrevious_;
   std::vector<int> hullEdge_;
+  int triangles_ = 0;
   int walkFrom_ = kNone;
   std::vector<TRim> rims_;
   std::vector<int> slots_;  // the triangles of the point being added
@@ -416,7 +423,7 @@ class TTriangulation {
 };
 
 // The triangles in the output order, from the triangulation's corners.
-std::vector<TTriangle> Ordered(const std::vector<int>& corners,
+std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
                                const std::vector<TVertex>& vertices) {
   std::vector<int> byYX(vertices.size());
   std::iota(byYX.begin(), byYX.end(), 0);
@@ -429,11 +436,11 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners,
   // The triangles go into buckets by their first rank, counted first, and each bucket, a few
   // triangles around one vertex, is sorted alone: linear but for those few.
   using TRanks = std::array<int, kVerticesPerTriangle>;
-  const std::size_t count = corners.size() / kVerticesPerTriangle;
+  const auto count = static_cast<std::size_t>(made);
   std::vector<TRanks> rotated(count);
   std::vector<int> bucketEnd(vertices.size() + 1, 0);
   for (std::size_t t = 0; t < count; ++t) {
-    const std::size_t edge = kVerticesPerTriangle * t;
+    const std::size_t edge = kSlotsPerTriangle * t;
     TRanks ranks{rank[corners[edge]], rank[corners[edge + 1]], rank[corners[edge + 2]]};
     RotateToLowest(ranks);
     rotated[t] = ranks;
@@ -480,9 +487,10 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   for (const int point : SpatialOrder(plan)) {
     if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
   }
-  assert(triangulation.Corners().size() == kVerticesPerTriangle * count &&
+  assert(static_cast<std::size_t>(triangulation.Triangles()) == count &&
          "a triangle count off the hull's");
-  return {Ordered(triangulation.Corners(), distinct.vertices), n, distinct.mergedRows};
+  return {Ordered(triangulation.Corners(), triangulation.Triangles(), distinct.vertices), n,
+          distinct.mergedRows};
 }
 
 }  // namespace model
