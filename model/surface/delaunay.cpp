@@ -117,6 +117,14 @@ std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   return count;
 }
 
+// The triangles that n points not on one line make, 2n − b − 2 for b on the hull's boundary, or,
+// where even b = 3 keeps that within MaxTriangles, that bound: the hull is then not needed.
+std::size_t MostTriangles(std::span<const TPlanPoint> sorted) {
+  const std::size_t bound = 2 * sorted.size() - 5;
+  if (bound <= static_cast<std::size_t>(MaxTriangles)) return bound;
+  return 2 * sorted.size() - HullBoundaryCount(sorted) - 2;
+}
+
 // The first point off the line of the first two; none when all lie on one line.
 std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   for (std::size_t i = 2; i < sorted.size(); ++i) {
@@ -478,7 +486,7 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   std::transform(distinct.vertices.begin(), distinct.vertices.end(), plan.begin(), PlanPoint);
   const std::optional<int> offLine = FirstOffTheLine(plan);
   if (!offLine) throw ESurfaceError::Collinear();
-  const std::size_t count = 2 * n - HullBoundaryCount(plan) - 2;
+  const std::size_t count = MostTriangles(plan);
   if (count > static_cast<std::size_t>(MaxTriangles)) {
     throw ESurfaceError::TooManyTriangles(count, MaxTriangles);
   }
@@ -487,8 +495,8 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   for (const int point : SpatialOrder(plan)) {
     if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
   }
-  assert(static_cast<std::size_t>(triangulation.Triangles()) == count &&
-         "a triangle count off the hull's");
+  assert(static_cast<std::size_t>(triangulation.Triangles()) <= count &&
+         "a triangle count beyond the hull's");
   return {Ordered(triangulation.Corners(), triangulation.Triangles(), distinct.vertices), n,
           distinct.mergedRows};
 }
