@@ -63,29 +63,33 @@ struct TConflict {
   std::size_t later;
 };
 
+// A row's point and the row's place among the rows, sorted without reaching back to the rows.
+struct TRowPoint {
+  TVertex vertex;
+  std::size_t index;
+};
+
 // Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by X, Y
 // and then row bring each plan point's rows together in row order, its first row in front: the
 // first of them with another H is that plan point's earliest conflict.
 TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
-  std::vector<std::size_t> order(points.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [points](std::size_t left, std::size_t right) {
-    const TVertex& l = points[left].vertex;
-    const TVertex& r = points[right].vertex;
-    return LessByXY(l, r) || (SamePlanPoint(l, r) && left < right);
+  std::vector<TRowPoint> rows(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) rows[i] = {points[i].vertex, i};
+  std::sort(rows.begin(), rows.end(), [](const TRowPoint& l, const TRowPoint& r) {
+    return LessByXY(l.vertex, r.vertex) || (SamePlanPoint(l.vertex, r.vertex) && l.index < r.index);
   });
   TDistinctPoints distinct;
   std::optional<TConflict> conflict;
-  for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
-    const TVertex& kept = points[order[start]].vertex;
-    distinct.vertices.push_back(kept);
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    const TRowPoint& kept = rows[start];
+    distinct.vertices.push_back(kept.vertex);
     bool conflicting = false;
-    for (end = start + 1; end < order.size() && SamePlanPoint(points[order[end]].vertex, kept);
+    for (end = start + 1; end < rows.size() && SamePlanPoint(rows[end].vertex, kept.vertex);
          ++end) {
-      if (points[order[end]].vertex.H == kept.H) {
+      if (rows[end].vertex.H == kept.vertex.H) {
         ++distinct.mergedRows;
-      } else if (!conflicting && (!conflict || order[end] < conflict->later)) {
-        conflict = TConflict{order[start], order[end]};
+      } else if (!conflicting && (!conflict || rows[end].index < conflict->later)) {
+        conflict = TConflict{kept.index, rows[end].index};
         conflicting = true;
       }
     }
@@ -433,13 +437,18 @@ class TTriangulation {
 // The triangles in the output order, from the triangulation's corners.
 std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
                                const std::vector<TVertex>& vertices) {
-  std::vector<int> byYX(vertices.size());
-  std::iota(byYX.begin(), byYX.end(), 0);
-  std::sort(byYX.begin(), byYX.end(), [&vertices](int left, int right) {
-    return LowerInPlan(vertices[left], vertices[right]);
-  });
+  struct TPlaced {
+    TPlanPoint point;
+    int vertex;
+  };
+  std::vector<TPlaced> byYX(vertices.size());
+  for (std::size_t v = 0; v < vertices.size(); ++v) {
+    byYX[v] = {PlanPoint(vertices[v]), static_cast<int>(v)};
+  }
+  std::sort(byYX.begin(), byYX.end(),
+            [](const TPlaced& l, const TPlaced& r) { return LowerInPlan(l.point, r.point); });
   std::vector<int> rank(vertices.size());
-  for (std::size_t r = 0; r < byYX.size(); ++r) rank[byYX[r]] = static_cast<int>(r);
+  for (std::size_t r = 0; r < byYX.size(); ++r) rank[byYX[r].vertex] = static_cast<int>(r);
 
   // The triangles go into buckets by their first rank, counted first, and each bucket, a few
   // triangles around one vertex, is sorted alone: linear but for those few.
@@ -464,8 +473,8 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
   std::vector<TTriangle> triangles;
   triangles.reserve(ranked.size());
   for (const TRanks& ranks : ranked) {
-    triangles.push_back(
-        {{vertices[byYX[ranks[0]]], vertices[byYX[ranks[1]]], vertices[byYX[ranks[2]]]}});
+    triangles.push_back({{vertices[byYX[ranks[0]].vertex], vertices[byYX[ranks[1]].vertex],
+                          vertices[byYX[ranks[2]].vertex]}});
   }
   return triangles;
 }
