@@ -121,12 +121,28 @@ std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   return count;
 }
 
+// Of points sorted by X, Y, those that can lie on the hull's boundary: every point of the least
+// and the greatest X, and of each X between only the lowest and the highest, for the points
+// between those two lie inside the hull. A grid keeps only its rim.
+std::vector<TPlanPoint> HullCandidates(std::span<const TPlanPoint> sorted) {
+  std::vector<TPlanPoint> candidates;
+  candidates.reserve(sorted.size());
+  const auto sameX = [sorted](std::size_t i, std::size_t j) { return sorted[i].x == sorted[j].x; };
+  const std::size_t last = sorted.size() - 1;
+  for (std::size_t i = 0; i <= last; ++i) {
+    const bool sideColumn = sameX(i, 0) || sameX(i, last);
+    const bool columnEnd = i == 0 || i == last || !sameX(i - 1, i) || !sameX(i, i + 1);
+    if (sideColumn || columnEnd) candidates.push_back(sorted[i]);
+  }
+  return candidates;
+}
+
 // The triangles that n points not on one line make, 2n − b − 2 for b on the hull's boundary, or,
 // where even b = 3 keeps that within MaxTriangles, that bound: the hull is then not needed.
 std::size_t MostTriangles(std::span<const TPlanPoint> sorted) {
   const std::size_t bound = 2 * sorted.size() - 5;
   if (bound <= static_cast<std::size_t>(MaxTriangles)) return bound;
-  return 2 * sorted.size() - HullBoundaryCount(sorted) - 2;
+  return 2 * sorted.size() - HullBoundaryCount(HullCandidates(sorted)) - 2;
 }
 
 // The first point off the line of the first two; none when all lie on one line.
