@@ -406,35 +406,28 @@ class TTriangulation {
 
   // Lawson's flips from an edge facing the new point: while the far corner across such an edge
   // lies inside the circumcircle of the near triangle, the edge turns into the diagonal from the
-  // point, and the two far edges face it next.
-  void Legalize(int edge) {
-    stack_.assign(1, edge);
-    while (!stack_.empty()) {
-      const int a = stack_.back();
-      stack_.pop_back();
-      const int b = twins_[a];
-      if (b == kNone) continue;
-      // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
-      const int aNext = Next(a);
-      const int aPrevious = Previous(a);
-      const int bNext = Next(b);
-      const int bPrevious = Previous(b);
-      const int p = corners_[aPrevious];
-      const int q = corners_[bPrevious];
-      if (SignInCircle(points_[corners_[a]], points_[corners_[aNext]], points_[p], points_[q]) <=
-          0) {
-        continue;
-      }
-      corners_[a] = q;
-      corners_[b] = p;
-      const int outerA = twins_[bPrevious];
-      const int outerB = twins_[aPrevious];
-      Link(a, outerA);
-      Link(b, outerB);
-      Link(aPrevious, bPrevious);
-      stack_.push_back(bNext);
-      stack_.push_back(a);
+  // point, and the two far edges face it next. Each flip deepens the recursion by one, and there
+  // are fewer flips than triangles.
+  void Legalize(int a) {
+    const int b = twins_[a];
+    if (b == kNone) return;
+    // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
+    const int aPrevious = Previous(a);
+    const int bPrevious = Previous(b);
+    const int p = corners_[aPrevious];
+    const int q = corners_[bPrevious];
+    if (SignInCircle(points_[corners_[a]], points_[corners_[b]], points_[p], points_[q]) <= 0) {
+      return;
     }
+    corners_[a] = q;
+    corners_[b] = p;
+    const int outerA = twins_[bPrevious];
+    const int outerB = twins_[aPrevious];
+    Link(a, outerA);
+    Link(b, outerB);
+    Link(aPrevious, bPrevious);
+    Legalize(a);
+    Legalize(Next(b));
   }
 
   std::span<const TPlanPoint> points_;
@@ -447,7 +440,6 @@ class TTriangulation {
   int walkFrom_ = kNone;
   std::vector<TRim> rims_;
   std::vector<int> slots_;  // the triangles of the point being added
-  std::vector<int> stack_;
 };
 
 // The triangles in the output order, from the triangulation's corners.
