@@ -29,10 +29,6 @@ namespace {
 // Indices of points, triangles and half-edges fit an int: at most MaxTriangles triangles are made.
 constexpr int kNone = -1;
 
-bool LessByXY(const TVertex& left, const TVertex& right) {
-  return left.X < right.X || (left.X == right.X && left.Y < right.Y);
-}
-
 bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return left.X == right.X && left.Y == right.Y;
 }
@@ -51,7 +47,7 @@ bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return sign != 0 ? sign : InCircleTieBreak(a, b, c, d);
 }
 
-// The distinct points, sorted by X, then Y.
+// The distinct points, sorted by Y, then X (LowerInPlan): the order the output ranks them in.
 struct TDistinctPoints {
   std::vector<TVertex> vertices;
   std::size_t mergedRows = 0;
@@ -69,14 +65,15 @@ struct TRowPoint {
   std::size_t index;
 };
 
-// Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by X, Y
+// Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by Y, X
 // and then row bring each plan point's rows together in row order, its first row in front: the
 // first of them with another H is that plan point's earliest conflict.
 TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
   std::vector<TRowPoint> rows(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) rows[i] = {points[i].vertex, i};
   std::sort(rows.begin(), rows.end(), [](const TRowPoint& l, const TRowPoint& r) {
-    return LessByXY(l.vertex, r.vertex) || (SamePlanPoint(l.vertex, r.vertex) && l.index < r.index);
+    return LowerInPlan(l.vertex, r.vertex) ||
+           (SamePlanPoint(l.vertex, r.vertex) && l.index < r.index);
   });
   TDistinctPoints distinct;
   std::optional<TConflict> conflict;
@@ -100,7 +97,7 @@ TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
   return distinct;
 }
 
-// The points on the hull's boundary, those inside its edges included, of points sorted by X, Y
+// The points on the hull's boundary, those inside its edges included, of points sorted by Y, X
 // and not all on one line: Andrew's monotone chains, dropping a point only at a strict right turn.
 std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   std::vector<TPlanPoint> chain;
@@ -121,18 +118,18 @@ std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   return count;
 }
 
-// Of points sorted by X, Y, those that can lie on the hull's boundary: every point of the least
-// and the greatest X, and of each X between only the lowest and the highest, for the points
+// Of points sorted by Y, X, those that can lie on the hull's boundary: every point of the least
+// and the greatest Y, and of each Y between only the leftmost and the rightmost, for the points
 // between those two lie inside the hull. A grid keeps only its rim.
 std::vector<TPlanPoint> HullCandidates(std::span<const TPlanPoint> sorted) {
   std::vector<TPlanPoint> candidates;
   candidates.reserve(sorted.size());
-  const auto sameX = [sorted](std::size_t i, std::size_t j) { return sorted[i].x == sorted[j].x; };
+  const auto sameY = [sorted](std::size_t i, std::size_t j) { return sorted[i].y == sorted[j].y; };
   const std::size_t last = sorted.size() - 1;
   for (std::size_t i = 0; i <= last; ++i) {
-    const bool sideColumn = sameX(i, 0) || sameX(i, last);
-    const bool columnEnd = i == 0 || i == last || !sameX(i - 1, i) || !sameX(i, i + 1);
-    if (sideColumn || columnEnd) candidates.push_back(sorted[i]);
+    const bool outerRow = sameY(i, 0) || sameY(i, last);
+    const bool rowEnd = i == 0 || i == last || !sameY(i - 1, i) || !sameY(i, i + 1);
+    if (outerRow || rowEnd) candidates.push_back(sorted[i]);
   }
   return candidates;
 }
@@ -442,22 +439,10 @@ class TTriangulation {
   std::vector<int> slots_;  // the triangles of the point being added
 };
 
-// The triangles in the output order, from the triangulation's corners.
+// The triangles in the output order, from the triangulation's corners: the vertices come sorted
+// as the output ranks them, so each one's index is its rank.
 std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
                                const std::vector<TVertex>& vertices) {
-  struct TPlaced {
-    TPlanPoint point;
-    int vertex;
-  };
-  std::vector<TPlaced> byYX(vertices.size());
-  for (std::size_t v = 0; v < vertices.size(); ++v) {
-    byYX[v] = {PlanPoint(vertices[v]), static_cast<int>(v)};
-  }
-  std::sort(byYX.begin(), byYX.end(),
-            [](const TPlaced& l, const TPlaced& r) { return LowerInPlan(l.point, r.point); });
-  std::vector<int> rank(vertices.size());
-  for (std::size_t r = 0; r < byYX.size(); ++r) rank[byYX[r].vertex] = static_cast<int>(r);
-
   // The triangles go into buckets by their first rank, counted first, and each bucket, a few
   // triangles around one vertex, is sorted alone: linear but for those few.
   using TRanks = std::array<int, kVerticesPerTriangle>;
@@ -466,7 +451,7 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
   std::vector<int> bucketEnd(vertices.size() + 1, 0);
   for (std::size_t t = 0; t < count; ++t) {
     const std::size_t edge = kSlotsPerTriangle * t;
-    TRanks ranks{rank[corners[edge]], rank[corners[edge + 1]], rank[corners[edge + 2]]};
+    TRanks ranks{corners[edge], corners[edge + 1], corners[edge + 2]};
     RotateToLowest(ranks);
     rotated[t] = ranks;
     ++bucketEnd[ranks[0] + 1];
@@ -481,8 +466,7 @@ std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
   std::vector<TTriangle> triangles;
   triangles.reserve(ranked.size());
   for (const TRanks& ranks : ranked) {
-    triangles.push_back({{vertices[byYX[ranks[0]].vertex], vertices[byYX[ranks[1]].vertex],
-                          vertices[byYX[ranks[2]].vertex]}});
+    triangles.push_back({{vertices[ranks[0]], vertices[ranks[1]], vertices[ranks[2]]}});
   }
   return triangles;
 }
@@ -507,7 +491,7 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   if (count > static_cast<std::size_t>(MaxTriangles)) {
     throw ESurfaceError::TooManyTriangles(count, MaxTriangles);
   }
-  TTriangulation triangulation(plan, count);
+  TTriangulation triangulation(plan, 2 * n - 5);  // room for the most, b = 3
   triangulation.Start(0, 1, *offLine);
   for (const int point : SpatialOrder(plan)) {
     if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
