@@ -178,25 +178,30 @@ std::uint32_t Cell(double value, double low, double high, std::uint32_t cells) {
 
 // The points along a Hilbert curve over their bounding box, so that each lies near the one
 // before: the walk to it is short, and few triangles change. The triangulation does not depend
-// on this order, only its speed does.
+// on this order, only its speed does. The cells are counted out, each point put after those of
+// the cells before.
 std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
   const auto [left, right] = std::minmax_element(
       points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.x < r.x; });
   const auto [bottom, top] = std::minmax_element(
       points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.y < r.y; });
-  // Some 16 cells a point: finer buys nothing.
-  const int bits = std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 2, 1, 16);
+  // Some 8 cells a point: finer buys nothing. Accepted points are at most 1002.
+  constexpr int kMostBits = 8;
+  const int bits =
+      std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 2, 1, kMostBits);
   const std::uint32_t cells = std::uint32_t{1} << bits;
-  std::vector<std::uint64_t> keys(points.size());
+  std::vector<std::uint32_t> cellOf(points.size());
+  std::vector<int> cellStart(std::size_t{cells} * cells + 1, 0);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    const std::uint64_t index = HilbertIndex(Cell(points[i].x, left->x, right->x, cells),
-                                             Cell(points[i].y, bottom->y, top->y, cells), bits);
-    keys[i] = index << 32U | i;
+    cellOf[i] = HilbertIndex(Cell(points[i].x, left->x, right->x, cells),
+                             Cell(points[i].y, bottom->y, top->y, cells), bits);
+    ++cellStart[cellOf[i] + 1];
   }
-  std::sort(keys.begin(), keys.end());
+  std::partial_sum(cellStart.begin(), cellStart.end(), cellStart.begin());
   std::vector<int> order(points.size());
-  std::transform(keys.begin(), keys.end(), order.begin(),
-                 [](std::uint64_t key) { return static_cast<int>(key & 0xFFFF'FFFFU); });
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    order[cellStart[cellOf[i]]++] = static_cast<int>(i);
+  }
   return order;
 }
 
