@@ -448,24 +448,31 @@ class TTriangulation {
 // as the output ranks them, so each one's index is its rank.
 std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
                                const std::vector<TVertex>& vertices) {
-  // The triangles go into buckets by their first rank, counted first, and each bucket, a few
+  // The triangles go into buckets by their lowest corner, counted first, and each bucket, a few
   // triangles around one vertex, is sorted alone: linear but for those few.
   using TRanks = std::array<int, kVerticesPerTriangle>;
   const auto count = static_cast<std::size_t>(made);
-  std::vector<TRanks> rotated(count);
-  std::vector<int> bucketEnd(vertices.size() + 1, 0);
-  for (std::size_t t = 0; t < count; ++t) {
+  const auto fromLowest = [&corners](std::size_t t) {
     const std::size_t edge = kSlotsPerTriangle * t;
     TRanks ranks{corners[edge], corners[edge + 1], corners[edge + 2]};
     RotateToLowest(ranks);
-    rotated[t] = ranks;
-    ++bucketEnd[ranks[0] + 1];
+    return ranks;
+  };
+  std::vector<int> bucketEnd(vertices.size() + 1, 0);
+  for (std::size_t t = 0; t < count; ++t) {
+    const std::size_t edge = kSlotsPerTriangle * t;
+    ++bucketEnd[std::min({corners[edge], corners[edge + 1], corners[edge + 2]}) + 1];
   }
   std::partial_sum(bucketEnd.begin(), bucketEnd.end(), bucketEnd.begin());
   std::vector<TRanks> ranked(count);
-  for (const TRanks& ranks : rotated) ranked[bucketEnd[ranks[0]]++] = ranks;
+  for (std::size_t t = 0; t < count; ++t) {
+    const TRanks ranks = fromLowest(t);
+    ranked[bucketEnd[ranks[0]]++] = ranks;
+  }
   for (std::size_t v = 0, start = 0; v < vertices.size(); start = bucketEnd[v++]) {
-    std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
+    if (bucketEnd[v] - start > 1) {
+      std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
+    }
   }
 
   std::vector<TTriangle> triangles;
@@ -503,8 +510,12 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   }
   assert(static_cast<std::size_t>(triangulation.Triangles()) <= count &&
          "a triangle count beyond the hull's");
-  return {Ordered(triangulation.Corners(), triangulation.Triangles(), distinct.vertices), n,
-          distinct.mergedRows};
+  TSurface surface;
+  surface.triangles =
+      Ordered(triangulation.Corners(), triangulation.Triangles(), distinct.vertices);
+  surface.pointCount = n;
+  surface.mergedRows = distinct.mergedRows;
+  return surface;
 }
 
 }  // namespace model
