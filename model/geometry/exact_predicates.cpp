@@ -150,14 +150,25 @@ int ExactInCircle(const TPlanPoints<4>& points) {
   return Sign(Plus(sum, Lift(cd) * Cross(ad, bd)));
 }
 
-// The sign of the cofactor of the lift of points[lifted] in the lifted determinant of a, b, c, d.
-int Cofactor(std::array<TPlanPoint, 4> points, int lifted) {
-  constexpr int kD = 3;
-  const bool ofD = lifted == kD;
-  points.at(lifted) = points[kD];
-  int turn = FastOrientation(points[0], points[1], points[2]);
-  if (turn == kUndecidedSign) turn = Orientation(points[0], points[1], points[2]);
-  return ofD ? -turn : turn;
+// Orientation, most often decided by the inline double stage.
+int Turn(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  const int sign = FastOrientation(a, b, c);
+  return sign != kUndecidedSign ? sign : Orientation(a, b, c);
+}
+
+// The sign of the cofactor of the lift of points[lifted] in the lifted determinant of a, b, c, d:
+// the orientation with that point's place taken by d, or −Orientation(a, b, c) for d's own.
+int Cofactor(const std::array<TPlanPoint, 4>& p, std::size_t lifted) {
+  switch (lifted) {
+    case 0:
+      return Turn(p[3], p[1], p[2]);
+    case 1:
+      return Turn(p[0], p[3], p[2]);
+    case 2:
+      return Turn(p[0], p[1], p[3]);
+    default:
+      return -Turn(p[0], p[1], p[2]);
+  }
 }
 
 }  // namespace
@@ -189,13 +200,14 @@ int InCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
                                                                            : ExactInCircle(points);
 }
 
-// The lifted determinant is linear in each lift, and the cofactor of p's is the orientation of
-// the other three with p's place taken by d (d's own: −Orientation(a, b, c)); the greatest lift's
-// term outweighs the rest, and when its cofactor is 0 the next one's decides.
+// The lifted determinant is linear in each lift; the greatest lift's term outweighs the rest,
+// and when its cofactor is 0 the next one's decides.
 int InCircleTieBreak(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
   const std::array<TPlanPoint, 4> points{a, b, c, d};
-  std::array<int, 4> byLift{0, 1, 2, 3};
-  const auto above = [&points](int l, int r) { return LowerInPlan(points.at(r), points.at(l)); };
+  std::array<std::size_t, 4> byLift{0, 1, 2, 3};
+  const auto above = [&points](std::size_t l, std::size_t r) {
+    return LowerInPlan(points[r], points[l]);
+  };
   std::iter_swap(byLift.begin(), std::min_element(byLift.begin(), byLift.end(), above));
   // Three points of a circle are never on one line: grids' ties end at the first.
   int sign = Cofactor(points, byLift[0]);
