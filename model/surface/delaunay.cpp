@@ -150,31 +150,46 @@ std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   return std::nullopt;
 }
 
-// The position of cell (x, y) of a 2^bits × 2^bits grid along a Hilbert curve through it.
+// The position of cell (x, y) of a 2^bits × 2^bits grid along a Hilbert curve through it. In a
+// lower quarter the curve is turned, so the coordinates below swap, and in the lower right one
+// also reflect; masks do it without branches, which the points would mispredict.
 std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int bits) {
   std::uint32_t index = 0;
-  for (std::uint32_t half = std::uint32_t{1} << (bits - 1); half > 0; half >>= 1) {
-    const bool right = (x & half) != 0;
-    const bool up = (y & half) != 0;
-    index += half * half * ((right ? 3U : 0U) ^ (up ? 1U : 0U));
-    if (!up) {  // the quarter's own curve is turned: its coordinates reflect or swap
-      if (right) {
-        x = ~x;
-        y = ~y;
-      }
-      std::swap(x, y);
-    }
+  for (int bit = bits - 1; bit >= 0; --bit) {
+    const std::uint32_t right = (x >> bit) & 1U;
+    const std::uint32_t up = (y >> bit) & 1U;
+    index = index << 2U | ((3U * right) ^ up);
+    const std::uint32_t lower = up - 1U;           // all ones in a lower quarter
+    const std::uint32_t reflect = lower & -right;  // and in the lower right one
+    x ^= reflect;
+    y ^= reflect;
+    const std::uint32_t swapped = (x ^ y) & lower;
+    x ^= swapped;
+    y ^= swapped;
   }
   return index;
 }
 
-// The cell, of `cells` along an axis from low to high, that a coordinate falls in. Halves keep
-// the differences finite; any rounding only moves a point to a neighbouring cell.
-std::uint32_t Cell(double value, double low, double high, std::uint32_t cells) {
-  const double fraction = (value / 2 - low / 2) / (high / 2 - low / 2);
-  if (!(fraction > 0)) return 0;  // a span of 0 gives NaN
-  return static_cast<std::uint32_t>(std::min(fraction, 1.0) * (cells - 1));
-}
+// The cells along one axis, from the least coordinate to the greatest. Halves keep the
+// differences finite; any rounding only moves a point to a neighbouring cell.
+class TAxisCells {
+ public:
+  TAxisCells(double least, double greatest, std::uint32_t cells)
+      : low_(least / 2), last_(cells - 1) {
+    const double span = greatest / 2 - low_;
+    scale_ = span > 0 ? last_ / span : 0;
+  }
+
+  [[nodiscard]] std::uint32_t Of(double value) const {
+    const double cell = (value / 2 - low_) * scale_;
+    return cell > 0 ? static_cast<std::uint32_t>(std::min(cell, last_)) : 0;
+  }
+
+ private:
+  double low_;
+  double last_;
+  double scale_ = 0;
+};
 
 // The points along a Hilbert curve over their bounding box, so that each lies near the one
 // before: the walk to it is short, and few triangles change. The triangulation does not depend
@@ -190,11 +205,12 @@ std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
   const int bits =
       std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 2, 1, kMostBits);
   const std::uint32_t cells = std::uint32_t{1} << bits;
+  const TAxisCells across(left->x, right->x, cells);
+  const TAxisCells up(bottom->y, top->y, cells);
   std::vector<std::uint32_t> cellOf(points.size());
   std::vector<int> cellStart(std::size_t{cells} * cells + 1, 0);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    cellOf[i] = HilbertIndex(Cell(points[i].x, left->x, right->x, cells),
-                             Cell(points[i].y, bottom->y, top->y, cells), bits);
+    cellOf[i] = HilbertIndex(across.Of(points[i].x), up.Of(points[i].y), bits);
     ++cellStart[cellOf[i] + 1];
   }
   std::partial_sum(cellStart.begin(), cellStart.end(), cellStart.begin());
