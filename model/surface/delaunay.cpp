@@ -330,29 +330,29 @@ class TTriangulation {
     return SignOfTurn(points_[corners_[edge]], points_[corners_[Next(edge)]], points_[point]);
   }
 
-  // A visibility walk from the triangle last made: into the neighbour across any edge that has
-  // the point strictly on its right, never back across the edge it came in by. It ends, for the
-  // triangulation is Delaunay.
+  // A visibility walk from the triangle last made: around each triangle's edges, into the
+  // neighbour across the first that has the point strictly on its right, where the edge it came
+  // in by is known to have the point on its left. It ends, for the triangulation is Delaunay.
   [[nodiscard]] TLocation Locate(int point) const {
-    int first = FirstOfTriangle(walkFrom_);
-    int cameIn = kNone;
-    for (;;) {
-      int onEdge = kNone;
-      int across = kNone;
-      for (int edge = first; edge < first + kVerticesPerTriangle && across == kNone; ++edge) {
-        if (edge == cameIn) continue;
-        const int turn = TurnTo(edge, point);
-        if (turn < 0) across = edge;
-        if (turn == 0) onEdge = edge;
+    int edge = walkFrom_;
+    int passed = 0;  // edges of this triangle in a row with the point on their left or line
+    int onEdge = kNone;
+    while (passed < kVerticesPerTriangle) {
+      const int turn = TurnTo(edge, point);
+      if (turn < 0) {
+        const int twin = twins_[edge];
+        if (twin == kNone) return {TLocation::Outside, edge};
+        edge = Next(twin);
+        passed = 1;
+        onEdge = kNone;
+        continue;
       }
-      if (across == kNone) {
-        return onEdge == kNone ? TLocation{TLocation::Inside, first}
-                               : TLocation{TLocation::OnEdge, onEdge};
-      }
-      if (twins_[across] == kNone) return {TLocation::Outside, across};
-      cameIn = twins_[across];
-      first = FirstOfTriangle(cameIn);
+      if (turn == 0) onEdge = edge;
+      edge = Next(edge);
+      ++passed;
     }
+    return onEdge == kNone ? TLocation{TLocation::Inside, FirstOfTriangle(edge)}
+                           : TLocation{TLocation::OnEdge, onEdge};
   }
 
   void AddRim(int edge) { rims_.push_back({corners_[edge], corners_[Next(edge)], twins_[edge]}); }
