@@ -213,9 +213,7 @@ int InCircleTieBreak(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
   int sign = Cofactor(points, byLift[0]);
   if (sign != 0) return sign;
   std::sort(byLift.begin() + 1, byLift.end(), above);
-  for (auto lifted = byLift.begin() + 1; lifted != byLift.end() && sign == 0; ++lifted) {
-    sign = Cofactor(points, *lifted);
-  }
+  for (std::size_t i = 1; i < byLift.size() && sign == 0; ++i) sign = Cofactor(points, byLift[i]);
   return sign;
 }
 

@@ -62,7 +62,7 @@ struct TConflict {
 // A row's point and the row's place among the rows, sorted without reaching back to the rows.
 struct TRowPoint {
   TVertex vertex;
-  std::size_t index;
+  std::size_t index = 0;
 };
 
 // Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by Y, X

@@ -271,7 +271,9 @@ TEST(ExactPredicatesRandomTest, InCircleTieBreakOfConcyclicPointsDecides) {
     EXPECT_EQ(model::InCircleTieBreak(p[0], p[1], p[3], p[2]), -sign);
     const bool fourthHighest = std::all_of(
         p.begin(), p.begin() + 3, [&p](TPlanPoint q) { return model::LowerInPlan(q, p[3]); });
-    if (fourthHighest) EXPECT_EQ(sign, -model::Orientation(p[0], p[1], p[2]));
+    if (fourthHighest) {
+      EXPECT_EQ(sign, -model::Orientation(p[0], p[1], p[2]));
+    }
   }
 }
 
