@@ -200,10 +200,10 @@ std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
       points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.x < r.x; });
   const auto [bottom, top] = std::minmax_element(
       points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.y < r.y; });
-  // Some 8 cells a point: finer buys nothing. Accepted points are at most 1002.
+  // From 2 to 8 cells a point: finer only costs. Accepted points are at most 1002.
   constexpr int kMostBits = 8;
   const int bits =
-      std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 2, 1, kMostBits);
+      std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 1, 1, kMostBits);
   const std::uint32_t cells = std::uint32_t{1} << bits;
   const TAxisCells across(left->x, right->x, cells);
   const TAxisCells up(bottom->y, top->y, cells);
