@@ -16,11 +16,11 @@ namespace model {
 template <typename TCorner, typename TLower = std::less<>>
 void RotateToLowest(std::array<TCorner, kVerticesPerTriangle>& corners, TLower lower = {}) {
   auto& [first, second, third] = corners;
-  if (lower(second, first) && !lower(third, second)) {
-    std::swap(first, second);  // (b, a, c), then (a, b, c) from (b, c, a)
+  if (lower(second, first) && !lower(third, second)) {  // the second is the least
+    std::swap(first, second);
     std::swap(second, third);
-  } else if (lower(third, first) && lower(third, second)) {
-    std::swap(first, third);  // (c, b, a), then (c, a, b)
+  } else if (lower(third, first) && lower(third, second)) {  // the third is
+    std::swap(first, third);
     std::swap(second, third);
   }
 }
