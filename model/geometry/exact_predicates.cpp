@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <limits>
 
+#include "model/geometry/fast_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/signed_natural.h"
@@ -149,6 +150,27 @@ int ExactInCircle(const TPlanPoints<4>& points) {
   return Sign(Plus(sum, Lift(cd) * Cross(ad, bd)));
 }
 
+// Orientation, most often decided by the inline double stage.
+int Turn(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  const int sign = FastOrientation(a, b, c);
+  return sign != kUndecidedSign ? sign : Orientation(a, b, c);
+}
+
+// The sign of the cofactor of the lift of points[lifted] in the lifted determinant of a, b, c, d:
+// the orientation with that point's place taken by d, or −Orientation(a, b, c) for d's own.
+int Cofactor(const std::array<TPlanPoint, 4>& p, std::size_t lifted) {
+  switch (lifted) {
+    case 0:
+      return Turn(p[3], p[1], p[2]);
+    case 1:
+      return Turn(p[0], p[3], p[2]);
+    case 2:
+      return Turn(p[0], p[1], p[3]);
+    default:
+      return -Turn(p[0], p[1], p[2]);
+  }
+}
+
 }  // namespace
 
 int Orientation(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
@@ -176,6 +198,23 @@ int InCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
   const TPlanPoints<4> points{a, b, c, d};
   return SmallIntegers(points, std::array{ad, bd, cd}, kExactInCircleBits) ? Sign(sum.value)
                                                                            : ExactInCircle(points);
+}
+
+// The lifted determinant is linear in each lift; the greatest lift's term outweighs the rest,
+// and when its cofactor is 0 the next one's decides.
+int InCircleTieBreak(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
+  const std::array<TPlanPoint, 4> points{a, b, c, d};
+  std::array<std::size_t, 4> byLift{0, 1, 2, 3};
+  const auto above = [&points](std::size_t l, std::size_t r) {
+    return LowerInPlan(points[r], points[l]);
+  };
+  std::iter_swap(byLift.begin(), std::min_element(byLift.begin(), byLift.end(), above));
+  // Three points of a circle are never on one line: grids' ties end at the first.
+  int sign = Cofactor(points, byLift[0]);
+  if (sign != 0) return sign;
+  std::sort(byLift.begin() + 1, byLift.end(), above);
+  for (std::size_t i = 1; i < byLift.size() && sign == 0; ++i) sign = Cofactor(points, byLift[i]);
+  return sign;
 }
 
 }  // namespace model

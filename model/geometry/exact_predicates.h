@@ -18,4 +18,14 @@ namespace model {
 // only when d is on that line too. (0,0), (1,0), (0,1) with d (1,1) -> 0, with (0.5,0.5) -> 1.
 [[nodiscard]] int InCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d);
 
+// The sign InCircle gives where it gives 0, once every point p is lifted above its paraboloid by
+// an infinitesimal that outweighs the next one's by any factor, the greater p in plan (LowerInPlan:
+// Y, then X) the greater. The lift rests on the points alone, not on their order, so a
+// triangulation that breaks every tie by it is one and the same for any order of insertion. The
+// greatest of the four points decides: d when it is that one, for it lies just outside; else the
+// greatest of a, b, c with d in its place turns the sign. For a, b, c anticlockwise on the circle
+// of (0,0), (1,0), (0,1), (1,1): d (1,1) -> −1; a (1,1), b (0,1), c (0,0), d (1,0) -> 1. It is
+// 0 only for four points on one line.
+[[nodiscard]] int InCircleTieBreak(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d);
+
 }  // namespace model

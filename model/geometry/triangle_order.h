@@ -2,9 +2,9 @@
 // the lowest.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <functional>
+#include <utility>
 
 #include "model/triangle_store.h"
 
@@ -12,10 +12,17 @@ namespace model {
 
 // Turns the corners, keeping their cyclic order, so that the least by `lower` comes first:
 //   (2, 0, 1) -> (0, 1, 2); (1, 2, 0) -> (0, 1, 2); (0, 2, 1) stays.
+// Three corners turn by two comparisons and a swap or two, not by the general rotation.
 template <typename TCorner, typename TLower = std::less<>>
 void RotateToLowest(std::array<TCorner, kVerticesPerTriangle>& corners, TLower lower = {}) {
-  std::rotate(corners.begin(), std::min_element(corners.begin(), corners.end(), lower),
-              corners.end());
+  auto& [first, second, third] = corners;
+  if (lower(second, first) && !lower(third, second)) {  // the second is the least
+    std::swap(first, second);
+    std::swap(second, third);
+  } else if (lower(third, first) && lower(third, second)) {  // the third is
+    std::swap(first, third);
+    std::swap(second, third);
+  }
 }
 
 // The triangle of three vertices apart in plan and not on one line, as the triangulation lists

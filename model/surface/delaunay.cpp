@@ -1,12 +1,14 @@
-// The Delaunay triangulation of survey points: merging and refusals, the count from the hull, a
-// sweep over the sorted points with exact flips, and the output order.
+// The Delaunay triangulation of survey points: merging and refusals, the count from the hull,
+// insertion along a Hilbert curve with exact flips, and the output order.
 #include "model/surface/delaunay.h"
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <numeric>
 #include <optional>
 #include <span>
@@ -27,10 +29,6 @@ namespace {
 // Indices of points, triangles and half-edges fit an int: at most MaxTriangles triangles are made.
 constexpr int kNone = -1;
 
-bool LessByXY(const TVertex& left, const TVertex& right) {
-  return left.X < right.X || (left.X == right.X && left.Y < right.Y);
-}
-
 bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return left.X == right.X && left.Y == right.Y;
 }
@@ -41,13 +39,15 @@ bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return sign != kUndecidedSign ? sign : Orientation(a, b, c);
 }
 
+// Ties, which grids are full of, broken so that the result depends on the points alone.
 [[gnu::always_inline]] inline int SignInCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c,
                                                TPlanPoint d) {
-  const int sign = FastInCircle(a, b, c, d);
-  return sign != kUndecidedSign ? sign : InCircle(a, b, c, d);
+  int sign = FastInCircle(a, b, c, d);
+  if (sign == kUndecidedSign) sign = InCircle(a, b, c, d);
+  return sign != 0 ? sign : InCircleTieBreak(a, b, c, d);
 }
 
-// The distinct points, sorted by X, then Y.
+// The distinct points, sorted by Y, then X (LowerInPlan): the order the output ranks them in.
 struct TDistinctPoints {
   std::vector<TVertex> vertices;
   std::size_t mergedRows = 0;
@@ -59,29 +59,34 @@ struct TConflict {
   std::size_t later;
 };
 
-// Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by X, Y
+// A row's point and the row's place among the rows, sorted without reaching back to the rows.
+struct TRowPoint {
+  TVertex vertex;
+  std::size_t index = 0;
+};
+
+// Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by Y, X
 // and then row bring each plan point's rows together in row order, its first row in front: the
 // first of them with another H is that plan point's earliest conflict.
 TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
-  std::vector<std::size_t> order(points.size());
-  std::iota(order.begin(), order.end(), std::size_t{0});
-  std::sort(order.begin(), order.end(), [points](std::size_t left, std::size_t right) {
-    const TVertex& l = points[left].vertex;
-    const TVertex& r = points[right].vertex;
-    return LessByXY(l, r) || (SamePlanPoint(l, r) && left < right);
+  std::vector<TRowPoint> rows(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) rows[i] = {points[i].vertex, i};
+  std::sort(rows.begin(), rows.end(), [](const TRowPoint& l, const TRowPoint& r) {
+    return LowerInPlan(l.vertex, r.vertex) ||
+           (SamePlanPoint(l.vertex, r.vertex) && l.index < r.index);
   });
   TDistinctPoints distinct;
   std::optional<TConflict> conflict;
-  for (std::size_t start = 0, end = 0; start < order.size(); start = end) {
-    const TVertex& kept = points[order[start]].vertex;
-    distinct.vertices.push_back(kept);
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    const TRowPoint& kept = rows[start];
+    distinct.vertices.push_back(kept.vertex);
     bool conflicting = false;
-    for (end = start + 1; end < order.size() && SamePlanPoint(points[order[end]].vertex, kept);
+    for (end = start + 1; end < rows.size() && SamePlanPoint(rows[end].vertex, kept.vertex);
          ++end) {
-      if (points[order[end]].vertex.H == kept.H) {
+      if (rows[end].vertex.H == kept.vertex.H) {
         ++distinct.mergedRows;
-      } else if (!conflicting && (!conflict || order[end] < conflict->later)) {
-        conflict = TConflict{order[start], order[end]};
+      } else if (!conflicting && (!conflict || rows[end].index < conflict->later)) {
+        conflict = TConflict{kept.index, rows[end].index};
         conflicting = true;
       }
     }
@@ -92,7 +97,7 @@ TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
   return distinct;
 }
 
-// The points on the hull's boundary, those inside its edges included, of points sorted by X, Y
+// The points on the hull's boundary, those inside its edges included, of points sorted by Y, X
 // and not all on one line: Andrew's monotone chains, dropping a point only at a strict right turn.
 std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   std::vector<TPlanPoint> chain;
@@ -113,6 +118,30 @@ std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   return count;
 }
 
+// Of points sorted by Y, X, those that can lie on the hull's boundary: every point of the least
+// and the greatest Y, and of each Y between only the leftmost and the rightmost, for the points
+// between those two lie inside the hull. A grid keeps only its rim.
+std::vector<TPlanPoint> HullCandidates(std::span<const TPlanPoint> sorted) {
+  std::vector<TPlanPoint> candidates;
+  candidates.reserve(sorted.size());
+  const auto sameY = [sorted](std::size_t i, std::size_t j) { return sorted[i].y == sorted[j].y; };
+  const std::size_t last = sorted.size() - 1;
+  for (std::size_t i = 0; i <= last; ++i) {
+    const bool outerRow = sameY(i, 0) || sameY(i, last);
+    const bool rowEnd = i == 0 || i == last || !sameY(i - 1, i) || !sameY(i, i + 1);
+    if (outerRow || rowEnd) candidates.push_back(sorted[i]);
+  }
+  return candidates;
+}
+
+// The triangles that n points not on one line make, 2n − b − 2 for b on the hull's boundary, or,
+// where even b = 3 keeps that within MaxTriangles, that bound: the hull is then not needed.
+std::size_t MostTriangles(std::span<const TPlanPoint> sorted) {
+  const std::size_t bound = 2 * sorted.size() - 5;
+  if (bound <= static_cast<std::size_t>(MaxTriangles)) return bound;
+  return 2 * sorted.size() - HullBoundaryCount(HullCandidates(sorted)) - 2;
+}
+
 // The first point off the line of the first two; none when all lie on one line.
 std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   for (std::size_t i = 2; i < sorted.size(); ++i) {
@@ -121,43 +150,165 @@ std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   return std::nullopt;
 }
 
-int Next(int edge) {
-  return edge % kVerticesPerTriangle == kVerticesPerTriangle - 1 ? edge - (kVerticesPerTriangle - 1)
-                                                                 : edge + 1;
-}
-int Previous(int edge) {
-  return edge % kVerticesPerTriangle == 0 ? edge + (kVerticesPerTriangle - 1) : edge - 1;
+// The position of cell (x, y) of a 2^bits × 2^bits grid along a Hilbert curve through it. In a
+// lower quarter the curve is turned, so the coordinates below swap, and in the lower right one
+// also reflect; masks do it without branches, which the points would mispredict.
+std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int bits) {
+  std::uint32_t index = 0;
+  for (int bit = bits - 1; bit >= 0; --bit) {
+    const std::uint32_t right = (x >> bit) & 1U;
+    const std::uint32_t up = (y >> bit) & 1U;
+    index = index << 2U | ((3U * right) ^ up);
+    const std::uint32_t lower = up - 1U;           // all ones in a lower quarter
+    const std::uint32_t reflect = lower & -right;  // and in the lower right one
+    x ^= reflect;
+    y ^= reflect;
+    const std::uint32_t swapped = (x ^ y) & lower;
+    x ^= swapped;
+    y ^= swapped;
+  }
+  return index;
 }
 
-// The triangulation as half-edges: half-edge e of triangle e / 3 runs from corner e to corner
+// The cells along one axis, from the least coordinate to the greatest. Halves keep the
+// differences finite; any rounding only moves a point to a neighbouring cell.
+class TAxisCells {
+ public:
+  TAxisCells(double least, double greatest, std::uint32_t cells)
+      : low_(least / 2), last_(cells - 1) {
+    const double span = greatest / 2 - low_;
+    scale_ = span > 0 ? last_ / span : 0;
+  }
+
+  [[nodiscard]] std::uint32_t Of(double value) const {
+    const double cell = (value / 2 - low_) * scale_;
+    return cell > 0 ? static_cast<std::uint32_t>(std::min(cell, last_)) : 0;
+  }
+
+ private:
+  double low_;
+  double last_;
+  double scale_ = 0;
+};
+
+// The points along a Hilbert curve over their bounding box, so that each lies near the one
+// before: the walk to it is short, and few triangles change. The triangulation does not depend
+// on this order, only its speed does. The cells are counted out, each point put after those of
+// the cells before.
+std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
+  const auto [left, right] = std::minmax_element(
+      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.x < r.x; });
+  const auto [bottom, top] = std::minmax_element(
+      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.y < r.y; });
+  // From 2 to 8 cells a point: finer only costs. Accepted points are at most 1002.
+  constexpr int kMostBits = 8;
+  const int bits =
+      std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 1, 1, kMostBits);
+  const std::uint32_t cells = std::uint32_t{1} << bits;
+  const TAxisCells across(left->x, right->x, cells);
+  const TAxisCells up(bottom->y, top->y, cells);
+  std::vector<std::uint32_t> cellOf(points.size());
+  std::vector<int> cellStart(std::size_t{cells} * cells + 1, 0);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    cellOf[i] = HilbertIndex(across.Of(points[i].x), up.Of(points[i].y), bits);
+    ++cellStart[cellOf[i] + 1];
+  }
+  std::partial_sum(cellStart.begin(), cellStart.end(), cellStart.begin());
+  std::vector<int> order(points.size());
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    order[cellStart[cellOf[i]]++] = static_cast<int>(i);
+  }
+  return order;
+}
+
+// Half-edge e is corner e % 4 of triangle e / 4, the fourth slot unused: finding the next and
+// previous half-edges then takes a mask, not a division.
+constexpr int kSlotsPerTriangle = 4;
+constexpr std::array<int, kSlotsPerTriangle> kToNext{1, 1, -2, 0};
+constexpr std::array<int, kSlotsPerTriangle> kToPrevious{2, -1, -1, 0};
+
+int Next(int edge) { return edge + kToNext[edge & (kSlotsPerTriangle - 1)]; }
+int Previous(int edge) { return edge + kToPrevious[edge & (kSlotsPerTriangle - 1)]; }
+int FirstOfTriangle(int edge) { return edge & ~(kSlotsPerTriangle - 1); }
+
+// A half-edge that a new triangle will rest on, from and to two corners with the new point on
+// its left, and its twin beyond, kNone on the hull.
+struct TRim {
+  int from;
+  int to;
+  int beyond;
+};
+
+// Where a point lies in the triangulation: inside a triangle, given by its first half-edge; on a
+// half-edge, inside it; or outside the hull, beyond a hull half-edge that it sees.
+struct TLocation {
+  enum TKind { Inside, OnEdge, Outside } kind;
+  int edge;
+};
+
+// The triangulation as half-edges: half-edge e of triangle e / 4 runs from corner e to corner
 // Next(e), each triangle's corners anticlockwise; its twin runs back in the neighbour, or is
 // kNone on the hull. The hull is a ring of points, anticlockwise, each with the half-edge of the
-// hull edge that leaves it.
-class TSweep {
+// hull edge that leaves it. Points come in one at a time, anywhere, and the flips after each keep
+// the triangulation Delaunay, every tie broken by InCircleTieBreak: so there is but one result.
+class TTriangulation {
  public:
-  TSweep(std::span<const TPlanPoint> sorted, std::size_t triangles) : points_(sorted) {
-    corners_.reserve(kVerticesPerTriangle * triangles);
-    twins_.reserve(kVerticesPerTriangle * triangles);
-    hullNext_.resize(sorted.size(), kNone);
-    hullPrevious_.resize(sorted.size(), kNone);
-    hullEdge_.resize(sorted.size(), kNone);
+  TTriangulation(std::span<const TPlanPoint> points, std::size_t triangles)
+      : points_(points),
+        corners_(kSlotsPerTriangle * triangles, kNone),
+        twins_(kSlotsPerTriangle * triangles, kNone),
+        hullNext_(points.size(), kNone),
+        hullPrevious_(points.size(), kNone),
+        hullEdge_(points.size(), kNone) {}
+
+  // The first triangle, of three points not on one line, and each point added after it.
+  void Start(int a, int b, int c) {
+    if (SignOfTurn(points_[a], points_[b], points_[c]) < 0) std::swap(b, c);
+    const int edge = AddTriangle(a, b, c);
+    for (int i = 0; i < kVerticesPerTriangle; ++i) Link(edge + i, kNone);
+    LinkHull(a, b);
+    LinkHull(b, c);
+    LinkHull(c, a);
+    walkFrom_ = edge;
   }
 
-  // Fans the collinear run before offLine onto it, then adds every later point, each outside the
-  // hull of those before: the greatest point by X, Y so far is always a corner of the hull.
-  void Run(int offLine) {
-    StartFan(offLine);
-    for (int point = offLine + 1; point < static_cast<int>(points_.size()); ++point) Add(point);
+  void Add(int point) {
+    const TLocation location = Locate(point);
+    rims_.clear();
+    slots_.clear();
+    switch (location.kind) {
+      case TLocation::Inside:
+        RimOfTriangle(location.edge);
+        break;
+      case TLocation::OnEdge:
+        RimAroundEdge(location.edge);
+        break;
+      case TLocation::Outside:
+        RimSeenFromOutside(location.edge, point);
+        break;
+    }
+    const bool onHull = location.kind == TLocation::Outside ||
+                        (location.kind == TLocation::OnEdge && twins_[location.edge] == kNone);
+    Fan(point, onHull);
+    for (const int slot : slots_) Legalize(slot);
+    walkFrom_ = slots_.front();
   }
 
+  // Each triangle's corners, kSlotsPerTriangle apart.
   [[nodiscard]] const std::vector<int>& Corners() const { return corners_; }
+  [[nodiscard]] int Triangles() const { return triangles_; }
 
  private:
   int AddTriangle(int first, int second, int third) {
-    const int edge = static_cast<int>(corners_.size());
-    corners_.insert(corners_.end(), {first, second, third});
-    twins_.insert(twins_.end(), kVerticesPerTriangle, kNone);
+    const int edge = kSlotsPerTriangle * triangles_++;
+    SetCorners(edge, first, second, third);
     return edge;
+  }
+
+  void SetCorners(int edge, int first, int second, int third) {
+    corners_[edge] = first;
+    corners_[edge + 1] = second;
+    corners_[edge + 2] = third;
   }
 
   // Makes two half-edges twins; a half-edge without a twin is a hull edge of its first corner.
@@ -175,87 +326,126 @@ class TSweep {
     hullPrevious_[to] = from;
   }
 
-  // Triangles from each segment of points 0..apex-1 on one line to the apex off it: the only
-  // triangulation of such points, so nothing needs flipping.
-  void StartFan(int apex) {
-    const bool left = SignOfTurn(points_[0], points_[1], points_[apex]) > 0;
-    int shared = kNone;  // the half-edge to the apex of the segment before
-    for (int i = 0; i + 1 < apex; ++i) {
-      const int edge = left ? AddTriangle(i, i + 1, apex) : AddTriangle(i + 1, i, apex);
-      const int toApex = edge + 1;
-      const int fromApex = edge + 2;
-      Link(edge, kNone);
-      Link(left ? fromApex : toApex, shared);
-      shared = left ? toApex : fromApex;
-      LinkHull(left ? i : i + 1, left ? i + 1 : i);
+  [[nodiscard]] int TurnTo(int edge, int point) const {
+    return SignOfTurn(points_[corners_[edge]], points_[corners_[Next(edge)]], points_[point]);
+  }
+
+  // A visibility walk from the triangle last made: around each triangle's edges, into the
+  // neighbour across the first that has the point strictly on its right, where the edge it came
+  // in by is known to have the point on its left. It ends, for the triangulation is Delaunay.
+  [[nodiscard]] TLocation Locate(int point) const {
+    int edge = walkFrom_;
+    int passed = 0;  // edges of this triangle in a row with the point on their left or line
+    int onEdge = kNone;
+    while (passed < kVerticesPerTriangle) {
+      const int turn = TurnTo(edge, point);
+      if (turn < 0) {
+        const int twin = twins_[edge];
+        if (twin == kNone) return {TLocation::Outside, edge};
+        edge = Next(twin);
+        passed = 1;
+        onEdge = kNone;
+        continue;
+      }
+      if (turn == 0) onEdge = edge;
+      edge = Next(edge);
+      ++passed;
     }
-    Link(shared, kNone);
-    LinkHull(left ? apex - 1 : apex, left ? apex : apex - 1);
-    LinkHull(left ? apex : 0, left ? 0 : apex);
+    return onEdge == kNone ? TLocation{TLocation::Inside, FirstOfTriangle(edge)}
+                           : TLocation{TLocation::OnEdge, onEdge};
+  }
+
+  void AddRim(int edge) { rims_.push_back({corners_[edge], corners_[Next(edge)], twins_[edge]}); }
+
+  void RimOfTriangle(int first) {
+    for (int edge = first; edge < first + kVerticesPerTriangle; ++edge) AddRim(edge);
+    slots_.push_back(first);
+  }
+
+  // The other edges of the triangles on both sides of the edge, the hull's side left out.
+  void RimAroundEdge(int edge) {
+    AddRim(Next(edge));
+    AddRim(Previous(edge));
+    slots_.push_back(FirstOfTriangle(edge));
+    const int twin = twins_[edge];
+    if (twin == kNone) return;
+    AddRim(Next(twin));
+    AddRim(Previous(twin));
+    slots_.push_back(FirstOfTriangle(twin));
+  }
+
+  // The hull edges the point sees strictly, a run around the one the walk left by: edges on the
+  // line through the point are left alone, so no triangle is flat and collinear hull points stay
+  // corners. The rim runs from the run's last point back to its first.
+  void RimSeenFromOutside(int seen, int point) {
+    int first = corners_[seen];
+    while (Visible(hullPrevious_[first], first, point)) first = hullPrevious_[first];
+    int last = corners_[Next(seen)];
+    while (Visible(last, hullNext_[last], point)) last = hullNext_[last];
+    for (int to = last; to != first; to = hullPrevious_[to]) {
+      const int from = hullPrevious_[to];
+      rims_.push_back({to, from, hullEdge_[from]});
+    }
   }
 
   [[nodiscard]] bool Visible(int from, int to, int point) const {
     return SignOfTurn(points_[from], points_[to], points_[point]) < 0;
   }
 
-  // Joins the point to the hull edges it sees strictly, a run that includes an edge of the
-  // previous point; edges on the line through it are left alone, so no triangle is flat and
-  // collinear hull points stay corners. Then flips what the new triangles made illegal.
-  void Add(int point) {
-    int first = point - 1;
-    while (Visible(hullPrevious_[first], first, point)) first = hullPrevious_[first];
-    int last = point - 1;
-    while (Visible(last, hullNext_[last], point)) last = hullNext_[last];
-    const int firstNew = static_cast<int>(corners_.size());
-    int shared = kNone;  // the new half-edge from the point to the last corner linked
-    for (int from = first; from != last; from = hullNext_[from]) {
-      const int to = hullNext_[from];
-      const int edge = AddTriangle(to, from, point);
-      Link(edge, hullEdge_[from]);
-      Link(edge + 1, shared);
-      shared = edge + 2;
+  // A triangle from each rim to the point, in the slots freed and then new ones; each shares its
+  // edge to the point with the next. Around the whole point the rim closes; on the hull its ends
+  // become the point's hull edges.
+  void Fan(int point, bool onHull) {
+    int shared = kNone;  // the half-edge from the last rim's end to the point
+    for (std::size_t i = 0; i < rims_.size(); ++i) {
+      const TRim rim = rims_[i];
+      int slot = 0;
+      if (i < slots_.size()) {
+        slot = slots_[i];
+        SetCorners(slot, rim.from, rim.to, point);
+      } else {
+        slot = AddTriangle(rim.from, rim.to, point);
+        slots_.push_back(slot);
+      }
+      Link(slot, rim.beyond);
+      if (shared != kNone) Link(slot + 2, shared);
+      shared = slot + 1;
     }
-    Link(shared, kNone);
-    LinkHull(first, point);
-    LinkHull(point, last);
-    for (int edge = firstNew; edge < static_cast<int>(corners_.size());
-         edge += kVerticesPerTriangle) {
-      Legalize(edge);
+    const int firstFromPoint = slots_.front() + 2;
+    if (onHull) {
+      Link(firstFromPoint, kNone);
+      Link(shared, kNone);
+      LinkHull(rims_.back().to, point);
+      LinkHull(point, rims_.front().from);
+    } else {
+      Link(firstFromPoint, shared);
     }
   }
 
   // Lawson's flips from an edge facing the new point: while the far corner across such an edge
-  // lies strictly inside the circumcircle of the near triangle, the edge turns into the diagonal
-  // from the point, and the two far edges face it next. A tie is never flipped, so the
-  // triangulation stays one of the Delaunay ones and each flip strictly improves it.
-  void Legalize(int edge) {
-    stack_.assign(1, edge);
-    while (!stack_.empty()) {
-      const int a = stack_.back();
-      stack_.pop_back();
-      const int b = twins_[a];
-      if (b == kNone) continue;
-      // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
-      const int aNext = Next(a);
-      const int aPrevious = Previous(a);
-      const int bNext = Next(b);
-      const int bPrevious = Previous(b);
-      const int p = corners_[aPrevious];
-      const int q = corners_[bPrevious];
-      if (SignInCircle(points_[corners_[a]], points_[corners_[aNext]], points_[p], points_[q]) <=
-          0) {
-        continue;
-      }
-      corners_[a] = q;
-      corners_[b] = p;
-      const int outerA = twins_[bPrevious];
-      const int outerB = twins_[aPrevious];
-      Link(a, outerA);
-      Link(b, outerB);
-      Link(aPrevious, bPrevious);
-      stack_.push_back(bNext);
-      stack_.push_back(a);
+  // lies inside the circumcircle of the near triangle, the edge turns into the diagonal from the
+  // point, and the two far edges face it next. Each flip deepens the recursion by one, and there
+  // are fewer flips than triangles.
+  void Legalize(int a) {
+    const int b = twins_[a];
+    if (b == kNone) return;
+    // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
+    const int aPrevious = Previous(a);
+    const int bPrevious = Previous(b);
+    const int p = corners_[aPrevious];
+    const int q = corners_[bPrevious];
+    if (SignInCircle(points_[corners_[a]], points_[corners_[b]], points_[p], points_[q]) <= 0) {
+      return;
     }
+    corners_[a] = q;
+    corners_[b] = p;
+    const int outerA = twins_[bPrevious];
+    const int outerB = twins_[aPrevious];
+    Link(a, outerA);
+    Link(b, outerB);
+    Link(aPrevious, bPrevious);
+    Legalize(a);
+    Legalize(Next(b));
   }
 
   std::span<const TPlanPoint> points_;
@@ -264,45 +454,47 @@ class TSweep {
   std::vector<int> hullNext_;
   std::vector<int> hullPrevious_;
   std::vector<int> hullEdge_;
-  std::vector<int> stack_;
+  int triangles_ = 0;
+  int walkFrom_ = kNone;
+  std::vector<TRim> rims_;
+  std::vector<int> slots_;  // the triangles of the point being added
 };
 
-// The triangles in the output order, from the sweep's corners.
-std::vector<TTriangle> Ordered(const std::vector<int>& corners,
+// The triangles in the output order, from the triangulation's corners: the vertices come sorted
+// as the output ranks them, so each one's index is its rank.
+std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
                                const std::vector<TVertex>& vertices) {
-  std::vector<int> byYX(vertices.size());
-  std::iota(byYX.begin(), byYX.end(), 0);
-  std::sort(byYX.begin(), byYX.end(), [&vertices](int left, int right) {
-    return LowerInPlan(vertices[left], vertices[right]);
-  });
-  std::vector<int> rank(vertices.size());
-  for (std::size_t r = 0; r < byYX.size(); ++r) rank[byYX[r]] = static_cast<int>(r);
-
-  // The triangles go into buckets by their first rank, counted first, and each bucket, a few
+  // The triangles go into buckets by their lowest corner, counted first, and each bucket, a few
   // triangles around one vertex, is sorted alone: linear but for those few.
   using TRanks = std::array<int, kVerticesPerTriangle>;
-  const std::size_t count = corners.size() / kVerticesPerTriangle;
-  std::vector<TRanks> rotated(count);
+  const auto count = static_cast<std::size_t>(made);
+  const auto fromLowest = [&corners](std::size_t t) {
+    const std::size_t edge = kSlotsPerTriangle * t;
+    TRanks ranks{corners[edge], corners[edge + 1], corners[edge + 2]};
+    RotateToLowest(ranks);
+    return ranks;
+  };
   std::vector<int> bucketEnd(vertices.size() + 1, 0);
   for (std::size_t t = 0; t < count; ++t) {
-    const std::size_t edge = kVerticesPerTriangle * t;
-    TRanks ranks{rank[corners[edge]], rank[corners[edge + 1]], rank[corners[edge + 2]]};
-    RotateToLowest(ranks);
-    rotated[t] = ranks;
-    ++bucketEnd[ranks[0] + 1];
+    const std::size_t edge = kSlotsPerTriangle * t;
+    ++bucketEnd[std::min({corners[edge], corners[edge + 1], corners[edge + 2]}) + 1];
   }
   std::partial_sum(bucketEnd.begin(), bucketEnd.end(), bucketEnd.begin());
   std::vector<TRanks> ranked(count);
-  for (const TRanks& ranks : rotated) ranked[bucketEnd[ranks[0]]++] = ranks;
+  for (std::size_t t = 0; t < count; ++t) {
+    const TRanks ranks = fromLowest(t);
+    ranked[bucketEnd[ranks[0]]++] = ranks;
+  }
   for (std::size_t v = 0, start = 0; v < vertices.size(); start = bucketEnd[v++]) {
-    std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
+    if (bucketEnd[v] - start > 1) {
+      std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
+    }
   }
 
   std::vector<TTriangle> triangles;
   triangles.reserve(ranked.size());
   for (const TRanks& ranks : ranked) {
-    triangles.push_back(
-        {{vertices[byYX[ranks[0]]], vertices[byYX[ranks[1]]], vertices[byYX[ranks[2]]]}});
+    triangles.push_back({{vertices[ranks[0]], vertices[ranks[1]], vertices[ranks[2]]}});
   }
   return triangles;
 }
@@ -323,15 +515,23 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   std::transform(distinct.vertices.begin(), distinct.vertices.end(), plan.begin(), PlanPoint);
   const std::optional<int> offLine = FirstOffTheLine(plan);
   if (!offLine) throw ESurfaceError::Collinear();
-  const std::size_t count = 2 * n - HullBoundaryCount(plan) - 2;
+  const std::size_t count = MostTriangles(plan);
   if (count > static_cast<std::size_t>(MaxTriangles)) {
     throw ESurfaceError::TooManyTriangles(count, MaxTriangles);
   }
-  TSweep sweep(plan, count);
-  sweep.Run(*offLine);
-  assert(sweep.Corners().size() == kVerticesPerTriangle * count &&
-         "a triangle count off the hull's");
-  return {Ordered(sweep.Corners(), distinct.vertices), n, distinct.mergedRows};
+  TTriangulation triangulation(plan, 2 * n - 5);  // room for the most, b = 3
+  triangulation.Start(0, 1, *offLine);
+  for (const int point : SpatialOrder(plan)) {
+    if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
+  }
+  assert(static_cast<std::size_t>(triangulation.Triangles()) <= count &&
+         "a triangle count beyond the hull's");
+  TSurface surface;
+  surface.triangles =
+      Ordered(triangulation.Corners(), triangulation.Triangles(), distinct.vertices);
+  surface.pointCount = n;
+  surface.mergedRows = distinct.mergedRows;
+  return surface;
 }
 
 }  // namespace model

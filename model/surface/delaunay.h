@@ -36,7 +36,10 @@ struct TSurface {
 // hull's boundary. Every decision is exact (model/geometry/exact_predicates.h). Where four or more
 // points lie on one circle, as the corners of every square of a grid do, the diagonal chosen
 // depends only on the set of points: the result is the same for any order of the rows, and on
-// every platform.
+// every platform. Each such tie is decided as if every point were lifted by an infinitesimal, the
+// more the higher it lies in plan (Y, then X; InCircleTieBreak): so the diagonal of each square
+// of a grid runs from its lower right corner to its upper left, and a diamond's (a square on its
+// corner) from its left corner to its right.
 // The order: each triangle's vertices run anticlockwise from its lowest one (least Y, then least
 // X); the triangles run by their first vertex (Y, then X), then by their second, then their
 // third, so that their numbers go over the plan from the bottom row up, left to right:

@@ -96,6 +96,24 @@ TVertices Scaled(TVertices points, double factor) {
   return points;
 }
 
+// The 400 integer points on the sides of the square from (0,0) to (100,100), and `inside` points
+// strictly within it, no two on one row or column: 398 + 2·inside triangles, too many to
+// accept without counting the hull's boundary, which has points on every side.
+TVertices FramedPoints(int inside) {
+  TVertices points;
+  constexpr int kSide = 100;
+  for (int i = 0; i < kSide; ++i) {
+    points.insert(points.end(), {{double(i), 0, 1},
+                                 {double(kSide), double(i), 2},
+                                 {double(kSide - i), double(kSide), 3},
+                                 {0, double(kSide - i), 4}});
+  }
+  for (int k = 0; k < inside; ++k) {
+    points.push_back({1.25 + (k * 37 % 97) + k * 0.0009765625, 1 + k * 0.25, 5});
+  }
+  return points;
+}
+
 // The 20 integer points of the circle of radius 25 about the origin: the axes and the
 // Pythagorean triples 7-24-25 and 15-20-25.
 TVertices CirclePoints() {
@@ -269,6 +287,7 @@ const TSurfaceCase kSurfaceCases[] = {
        points.push_back({5.0, 2.0, 2.0});
        return points;
      }},
+    {"the hull counted, collinear points on every side", [] { return FramedPoints(300); }},
     {"a vertical run first, then one point",
      [] {
        return TVertices{{0, 0, 1}, {0, 1, 2}, {0, 2, 3}, {0, 3, 4}, {1, 1.5, 5}};
@@ -330,6 +349,15 @@ const TExactCase kExactCases[] = {
     {"a unit square, a tie",
      {{1, 1, 4}, {0, 0, 1}, {0, 1, 3}, {1, 0, 2}},
      {{{{{0, 0, 1}, {1, 0, 2}, {0, 1, 3}}}}, {{{{1, 0, 2}, {1, 1, 4}, {0, 1, 3}}}}}},
+    {"two squares of a grid, each diagonal from lower right to upper left",
+     {{0, 0, 1}, {1, 0, 2}, {2, 0, 3}, {0, 1, 4}, {1, 1, 5}, {2, 1, 6}},
+     {{{{{0, 0, 1}, {1, 0, 2}, {0, 1, 4}}}},
+      {{{{1, 0, 2}, {2, 0, 3}, {1, 1, 5}}}},
+      {{{{1, 0, 2}, {1, 1, 5}, {0, 1, 4}}}},
+      {{{{2, 0, 3}, {2, 1, 6}, {1, 1, 5}}}}}},
+    {"a diamond, its diagonal from its left corner to its right",
+     {{1, 2, 3}, {0, 1, 4}, {1, 0, 1}, {2, 1, 2}},
+     {{{{{1, 0, 1}, {2, 1, 2}, {0, 1, 4}}}}, {{{{0, 1, 4}, {2, 1, 2}, {1, 2, 3}}}}}},
     {"a square and its centre",
      {{0, 0, 1}, {2, 0, 2}, {2, 2, 3}, {0, 2, 4}, {1, 1, 5}},
      {{{{{0, 0, 1}, {2, 0, 2}, {1, 1, 5}}}},
@@ -402,6 +430,8 @@ const TRefusalCase kRefusalCases[] = {
      }(),
      model::ESurfaceError::TooManyTriangles(1002, model::MaxTriangles)},
     {"a wide grid", GridRows(47, 22), model::ESurfaceError::TooManyTriangles(1932, 1000)},
+    {"a framed paste one point beyond the most", Rows(FramedPoints(302)),
+     model::ESurfaceError::TooManyTriangles(1002, model::MaxTriangles)},
 };
 
 class TRefusalTest : public ::testing::TestWithParam<TRefusalCase> {};

@@ -217,4 +217,64 @@ TEST(ExactPredicatesRandomTest, InCircleOfGridPointsIsExact) {
   }
 }
 
+// Ties broken: a square's highest corner, lifted most, lies outside the circle of the others; the
+// sign alternates with the order of the points as the lifted determinant does.
+const TInCircleCase kTieBreakCases[] = {
+    {"a unit square, its highest corner last", {{{0, 0}, {1, 0}, {0, 1}, {1, 1}}}, -1},
+    {"a square near 1E300", {{{0, 0}, {kBig, 0}, {0, kBig}, {kBig, kBig}}}, -1},
+    {"a square of denormals",
+     {{{0, 0}, {kLeastDenormal, 0}, {0, kLeastDenormal}, {kLeastDenormal, kLeastDenormal}}},
+     -1},
+    {"a square of side 1 at 2^52",
+     {{{0x1p52, 0x1p52}, {0x1p52 + 1, 0x1p52}, {0x1p52, 0x1p52 + 1}, {0x1p52 + 1, 0x1p52 + 1}}},
+     -1},
+    {"a diamond at 1E-10, its top second",
+     {{{1E-10, 0}, {0, 1E-10}, {-1E-10, 0}, {0, -1E-10}}},
+     -1},
+    {"four points on one line", {{{0, 0}, {1, 1}, {2, 2}, {3, 3}}}, 0},
+};
+
+class TInCircleTieBreakTest : public ::testing::TestWithParam<TInCircleCase> {};
+
+TEST_P(TInCircleTieBreakTest, IsTheLiftedSignInEveryOrder) {
+  const TInCircleCase& c = GetParam();
+  ForEveryOrder(c.points, [&c](const std::array<TPlanPoint, 4>& q, int parity) {
+    EXPECT_EQ(model::InCircleTieBreak(q[0], q[1], q[2], q[3]), parity * c.expected);
+  });
+}
+
+INSTANTIATE_TEST_SUITE_P(ExactPredicates, TInCircleTieBreakTest,
+                         ::testing::ValuesIn(kTieBreakCases), model_test::kRowName);
+
+// Four of the 20 integer points on the circle of radius 25 about the origin, at any scale: never
+// 0, alternating, and when the fourth is the highest, outside.
+TEST(ExactPredicatesRandomTest, InCircleTieBreakOfConcyclicPointsDecides) {
+  constexpr double kCircle[][2] = {{25, 0},  {24, 7},   {20, 15},   {15, 20},   {7, 24},
+                                   {0, 25},  {-7, 24},  {-15, 20},  {-20, 15},  {-24, 7},
+                                   {-25, 0}, {-24, -7}, {-20, -15}, {-15, -20}, {-7, -24},
+                                   {0, -25}, {7, -24},  {15, -20},  {20, -15},  {24, -7}};
+  TRandom random(5);
+  std::array<std::size_t, std::size(kCircle)> chosen{};
+  for (std::size_t i = 0; i < chosen.size(); ++i) chosen[i] = i;
+  for (int i = 0; i < kRandomCases / 8; ++i) {
+    std::shuffle(chosen.begin(), chosen.end(), random);
+    const int exponent = RandomExponent(random);
+    std::array<TPlanPoint, 4> p{};
+    for (std::size_t k = 0; k < p.size(); ++k) {
+      p[k] = {std::ldexp(kCircle[chosen[k]][0], exponent),
+              std::ldexp(kCircle[chosen[k]][1], exponent)};
+    }
+    ASSERT_EQ(model::InCircle(p[0], p[1], p[2], p[3]), 0);
+    const int sign = model::InCircleTieBreak(p[0], p[1], p[2], p[3]);
+    ASSERT_NE(sign, 0);
+    EXPECT_EQ(model::InCircleTieBreak(p[1], p[0], p[2], p[3]), -sign);
+    EXPECT_EQ(model::InCircleTieBreak(p[0], p[1], p[3], p[2]), -sign);
+    const bool fourthHighest = std::all_of(
+        p.begin(), p.begin() + 3, [&p](TPlanPoint q) { return model::LowerInPlan(q, p[3]); });
+    if (fourthHighest) {
+      EXPECT_EQ(sign, -model::Orientation(p[0], p[1], p[2]));
+    }
+  }
+}
+
 }  // namespace

@@ -316,4 +316,18 @@ TEST_P(TTriangleOrderTest, EveryOrderComesToTheSameTriangle) {
 INSTANTIATE_TEST_SUITE_P(Geometry, TTriangleOrderTest, ::testing::ValuesIn(kOrderCases),
                          model_test::kRowName);
 
+// The turn keeps the cyclic order and brings the first least corner to the front, as rotating to
+// std::min_element does: every triple of 0, 1 and 2, ties included.
+TEST(TriangleOrderTest, RotateToLowestTurnsToTheFirstLeast) {
+  for (int i = 0; i < 27; ++i) {
+    const std::array<int, model::kVerticesPerTriangle> corners{i % 3, i / 3 % 3, i / 9};
+    std::array<int, model::kVerticesPerTriangle> expected = corners;
+    std::rotate(expected.begin(), std::min_element(expected.begin(), expected.end()),
+                expected.end());
+    std::array<int, model::kVerticesPerTriangle> turned = corners;
+    model::RotateToLowest(turned);
+    EXPECT_EQ(turned, expected) << corners[0] << corners[1] << corners[2];
+  }
+}
+
 }  // namespace
