@@ -3,8 +3,10 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <functional>
 #include <utility>
+#include <vector>
 
 #include "model/triangle_store.h"
 
@@ -31,5 +33,16 @@ void RotateToLowest(std::array<TCorner, kVerticesPerTriangle>& corners, TLower l
 //   (1,0) (0,1) (0,0) -> (0,0) (1,0) (0,1);  (0,1) (1,0) (0,0) -> (0,0) (1,0) (0,1);
 //   (0,2) (2,0) (2,2) -> (2,0) (2,2) (0,2).
 [[nodiscard]] TTriangle AnticlockwiseFromLowest(std::array<TVertex, kVerticesPerTriangle> vertices);
+
+// A triangle as the ranks of its corners in the order of their vertices in plan (0 the lowest by
+// LowerInPlan), anticlockwise.
+using TCornerRanks = std::array<int, kVerticesPerTriangle>;
+
+// The triangles of a triangulation over `vertexCount` ranked vertices in its output order: each
+// turned to its lowest corner, then all by that corner, then by the second and third. They go
+// into buckets by their lowest corner, counted first, and each bucket, a few triangles around one
+// vertex, is sorted alone: linear but for those few.
+[[nodiscard]] std::vector<TCornerRanks> InOutputOrder(std::vector<TCornerRanks> triangles,
+                                                      std::size_t vertexCount);
 
 }  // namespace model

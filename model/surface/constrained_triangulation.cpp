@@ -319,26 +319,16 @@ void TConstrainedTriangulation::WriteOrderedTriangles(std::vector<TTriangle>& tr
   std::vector<int> rank(n);
   for (std::size_t r = 0; r < n; ++r) rank[byYX[r]] = static_cast<int>(r);
 
-  using TRanks = std::array<int, kVerticesPerTriangle>;
   const std::size_t count = corners_.size() / kVerticesPerTriangle;
-  std::vector<TRanks> rotated(count);
-  std::vector<int> bucketEnd(n + 1, 0);
+  std::vector<TCornerRanks> made(count);
   for (std::size_t t = 0; t < count; ++t) {
     const std::size_t edge = kVerticesPerTriangle * t;
-    TRanks ranks{rank[corners_[edge]], rank[corners_[edge + 1]], rank[corners_[edge + 2]]};
-    RotateToLowest(ranks);
-    rotated[t] = ranks;
-    ++bucketEnd[ranks[0] + 1];
+    made[t] = {rank[corners_[edge]], rank[corners_[edge + 1]], rank[corners_[edge + 2]]};
   }
-  std::partial_sum(bucketEnd.begin(), bucketEnd.end(), bucketEnd.begin());
-  std::vector<TRanks> ranked(count);
-  for (const TRanks& ranks : rotated) ranked[bucketEnd[ranks[0]]++] = ranks;
-  for (std::size_t v = 0, start = 0; v < n; start = bucketEnd[v++]) {
-    std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
-  }
+  const std::vector<TCornerRanks> ranked = InOutputOrder(std::move(made), n);
   triangles.resize(count);
   for (std::size_t t = 0; t < count; ++t) {
-    const TRanks& ranks = ranked[t];
+    const TCornerRanks& ranks = ranked[t];
     triangles[t] = {
         {vertices_[byYX[ranks[0]]], vertices_[byYX[ranks[1]]], vertices_[byYX[ranks[2]]]}};
   }

@@ -464,36 +464,15 @@ class TTriangulation {
 // as the output ranks them, so each one's index is its rank.
 std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
                                const std::vector<TVertex>& vertices) {
-  // The triangles go into buckets by their lowest corner, counted first, and each bucket, a few
-  // triangles around one vertex, is sorted alone: linear but for those few.
-  using TRanks = std::array<int, kVerticesPerTriangle>;
-  const auto count = static_cast<std::size_t>(made);
-  const auto fromLowest = [&corners](std::size_t t) {
+  std::vector<TCornerRanks> ranks(static_cast<std::size_t>(made));
+  for (std::size_t t = 0; t < ranks.size(); ++t) {
     const std::size_t edge = kSlotsPerTriangle * t;
-    TRanks ranks{corners[edge], corners[edge + 1], corners[edge + 2]};
-    RotateToLowest(ranks);
-    return ranks;
-  };
-  std::vector<int> bucketEnd(vertices.size() + 1, 0);
-  for (std::size_t t = 0; t < count; ++t) {
-    const std::size_t edge = kSlotsPerTriangle * t;
-    ++bucketEnd[std::min({corners[edge], corners[edge + 1], corners[edge + 2]}) + 1];
+    ranks[t] = {corners[edge], corners[edge + 1], corners[edge + 2]};
   }
-  std::partial_sum(bucketEnd.begin(), bucketEnd.end(), bucketEnd.begin());
-  std::vector<TRanks> ranked(count);
-  for (std::size_t t = 0; t < count; ++t) {
-    const TRanks ranks = fromLowest(t);
-    ranked[bucketEnd[ranks[0]]++] = ranks;
-  }
-  for (std::size_t v = 0, start = 0; v < vertices.size(); start = bucketEnd[v++]) {
-    if (bucketEnd[v] - start > 1) {
-      std::sort(ranked.begin() + static_cast<std::ptrdiff_t>(start), ranked.begin() + bucketEnd[v]);
-    }
-  }
-
+  const std::vector<TCornerRanks> ranked = InOutputOrder(std::move(ranks), vertices.size());
   std::vector<TTriangle> triangles;
   triangles.reserve(ranked.size());
-  for (const TRanks& ranks : ranked) {
+  for (const TCornerRanks& ranks : ranked) {
     triangles.push_back({{vertices[ranks[0]], vertices[ranks[1]], vertices[ranks[2]]}});
   }
   return triangles;
