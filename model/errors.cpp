@@ -154,8 +154,8 @@ ESurfaceError ESurfaceError::NotConvex(int triangle, int neighbour) {
 }
 
 ESurfaceError ESurfaceError::OnBreakline(std::string_view line) {
-  return ESurfaceError("Ребро лежит на линии перелома «" + QuotedExcerpt(line) +
-                       "»: его не повернуть");
+  return ESurfaceError{"Ребро лежит на линии перелома «" + QuotedExcerpt(line) +
+                       "»: его не повернуть"};
 }
 
 namespace {

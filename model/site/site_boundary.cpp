@@ -13,8 +13,6 @@
 #include "model/geometry/segment_relations.h"
 #include "model/triangle_store.h"
 
-#include "model/triangle_store.h"
-
 namespace model {
 
 namespace {

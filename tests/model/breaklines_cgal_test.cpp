@@ -40,6 +40,7 @@ TTriangleKey Sorted(TTriangleKey corners) {
 std::set<TTriangleKey> CgalTriangles(const std::vector<TKey>& points,
                                      const std::vector<TIndexPair>& segments) {
   std::vector<TKernel::Point_2> cgalPoints;
+  cgalPoints.reserve(points.size());
   for (const TKey& p : points) cgalPoints.emplace_back(p.first, p.second);
   TCgalTriangulation triangulation;
   triangulation.insert_constraints(cgalPoints.begin(), cgalPoints.end(), segments.begin(),

@@ -103,7 +103,7 @@ class TBoundaryFormTest : public QObject {
   void replacingAsksFirst() {
     driver_->PasteAll(RisingGrid());
     driver_->PasteAll(kSmallSquare);
-    model::TBoundaryHandle first = model::CurrentSiteBoundary();  // kept past the change
+    const model::TSiteBoundary* first = model::CurrentSiteBoundary().get();
     QVERIFY(first != nullptr);
     QString asked;
     driver_->Form().SetQuestionPresenter([&asked](const QString&, const QString& text) {
@@ -113,7 +113,7 @@ class TBoundaryFormTest : public QObject {
     QGuiApplication::clipboard()->setText(kSquareWithHole);
     ui_test::PressInFocus(&driver_->Form(), Qt::Key_V, kCtrlShift);
     QCOMPARE(asked, QString("Заменить границу участка (4 вершины) новой (8 вершин, 1 отверстие)?"));
-    QCOMPARE(model::CurrentSiteBoundary(), first);
+    QCOMPARE(model::CurrentSiteBoundary().get(), first);
   }
 
   // The boundary stays under the edits of the triangles and under a new paste of points; undo
@@ -121,30 +121,30 @@ class TBoundaryFormTest : public QObject {
   void boundaryIsAStepThatEditsKeep() {
     driver_->PasteAll(RisingGrid());
     driver_->PasteAll(kSquareWithHole);
-    model::TBoundaryHandle boundary = model::CurrentSiteBoundary();  // kept past the change
+    const model::TSiteBoundary* boundary = model::CurrentSiteBoundary().get();
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::keyClick(plan->Canvas(), Qt::Key_Delete);
     QCOMPARE(model::TriangleCount, 31);
-    QCOMPARE(model::CurrentSiteBoundary(), boundary);
+    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
     driver_->PasteAll(RisingGrid());
     QCOMPARE(model::TriangleCount, 32);
-    QCOMPARE(model::CurrentSiteBoundary(), boundary);
+    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
     ui_test::ActivatePlan(plan);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model::TriangleCount, 32);
-    QCOMPARE(model::CurrentSiteBoundary(), boundary);
+    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
     QVERIFY(model::CurrentSiteBoundary() == nullptr);
     QTest::keyClick(plan->Canvas(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(model::CurrentSiteBoundary(), boundary);
+    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
     QVERIFY(plan->StatusText().contains("В границе участка: 5.30330085889911; в плане: 3.75"));
   }
 
   void removedFromTheGridMenuAndBackByUndo() {
     driver_->PasteAll(RisingGrid());
     driver_->PasteAll(kSmallSquare);
-    model::TBoundaryHandle boundary = model::CurrentSiteBoundary();  // kept past the change
+    const model::TSiteBoundary* boundary = model::CurrentSiteBoundary().get();
     QWidget* viewport = driver_->Form().grdTriangle->viewport();
     const QPoint at = viewport->rect().center();
     {
@@ -158,7 +158,7 @@ class TBoundaryFormTest : public QObject {
     QVERIFY(!driver_->Form().actRemoveBoundary->isEnabled());
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::CurrentSiteBoundary(), boundary);
+    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
   }
 
   // The small square reaches into the grid's lower left 2 × 2 cells; which of their triangles

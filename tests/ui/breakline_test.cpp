@@ -6,6 +6,7 @@
 #include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "form_driver.h"
 #include "model/surface/line_marks.h"
@@ -80,13 +81,13 @@ class TBreaklineTest : public QObject {
 
   void undoBringsTheLinesBack() {
     driver_->PasteAll(kRoadAndBank);
-    model::TLineMarksHandle marks = model::CurrentLineMarks();  // kept past the change
+    const std::vector<model::TBreaklineEdge>* marks = model::CurrentLineMarks().get();
     QVERIFY(marks != nullptr);
     driver_->PasteAll(kTwoTriangles);
     QVERIFY(model::CurrentLineMarks() == nullptr);
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::CurrentLineMarks(), marks);
+    QCOMPARE(model::CurrentLineMarks().get(), marks);
     QVERIFY(ui_test::ChooseFromPlanMenu(plan, "Повернуть ребро 2–3"));
     QCOMPARE(driver_->ErrorTexts().size(), 1);
   }
