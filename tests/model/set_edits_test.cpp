@@ -83,6 +83,36 @@ TEST_P(TDeleteTest, MovesTheRestUpBitForBit) {
 INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TDeleteTest, ::testing::ValuesIn(kDeleteCases),
                          model_test::kRowName);
 
+// Several at once, as the deletes outside a boundary and of the slivers make them.
+struct TDeleteManyCase {
+  const char* name;
+  std::int32_t current;
+  std::vector<std::size_t> deleted;  // indices from 0 into kFour
+  std::vector<int> left;             // numbers in kFour, in their new order
+  std::int32_t currentAfter;
+};
+
+const TDeleteManyCase kDeleteManyCases[] = {
+    {"the current stays, renumbered", 4, {0, 2}, {2, 4}, 2},
+    {"the current goes: the next that stays", 2, {1, 2}, {1, 4}, 2},
+    {"the current and all after it go: the new last", 3, {2, 3}, {1, 2}, 2},
+    {"none", 3, {}, {1, 2, 3, 4}, 3},
+    {"all", 1, {0, 1, 2, 3}, {}, 0},
+};
+
+class TDeleteManyTest : public TSurfaceEditTest,
+                        public ::testing::WithParamInterface<TDeleteManyCase> {};
+
+TEST_P(TDeleteManyTest, MovesTheRestUpBitForBit) {
+  const TDeleteManyCase& c = GetParam();
+  Enter(kFour, c.current);
+  model::DeleteTriangles(c.deleted);
+  EXPECT_EQ(StoredSet(), SetOf(Pick(kFour, c.left), c.currentAfter));
+}
+
+INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TDeleteManyTest, ::testing::ValuesIn(kDeleteManyCases),
+                         model_test::kRowName);
+
 struct TDeleteRefusalCase {
   const char* name;
   int count;
