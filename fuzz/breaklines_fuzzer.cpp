@@ -25,6 +25,7 @@
 #include "model/surface/breaklines.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
+#include "surface_checks.h"
 
 namespace {
 
@@ -81,11 +82,9 @@ std::vector<TVertex> NearlyCollinearPoints(TReader& in) {
 using TShape = std::vector<TVertex> (*)(TReader&);
 constexpr TShape kShapes[] = {LatticePoints, LatticePoints, RawPoints, NearlyCollinearPoints};
 
-TPlanPoint Plan(const TVertex& v) { return {v.X, v.Y}; }
-using TKey = std::pair<double, double>;
-TKey Key(TPlanPoint p) { return {p.x + 0.0, p.y + 0.0}; }
-TKey Key(const TVertex& v) { return Key(Plan(v)); }
-TPlanPoint Point(TKey k) { return {k.first, k.second}; }
+using surface_checks::Key;
+using surface_checks::Point;
+using surface_checks::TKey;
 using TEdge = std::pair<TKey, TKey>;
 TEdge Undirected(TKey a, TKey b) { return std::minmax(a, b); }
 
@@ -172,24 +171,13 @@ std::optional<model::EBreaklineError> ExpectedFault(const std::vector<TSurveyPoi
 void CheckSurface(const std::vector<TSurveyPoint>& rows, const std::vector<TLine>& lines,
                   const std::set<TKey>& points, const model::TSurface& surface) {
   Check(surface.pointCount == points.size());
-  const auto byYX = [](const TVertex& v) { return std::pair{v.Y, v.X}; };
-  std::map<std::pair<TKey, TKey>, TKey> facing;
+  const surface_checks::TFacing facing = surface_checks::CheckTriangles(surface.triangles);
   std::set<TKey> used;
-  for (std::size_t t = 0; t < surface.triangles.size(); ++t) {
-    const auto& [p, q, r] = surface.triangles[t].vertices;
-    for (const TVertex& v : {p, q, r}) {
+  for (const model::TTriangle& triangle : surface.triangles) {
+    for (const TVertex& v : triangle.vertices) {
       Check(points.contains(Key(v)));
       used.insert(Key(v));
     }
-    Check(model::Orientation(Plan(p), Plan(q), Plan(r)) > 0);
-    Check(byYX(p) < byYX(q) && byYX(p) < byYX(r));
-    if (t > 0) {
-      const auto& [p0, q0, r0] = surface.triangles[t - 1].vertices;
-      Check(std::tuple(byYX(p0), byYX(q0), byYX(r0)) < std::tuple(byYX(p), byYX(q), byYX(r)));
-    }
-    Check(facing.emplace(std::pair{Key(p), Key(q)}, Key(r)).second);
-    Check(facing.emplace(std::pair{Key(q), Key(r)}, Key(p)).second);
-    Check(facing.emplace(std::pair{Key(r), Key(p)}, Key(q)).second);
   }
   Check(used.size() == points.size());
   // Every segment a chain of edges through the points on it; each edge named by its first line.
@@ -214,26 +202,15 @@ void CheckSurface(const std::vector<TSurveyPoint>& rows, const std::vector<TLine
     Check(reported.emplace(Undirected(Key(edge.from), Key(edge.to)), edge.line).second);
   }
   Check(reported == lineOf);
-  // Edges off the lines locally Delaunay; edges without a twin on the hull, every point on their
-  // left or on their line beyond them.
-  std::size_t boundary = 0;
+  // Edges off the lines locally Delaunay.
   for (const auto& [edge, across] : facing) {
     const auto twin = facing.find({edge.second, edge.first});
-    if (twin != facing.end()) {
-      if (!lineOf.contains(Undirected(edge.first, edge.second))) {
-        Check(model::InCircle(Point(edge.first), Point(edge.second), Point(across),
-                              Point(twin->second)) <= 0);
-      }
-      continue;
-    }
-    ++boundary;
-    const auto [low, high] = std::minmax(edge.first, edge.second);
-    for (const TKey& p : points) {
-      const int side = model::Orientation(Point(edge.first), Point(edge.second), Point(p));
-      Check(side > 0 || (side == 0 && (p <= low || p >= high)));
+    if (twin != facing.end() && !lineOf.contains(Undirected(edge.first, edge.second))) {
+      Check(model::InCircle(Point(edge.first), Point(edge.second), Point(across),
+                            Point(twin->second)) <= 0);
     }
   }
-  Check(surface.triangles.size() == 2 * points.size() - boundary - 2);
+  surface_checks::CheckHullAndCount(facing, points, surface.triangles.size());
 }
 
 }  // namespace

@@ -24,6 +24,7 @@
 #include "model/geometry/plan_point.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
+#include "surface_checks.h"
 
 namespace {
 
@@ -103,10 +104,9 @@ std::vector<TVertex> ClusterPoints(TReader& in) {
 using TShape = std::vector<TVertex> (*)(TReader&);
 constexpr TShape kShapes[] = {RawPoints, GridPoints, LinePoints, CirclePoints, ClusterPoints};
 
-TPlanPoint Plan(const TVertex& v) { return {v.X, v.Y}; }
-using TPlanKey = std::pair<double, double>;
-TPlanKey Key(const TVertex& v) { return {v.X, v.Y}; }
-std::pair<double, double> ByYX(const TVertex& v) { return {v.Y, v.X}; }
+using surface_checks::Key;
+using surface_checks::Point;
+using TPlanKey = surface_checks::TKey;
 
 // The rows' distinct plan points, each with its first row, in the order X, Y.
 std::map<TPlanKey, std::size_t> FirstRows(const std::vector<TSurveyPoint>& rows) {
@@ -179,46 +179,26 @@ void CheckSurface(const std::vector<TSurveyPoint>& rows, const model::TSurface& 
   const std::map<TPlanKey, std::size_t> first = FirstRows(rows);
   Check(surface.pointCount == first.size());
   Check(surface.mergedRows == rows.size() - first.size());
+  const surface_checks::TFacing facing = surface_checks::CheckTriangles(surface.triangles);
   std::set<TPlanKey> used;
-  std::map<std::pair<TPlanKey, TPlanKey>, TPlanPoint> opposite;  // edge -> the corner facing it
-  for (std::size_t t = 0; t < surface.triangles.size(); ++t) {
-    const auto& [p, q, r] = surface.triangles[t].vertices;
-    for (const TVertex& v : surface.triangles[t].vertices) {
+  for (const model::TTriangle& triangle : surface.triangles) {
+    for (const TVertex& v : triangle.vertices) {
       const auto found = first.find(Key(v));
       Check(found != first.end() && rows[found->second].vertex.H == v.H);
       used.insert(Key(v));
     }
-    Check(model::Orientation(Plan(p), Plan(q), Plan(r)) > 0);
-    Check(ByYX(p) < ByYX(q) && ByYX(p) < ByYX(r));
-    if (t > 0) {
-      const auto& [p0, q0, r0] = surface.triangles[t - 1].vertices;
-      Check(std::tuple(ByYX(p0), ByYX(q0), ByYX(r0)) < std::tuple(ByYX(p), ByYX(q), ByYX(r)));
-    }
-    Check(opposite.emplace(std::pair{Key(p), Key(q)}, Plan(r)).second);
-    Check(opposite.emplace(std::pair{Key(q), Key(r)}, Plan(p)).second);
-    Check(opposite.emplace(std::pair{Key(r), Key(p)}, Plan(q)).second);
   }
   Check(used.size() == first.size());
-  // Inner edges locally Delaunay, which makes the whole triangulation Delaunay; edges without a
-  // twin are the hull's, with every point on their left or on their line.
-  std::size_t boundary = 0;
-  for (const auto& [edge, facing] : opposite) {
-    const TPlanPoint from{edge.first.first, edge.first.second};
-    const TPlanPoint to{edge.second.first, edge.second.second};
-    const auto twin = opposite.find({edge.second, edge.first});
-    if (twin != opposite.end()) {
-      Check(model::InCircle(from, to, facing, twin->second) <= 0);
-      CheckPredicates(from, to, facing, twin->second);
-      continue;
-    }
-    ++boundary;
-    const auto [low, high] = std::minmax(edge.first, edge.second);
-    for (const auto& [key, row] : first) {
-      const int side = model::Orientation(from, to, {key.first, key.second});
-      Check(side > 0 || (side == 0 && (key <= low || key >= high)));
-    }
+  // Inner edges locally Delaunay, which makes the whole triangulation Delaunay.
+  for (const auto& [edge, across] : facing) {
+    const auto twin = facing.find({edge.second, edge.first});
+    if (twin == facing.end()) continue;
+    const TPlanPoint from = Point(edge.first);
+    const TPlanPoint to = Point(edge.second);
+    Check(model::InCircle(from, to, Point(across), Point(twin->second)) <= 0);
+    CheckPredicates(from, to, Point(across), Point(twin->second));
   }
-  Check(surface.triangles.size() == 2 * first.size() - boundary - 2);
+  surface_checks::CheckHullAndCount(facing, used, surface.triangles.size());
 }
 
 }  // namespace
