@@ -34,6 +34,7 @@ using model::TSurveyPoint;
 using model::TVertex;
 
 using fuzz_input::Check;
+using fuzz_input::Nudged;
 using fuzz_input::TReader;
 
 constexpr int kMostPoints = 40;
@@ -60,12 +61,6 @@ std::vector<TVertex> RawPoints(TReader& in) {
   std::vector<TVertex> points(static_cast<std::size_t>(Count(in)));
   for (TVertex& v : points) v = At(in.Real(), in.Real());
   return points;
-}
-
-double Nudged(double value, TReader& in) {
-  const int steps = in.Byte() % 5 - 2;
-  for (int i = 0; i < std::abs(steps); ++i) value = std::nextafter(value, steps * 1E308);
-  return value;
 }
 
 std::vector<TVertex> NearlyCollinearPoints(TReader& in) {

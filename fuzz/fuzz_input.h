@@ -40,4 +40,12 @@ class TReader {
   std::size_t size_;
 };
 
+// value moved by -2 to 2 units in the last place, as the next byte says: nearly degenerate
+// points, a few ulps off a line, a circle or one another.
+inline double Nudged(double value, TReader& in) {
+  const int steps = in.Byte() % 5 - 2;
+  for (int i = 0; i < std::abs(steps); ++i) value = std::nextafter(value, steps * 1E308);
+  return value;
+}
+
 }  // namespace fuzz_input

@@ -33,6 +33,7 @@ using model::TSurveyPoint;
 using model::TVertex;
 
 using fuzz_input::Check;
+using fuzz_input::Nudged;
 using fuzz_input::TReader;
 
 constexpr int kHeights = 3;
@@ -40,13 +41,6 @@ constexpr int kMostPoints = 64;
 constexpr int kMostGridSide = 40;  // 1600 points: enough for TooManyTriangles
 
 double Height(TReader& in) { return in.Byte() % kHeights; }
-
-// value moved by -2 to 2 units in the last place, as the next byte says.
-double Nudged(double value, TReader& in) {
-  const int steps = in.Byte() % 5 - 2;
-  for (int i = 0; i < std::abs(steps); ++i) value = std::nextafter(value, steps * 1E308);
-  return value;
-}
 
 int Count(TReader& in) { return in.Byte() % kMostPoints + 1; }
 
