@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <span>
+#include <vector>
 
 #include "model/errors.h"
 #include "model/site/site_report.h"
@@ -118,8 +119,9 @@ void TPlanWindow::StoreChanged() {
 void TPlanWindow::ReadStore() {
   readPending_ = false;
   facts_ = model::CollectPlanFacts();
-  ReadSite();
-  lineMarks_ = model::LiveLineMarks(model::TrianglesInUse());
+  const std::vector<model::TTriangle> triangles = model::TrianglesInUse();
+  ReadSite(triangles);
+  lineMarks_ = model::LiveLineMarks(triangles);
   canvas_->SetFacts(&facts_, model::CurrentTriangle, Overlays());
   lists_->setText(ListsText());
   lists_->setVisible(!lists_->text().isEmpty());
@@ -127,7 +129,7 @@ void TPlanWindow::ReadStore() {
 }
 
 // The view fits the boundary too, so that a site larger than the set shows whole.
-void TPlanWindow::ReadSite() {
+void TPlanWindow::ReadSite(std::span<const model::TTriangle> triangles) {
   boundary_ = model::CurrentSiteBoundary();
   site_.reset();
   if (!boundary_) return;
@@ -135,7 +137,7 @@ void TPlanWindow::ReadSite() {
     facts_.box = Widened(facts_.box, corner.point);
   }
   try {
-    site_ = model::SiteTotals(model::TrianglesInUse(), *boundary_);
+    site_ = model::SiteTotals(triangles, *boundary_);
   } catch (const model::EOverflow&) {
     // The status line says so where the figures would stand.
   }
@@ -194,10 +196,12 @@ QString TPlanWindow::ListsText() const {
 }
 
 QString TPlanWindow::StatusText() const {
-  QString hovered = HoveredLine();
-  if (!hoveredLine_.isEmpty())
-    hovered = hovered.isEmpty() ? hoveredLine_ : hovered + '\n' + hoveredLine_;
-  return hovered.isEmpty() ? SetLine() : hovered + '\n' + SetLine();
+  QStringList lines;
+  for (const QString& line : {HoveredLine(), hoveredLine_}) {
+    if (!line.isEmpty()) lines.append(line);
+  }
+  lines.append(SetLine());
+  return lines.join('\n');
 }
 
 QString TPlanWindow::SetLine() const {

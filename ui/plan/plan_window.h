@@ -7,6 +7,7 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "model/plan/plan_area.h"
@@ -60,7 +61,7 @@ class TPlanWindow : public QWidget {
   void ShowSummary();
   [[nodiscard]] QString SetLine() const;
   [[nodiscard]] QString HoveredLine() const;
-  void ReadSite();
+  void ReadSite(std::span<const model::TTriangle> triangles);
 
   TPlanCommands commands_;
   TPlanCanvas* canvas_ = nullptr;
