@@ -141,6 +141,20 @@ class TBoundaryFormTest : public QObject {
     QVERIFY(plan->StatusText().contains("В границе участка: 5.30330085889911; в плане: 3.75"));
   }
 
+  // Under the pointer, a triangle of the cell 1..2 × 2..3 lies wholly inside: its areas inside are
+  // its own, half a cell in plan.
+  void hoverAddsTheTrianglesAreasInside() {
+    driver_->PasteAll(RisingGrid());
+    driver_->PasteAll(kSquareWithHole);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    ui_test::MovePointer(plan, {1.3, 2.5});
+    QVERIFY2(plan->StatusText().contains("; в границе участка 0.707106781186548, в плане 0.5\n"),
+             qPrintable(plan->StatusText()));
+    ui_test::MovePointer(plan, {0.5, 0.5});
+    QVERIFY2(plan->StatusText().contains("; в границе участка 0, в плане 0\n"),
+             qPrintable(plan->StatusText()));
+  }
+
   void removedFromTheGridMenuAndBackByUndo() {
     driver_->PasteAll(RisingGrid());
     driver_->PasteAll(kSmallSquare);

@@ -32,14 +32,6 @@ const QString kTwoTriangles = QStringLiteral(
     "0\t0\t1\t2\t0\t2\t0\t2\t3\n"
     "2\t0\t2\t2\t2\t4\t0\t2\t3\n");
 
-// A move of the pointer as the window system delivers it, with no button down.
-void MovePointer(ui::TPlanWindow* plan, model::TPlanPoint point) {
-  const QPointF at = ui_test::At(plan, point);
-  QMouseEvent move(QEvent::MouseMove, at, plan->Canvas()->mapToGlobal(at), Qt::NoButton,
-                   Qt::NoButton, Qt::NoModifier);
-  QApplication::sendEvent(plan->Canvas(), &move);
-}
-
 }  // namespace
 
 class TBreaklineTest : public QObject {
@@ -72,11 +64,27 @@ class TBreaklineTest : public QObject {
   void thePlanNamesTheLineUnderThePointer() {
     driver_->PasteAll(kRoadAndBank);
     ui::TPlanWindow* plan = driver_->OpenPlan();
-    MovePointer(plan, {3, 0});
+    ui_test::MovePointer(plan, {3, 0});
     QVERIFY2(plan->StatusText().contains("Линия перелома «Бровка»"),
              qPrintable(plan->StatusText()));
-    MovePointer(plan, {5, 0.8});
+    ui_test::MovePointer(plan, {5, 0.8});
     QVERIFY2(!plan->StatusText().contains("Линия перелома"), qPrintable(plan->StatusText()));
+  }
+
+  // Refused with the lines and the rows, points named by their numbers; the set stays.
+  void crossingLinesAreRefused() {
+    driver_->PasteAll(kRoadAndBank);
+    const TStoredSet before = StoredSet();
+    driver_->PasteAll(
+        QStringLiteral("P,X,Y,H,Line\n"
+                       "1,0,0,0,A\n2,10,10,0,A\n"
+                       "3,0,10,0,B\n4,10,0,0,B\n"));
+    QCOMPARE(driver_->ErrorTexts(),
+             QStringList({"Линии «A» и «B» пересекаются не в общей точке: отрезок от строки 2 "
+                          "(точка 1) до строки 3 (точка 2) и отрезок от строки 4 (точка 3) до "
+                          "строки 5 (точка 4); добавьте в обе линии точку пересечения с той "
+                          "высотой H, какую выберете."}));
+    QCOMPARE(StoredSet(), before);
   }
 
   void undoBringsTheLinesBack() {

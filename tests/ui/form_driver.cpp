@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -55,6 +56,13 @@ TFormDriver::~TFormDriver() {
   model::ClearStore();
   model::SetSiteBoundary(nullptr);
   model::SetLineMarks(nullptr);
+}
+
+void MovePointer(ui::TPlanWindow* plan, model::TPlanPoint point) {
+  const QPointF at = At(plan, point);
+  QMouseEvent move(QEvent::MouseMove, at, plan->Canvas()->mapToGlobal(at), Qt::NoButton,
+                   Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(plan->Canvas(), &move);
 }
 
 bool ChooseFromPlanMenu(ui::TPlanWindow* plan, const QString& entry) {

@@ -138,6 +138,9 @@ class TWindowWatcher {
   bool stuck_ = false;
 };
 
+// Moves the pointer over the plan point, as the window system delivers a move with no button down.
+void MovePointer(ui::TPlanWindow* plan, model::TPlanPoint point);
+
 // Opens the plan's menu from the keyboard (Shift+F10) and chooses the entry; whether a menu
 // opened and was answered.
 [[nodiscard]] bool ChooseFromPlanMenu(ui::TPlanWindow* plan, const QString& entry);
