@@ -1,17 +1,16 @@
-// The slivers along the outer edge of a set: a worklist over a hash of the triangles' plan edges.
+// The slivers along the outer edge of a set: a worklist over the triangles' plan edges.
 #include "model/site/edge_slivers.h"
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cstddef>
 #include <cstdint>
-#include <functional>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "model/geometry/plan_point.h"
+#include "model/geometry/plan_point_index.h"
 #include "model/geometry/straight_angle.h"
 #include "model/triangle_store.h"
 
@@ -28,37 +27,19 @@ namespace model {
 
 namespace {
 
-// A side's plan edge, the lower point (LowerInPlan) first, so that both directions are one key.
-struct TPlanEdge {
-  TPlanPoint low;
-  TPlanPoint high;
-  friend bool operator==(const TPlanEdge&, const TPlanEdge&) = default;
-};
+// A side's plan edge: the numbers of its two plan points (TPlanPointIndex, which holds 0 and −0
+// as one), the lower number in the high half, so that both directions are one key.
+using TPlanEdge = std::uint64_t;
 
-TPlanEdge PlanEdge(TPlanPoint from, TPlanPoint to) {
-  return LowerInPlan(to, from) ? TPlanEdge{to, from} : TPlanEdge{from, to};
+TPlanEdge PlanEdge(int from, int to) {
+  constexpr int kHalf = 32;
+  const auto [low, high] = std::minmax(from, to);
+  return (static_cast<std::uint64_t>(low) << kHalf) | static_cast<std::uint32_t>(high);
 }
-
-// Equal points hash alike: == holds 0 and −0 equal, so the hash sees both as 0.
-std::size_t CoordinateHash(double value) {
-  return std::hash<std::uint64_t>{}(std::bit_cast<std::uint64_t>(value == 0 ? 0.0 : value));
-}
-
-struct TPlanEdgeHash {
-  std::size_t operator()(const TPlanEdge& edge) const {
-    // The golden-ratio mix of the usual hash_combine, so that the four coordinates do not cancel.
-    constexpr std::size_t kMix = 0x9e3779b97f4a7c15ULL;
-    std::size_t hash = 0;
-    for (const double value : {edge.low.x, edge.low.y, edge.high.x, edge.high.y}) {
-      hash ^= CoordinateHash(value) + kMix + (hash << 6U) + (hash >> 2U);
-    }
-    return hash;
-  }
-};
 
 // A side of a triangle: its plan edge, and whether the triangle is straight across it.
 struct TSide {
-  TPlanEdge edge;
+  TPlanEdge edge = 0;
   bool straightAcross = false;
 };
 
@@ -68,14 +49,14 @@ bool StraightAcross(TPlanPoint from, TPlanPoint to, TPlanPoint third) {
   return third == from || third == to || StraighterThan(from, third, to, kSliverTangent);
 }
 
-TSides SidesOf(const TTriangle& triangle) {
+TSides SidesOf(const TTriangle& triangle, TPlanPointIndex& points) {
   TSides sides;
   for (int edge = 1; edge <= kVerticesPerTriangle; ++edge) {
     const TPlanPoint from = PlanPoint(triangle.Vertex(edge));
     const TPlanPoint to = PlanPoint(triangle.Vertex(EdgeEnd(edge)));
     const TPlanPoint third = PlanPoint(triangle.Vertex(EdgeEnd(EdgeEnd(edge))));
-    sides.at(static_cast<std::size_t>(edge - 1)) = {PlanEdge(from, to),
-                                                    StraightAcross(from, to, third)};
+    sides.at(static_cast<std::size_t>(edge - 1)) = {
+        PlanEdge(points.Insert(from), points.Insert(to)), StraightAcross(from, to, third)};
   }
   return sides;
 }
@@ -98,10 +79,11 @@ struct THolders {
 class TSliverSearch {
  public:
   explicit TSliverSearch(std::span<const TTriangle> triangles) : deleted_(triangles.size(), false) {
+    TPlanPointIndex points(kVerticesPerTriangle * triangles.size());
     sides_.reserve(triangles.size());
     for (std::size_t index = 0; index < triangles.size(); ++index) {
-      sides_.push_back(SidesOf(triangles[index]));
-      ForEachPlanEdge(index, [this, index](const TPlanEdge& edge) {
+      sides_.push_back(SidesOf(triangles[index], points));
+      ForEachPlanEdge(index, [this, index](TPlanEdge edge) {
         THolders& holders = holders_[edge];
         holders.triangles.push_back(index);
         ++holders.left;
@@ -140,7 +122,7 @@ class TSliverSearch {
   // outer edge and its holder must be looked at again.
   void Delete(std::size_t index, std::vector<std::size_t>& pending) {
     deleted_[index] = true;
-    ForEachPlanEdge(index, [this, &pending](const TPlanEdge& edge) {
+    ForEachPlanEdge(index, [this, &pending](TPlanEdge edge) {
       THolders& holders = holders_.at(edge);
       if (--holders.left != 1) return;
       for (const std::size_t holder : holders.triangles) {
@@ -159,7 +141,7 @@ class TSliverSearch {
 
   std::vector<TSides> sides_;
   std::vector<bool> deleted_;
-  std::unordered_map<TPlanEdge, THolders, TPlanEdgeHash> holders_;
+  std::unordered_map<TPlanEdge, THolders> holders_;
 };
 
 }  // namespace

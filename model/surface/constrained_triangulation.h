@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/geometry/plan_point.h"
-#include "model/surface/plan_point_index.h"
+#include "model/geometry/plan_point_index.h"
 #include "model/triangle_store.h"
 
 namespace model {
