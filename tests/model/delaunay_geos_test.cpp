@@ -2,7 +2,6 @@
 // position, where the Delaunay triangulation is unique: the same triangles, compared as sets.
 // GEOS 3.11 builds its triangulation inside a finite frame and so leaves out some narrow triangles
 // along the hull (locationtech/jts#1002, libgeos/geos#719); those alone may be ours only.
-#include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -15,6 +14,7 @@
 #include <utility>
 #include <vector>
 
+#include "geos_context.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
 #include "plan_reference.h"
@@ -31,41 +31,34 @@ TCornerSet Sorted(TCornerSet corners) {
   return corners;
 }
 
-// GEOS through its reentrant C interface; a geometry is freed by the context that made it.
-class TGeos {
+// GEOS through its reentrant C interface.
+class TGeos : public model_test::TGeosContext {
  public:
-  TGeos() : context_(GEOS_init_r()) {}
-  ~TGeos() { GEOS_finish_r(context_); }
-  TGeos(const TGeos&) = delete;
-  TGeos& operator=(const TGeos&) = delete;
-
   [[nodiscard]] TTriangleSet Delaunay(const std::vector<TPlanKey>& points) const {
     std::vector<GEOSGeometry*> geometries;
     geometries.reserve(points.size());
     for (const auto& [x, y] : points) {
-      geometries.push_back(GEOSGeom_createPointFromXY_r(context_, x, y));
+      geometries.push_back(GEOSGeom_createPointFromXY_r(Context(), x, y));
     }
-    GEOSGeometry* multiPoint = GEOSGeom_createCollection_r(
-        context_, GEOS_MULTIPOINT, geometries.data(), static_cast<unsigned int>(geometries.size()));
-    GEOSGeometry* triangles = GEOSDelaunayTriangulation_r(context_, multiPoint, 0.0, 0);
+    GEOSGeometry* multiPoint =
+        GEOSGeom_createCollection_r(Context(), GEOS_MULTIPOINT, geometries.data(),
+                                    static_cast<unsigned int>(geometries.size()));
+    GEOSGeometry* triangles = GEOSDelaunayTriangulation_r(Context(), multiPoint, 0.0, 0);
     TTriangleSet set;
-    for (int i = 0; i < GEOSGetNumGeometries_r(context_, triangles); ++i) {
+    for (int i = 0; i < GEOSGetNumGeometries_r(Context(), triangles); ++i) {
       const GEOSGeometry* ring =
-          GEOSGetExteriorRing_r(context_, GEOSGetGeometryN_r(context_, triangles, i));
-      const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(context_, ring);
+          GEOSGetExteriorRing_r(Context(), GEOSGetGeometryN_r(Context(), triangles, i));
+      const GEOSCoordSequence* sequence = GEOSGeom_getCoordSeq_r(Context(), ring);
       TCornerSet corners{};
       for (unsigned int j = 0; j < corners.size(); ++j) {
-        GEOSCoordSeq_getXY_r(context_, sequence, j, &corners[j].first, &corners[j].second);
+        GEOSCoordSeq_getXY_r(Context(), sequence, j, &corners[j].first, &corners[j].second);
       }
       set.insert(Sorted(corners));
     }
-    GEOSGeom_destroy_r(context_, triangles);
-    GEOSGeom_destroy_r(context_, multiPoint);
+    GEOSGeom_destroy_r(Context(), triangles);
+    GEOSGeom_destroy_r(Context(), multiPoint);
     return set;
   }
-
- private:
-  GEOSContextHandle_t context_;
 };
 
 TTriangleSet Ours(const std::vector<TPlanKey>& points) {

@@ -1,6 +1,5 @@
 // The areas inside a site boundary against an exact reference in GMP fractions (named cases and
 // random ones, degenerate on a small grid and general in reals) and against GEOS's overlay.
-#include <geos_c.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "geos_context.h"
 #include "model/area/triangle_area.h"
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
@@ -313,28 +313,23 @@ INSTANTIATE_TEST_SUITE_P(Modes, TSiteAreasRandomTest,
 
 // ---- GEOS.
 
-// GEOS through its reentrant C interface; a geometry is freed by the context that made it.
-class TGeos {
+// GEOS through its reentrant C interface.
+class TGeos : public model_test::TGeosContext {
  public:
-  TGeos() : context_(GEOS_init_r()) {}
-  ~TGeos() { GEOS_finish_r(context_); }
-  TGeos(const TGeos&) = delete;
-  TGeos& operator=(const TGeos&) = delete;
-
   [[nodiscard]] GEOSGeometry* Ring(const std::vector<TPlanPoint>& corners) const {
     GEOSCoordSequence* sequence =
-        GEOSCoordSeq_create_r(context_, static_cast<unsigned int>(corners.size() + 1), 2);
+        GEOSCoordSeq_create_r(Context(), static_cast<unsigned int>(corners.size() + 1), 2);
     for (std::size_t i = 0; i <= corners.size(); ++i) {
       const TPlanPoint p = corners[i % corners.size()];
-      GEOSCoordSeq_setXY_r(context_, sequence, static_cast<unsigned int>(i), p.x, p.y);
+      GEOSCoordSeq_setXY_r(Context(), sequence, static_cast<unsigned int>(i), p.x, p.y);
     }
-    return GEOSGeom_createLinearRing_r(context_, sequence);
+    return GEOSGeom_createLinearRing_r(Context(), sequence);
   }
 
   [[nodiscard]] GEOSGeometry* Polygon(const TRings& rings) const {
     std::vector<GEOSGeometry*> holes;
     for (std::size_t r = 1; r < rings.size(); ++r) holes.push_back(Ring(rings[r]));
-    return GEOSGeom_createPolygon_r(context_, Ring(rings[0]), holes.data(),
+    return GEOSGeom_createPolygon_r(Context(), Ring(rings[0]), holes.data(),
                                     static_cast<unsigned int>(holes.size()));
   }
 
@@ -342,18 +337,15 @@ class TGeos {
   [[nodiscard]] double InsideArea(const GEOSGeometry* polygon, const TTriangle& t) const {
     GEOSGeometry* triangle = Polygon({{model::PlanPoint(t.Vertex(1)), model::PlanPoint(t.Vertex(2)),
                                        model::PlanPoint(t.Vertex(3))}});
-    GEOSGeometry* inside = GEOSIntersection_r(context_, polygon, triangle);
+    GEOSGeometry* inside = GEOSIntersection_r(Context(), polygon, triangle);
     double area = 0;
-    GEOSArea_r(context_, inside, &area);
-    GEOSGeom_destroy_r(context_, inside);
-    GEOSGeom_destroy_r(context_, triangle);
+    GEOSArea_r(Context(), inside, &area);
+    GEOSGeom_destroy_r(Context(), inside);
+    GEOSGeom_destroy_r(Context(), triangle);
     return area;
   }
 
-  void Destroy(GEOSGeometry* geometry) const { GEOSGeom_destroy_r(context_, geometry); }
-
- private:
-  GEOSContextHandle_t context_;
+  void Destroy(GEOSGeometry* geometry) const { GEOSGeom_destroy_r(Context(), geometry); }
 };
 
 // GEOS rounds every point it constructs to 64-bit reals, moving each by up to about 2^-52 of the

@@ -96,33 +96,31 @@ inline TFraction SquaredCross(const model::TTriangle& t) {
   return cx * cx + cy * cy + cz * cz;
 }
 
+// Whether p lies on the closed segment a–b.
+inline bool OnSegment(const TExactPoint& a, const TExactPoint& b, const TExactPoint& p) {
+  return Cross(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
+         std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y);
+}
+
+inline bool OnRing(const TExactPoint& p, const std::vector<model::TPlanPoint>& ring) {
+  for (std::size_t i = 0; i < ring.size(); ++i) {
+    if (OnSegment(Exact(ring[i]), Exact(ring[(i + 1) % ring.size()]), p)) return true;
+  }
+  return false;
+}
+
 // Whether p is in the closed ring: on an edge, or inside by the parity of a ray to the right.
 inline bool InClosedRing(const TExactPoint& p, const std::vector<model::TPlanPoint>& ring) {
+  if (OnRing(p, ring)) return true;
   bool inside = false;
   for (std::size_t i = 0; i < ring.size(); ++i) {
     const TExactPoint a = Exact(ring[i]);
     const TExactPoint b = Exact(ring[(i + 1) % ring.size()]);
-    if (Cross(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
-        std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y)) {
-      return true;
-    }
     if ((a.y > p.y) == (b.y > p.y)) continue;
     const TFraction x = a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y);
     if (x > p.x) inside = !inside;
   }
   return inside;
-}
-
-inline bool OnRing(const TExactPoint& p, const std::vector<model::TPlanPoint>& ring) {
-  for (std::size_t i = 0; i < ring.size(); ++i) {
-    const TExactPoint a = Exact(ring[i]);
-    const TExactPoint b = Exact(ring[(i + 1) % ring.size()]);
-    if (Cross(a, b, p) == 0 && std::min(a.x, b.x) <= p.x && p.x <= std::max(a.x, b.x) &&
-        std::min(a.y, b.y) <= p.y && p.y <= std::max(a.y, b.y)) {
-      return true;
-    }
-  }
-  return false;
 }
 
 inline bool InRegion(const TExactPoint& p, const TRings& rings) {
