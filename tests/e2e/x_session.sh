@@ -131,9 +131,18 @@ windows_titled() { visible_windows_named "$WINDOW_TITLE"; }
 program_window_shows() {
   WINDOW_ID=$(windows_titled | head -n1)
   [ -n "$WINDOW_ID" ] && return 0
-  kill -0 "$PROGRAM_PID" 2>/dev/null ||
-    fail "the program ended before its window showed: $(cat "$X_TMP/program.err")"
-  return 1
+  kill -0 "$PROGRAM_PID" 2>/dev/null && return 1
+  read_program_status
+  fail "the program ended ($PROGRAM_STATUS) before its window showed: $(cat "$X_TMP/program.err")"
+}
+
+# Sets PROGRAM_STATUS to how the ended program went: its exit code, or the signal that killed it.
+# Not in a command substitution: only this shell can wait for its child.
+read_program_status() {
+  local code=0
+  wait "$PROGRAM_PID" || code=$?
+  PROGRAM_STATUS="exit code $code"
+  if [ "$code" -gt 128 ]; then PROGRAM_STATUS="killed by SIG$(kill -l "$((code - 128))")"; fi
 }
 
 # Starts the program (a command and its arguments, such as `env VAR=value program`) in the
@@ -155,9 +164,8 @@ program_ended() { ! kill -0 "$PROGRAM_PID" 2>/dev/null; }
 # Waits up to 10 s for the program to end and fails unless its exit code is 0.
 expect_clean_exit() {
   wait_until program_ended || fail "the program did not end"
-  local code=0
-  wait "$PROGRAM_PID" || code=$?
-  [ "$code" = 0 ] || fail "exit code $code: $(cat "$X_TMP/program.err")"
+  read_program_status
+  [ "$PROGRAM_STATUS" = "exit code 0" ] || fail "$PROGRAM_STATUS: $(cat "$X_TMP/program.err")"
 }
 
 # Clicks at a point given in the window's client coordinates. The X server delivers the click

@@ -7,7 +7,8 @@
 set -euo pipefail
 export WINEPREFIX=$1
 shift
-export WINEDEBUG=${WINEDEBUG:--all}
+# Wine's own errors only: a start that dies inside wine then says why in the test's output.
+export WINEDEBUG=${WINEDEBUG:--all,err+all}
 # Without these a fresh prefix stops at a dialog offering to install .NET and Gecko.
 export WINEDLLOVERRIDES="mscoree,mshtml="
 # Wine takes the user locale from LC_ALL.
