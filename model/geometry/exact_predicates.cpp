@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "model/geometry/fast_predicates.h"
+#include "model/geometry/plan_cross_product.h"
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/signed_natural.h"
@@ -116,9 +117,14 @@ struct TExactVector {
 };
 
 template <std::size_t PointCount>
+int CommonUnitExponent(const TPlanPoints<PointCount>& points) {
+  const int unit = LowestUnitExponent(Coordinates(points));
+  return unit == std::numeric_limits<int>::max() ? 0 : unit;  // max: every coordinate 0
+}
+
+template <std::size_t PointCount>
 std::array<TExactVector, PointCount> ExactPoints(const TPlanPoints<PointCount>& points) {
-  int unit = LowestUnitExponent(Coordinates(points));
-  if (unit == std::numeric_limits<int>::max()) unit = 0;  // every coordinate 0
+  const int unit = CommonUnitExponent(points);
   std::array<TExactVector, PointCount> exact;
   for (std::size_t i = 0; i < PointCount; ++i) {
     exact.at(i) = {Scaled(points.at(i).x, unit), Scaled(points.at(i).y, unit)};
@@ -137,8 +143,8 @@ TSignedNatural Cross(const TExactVector& u, const TExactVector& v) {
 TSignedNatural Lift(const TExactVector& u) { return Plus(u.x * u.x, u.y * u.y); }
 
 int ExactOrientation(const TPlanPoints<3>& points) {
-  const auto [a, b, c] = ExactPoints(points);
-  return Sign(Cross(Difference(b, a), Difference(c, a)));
+  const auto& [a, b, c] = points;
+  return Sign(ExactCrossProduct(a, b, c, CommonUnitExponent(points)));
 }
 
 int ExactInCircle(const TPlanPoints<4>& points) {
