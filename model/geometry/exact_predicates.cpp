@@ -53,13 +53,11 @@ struct TEstimate {
   TExtended permanent;
 };
 
-// The sign of the estimate when the bound · permanent decides it, else 2. A permanent of 0 means
-// every term is exactly 0, and so is the determinant.
-constexpr int kUndecided = 2;
-
+// The sign of the estimate when the bound · permanent decides it, else kUndecidedSign. A
+// permanent of 0 means every term is exactly 0, and so is the determinant.
 int DecidedSign(const TEstimate& estimate, TExtended bound) {
   if (std::fabs(estimate.value) >= bound * estimate.permanent) return Sign(estimate.value);
-  return kUndecided;
+  return kUndecidedSign;
 }
 
 struct TVector {
@@ -156,42 +154,38 @@ int ExactInCircle(const TPlanPoints<4>& points) {
   return Sign(Plus(sum, Lift(cd) * Cross(ad, bd)));
 }
 
-// Orientation, most often decided by the inline double stage.
-int Turn(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
-  const int sign = FastOrientation(a, b, c);
-  return sign != kUndecidedSign ? sign : Orientation(a, b, c);
-}
-
 // The sign of the cofactor of the lift of points[lifted] in the lifted determinant of a, b, c, d:
 // the orientation with that point's place taken by d, or −Orientation(a, b, c) for d's own.
 int Cofactor(const std::array<TPlanPoint, 4>& p, std::size_t lifted) {
   switch (lifted) {
     case 0:
-      return Turn(p[3], p[1], p[2]);
+      return Orientation(p[3], p[1], p[2]);
     case 1:
-      return Turn(p[0], p[3], p[2]);
+      return Orientation(p[0], p[3], p[2]);
     case 2:
-      return Turn(p[0], p[1], p[3]);
+      return Orientation(p[0], p[1], p[3]);
     default:
-      return -Turn(p[0], p[1], p[2]);
+      return -Orientation(p[0], p[1], p[2]);
   }
 }
 
 }  // namespace
 
-int Orientation(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+namespace predicate_stages {
+
+int OrientationBeyondDoubles(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
   const std::array<TVector, 2> edges{Difference(b, a), Difference(c, a)};
   const TEstimate cross = Cross(edges[0], edges[1]);
-  const int sign = DecidedSign(cross, kOrientationBound);
-  if (sign != kUndecided) return sign;
   const TPlanPoints<3> points{a, b, c};
-  return SmallIntegers(points, edges, kExactOrientationBits) ? Sign(cross.value)
-                                                             : ExactOrientation(points);
+  return DecidedOr(DecidedSign(cross, kOrientationBound), [&] {
+    return SmallIntegers(points, edges, kExactOrientationBits) ? Sign(cross.value)
+                                                               : ExactOrientation(points);
+  });
 }
 
 // The lifted determinant with d as the origin: Σ |p − d|² · ((q − d) × (r − d)) over the cyclic
 // turns (p, q, r) of (a, b, c).
-int InCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
+int InCircleBeyondDoubles(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
   const TVector ad = Difference(a, d);
   const TVector bd = Difference(b, d);
   const TVector cd = Difference(c, d);
@@ -199,12 +193,15 @@ int InCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d) {
   AddLifted(sum, Lift(ad), Cross(bd, cd));
   AddLifted(sum, Lift(bd), Cross(cd, ad));
   AddLifted(sum, Lift(cd), Cross(ad, bd));
-  const int sign = DecidedSign(sum, kInCircleBound);
-  if (sign != kUndecided) return sign;
   const TPlanPoints<4> points{a, b, c, d};
-  return SmallIntegers(points, std::array{ad, bd, cd}, kExactInCircleBits) ? Sign(sum.value)
-                                                                           : ExactInCircle(points);
+  return DecidedOr(DecidedSign(sum, kInCircleBound), [&] {
+    return SmallIntegers(points, std::array{ad, bd, cd}, kExactInCircleBits)
+               ? Sign(sum.value)
+               : ExactInCircle(points);
+  });
 }
+
+}  // namespace predicate_stages
 
 // The lifted determinant is linear in each lift; the greatest lift's term outweighs the rest,
 // and when its cofactor is 0 the next one's decides.

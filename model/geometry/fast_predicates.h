@@ -8,13 +8,10 @@
 #include <cstdint>
 #include <initializer_list>
 
+#include "model/geometry/filtered_predicate.h"
 #include "model/geometry/plan_point.h"
 
 namespace model {
-
-// What FastOrientation and FastInCircle return when they cannot tell the sign; the exact
-// predicates (exact_predicates.h) decide those cases.
-inline constexpr int kUndecidedSign = 2;
 
 // The proofs assume that every double operation rounds once, to nearest; 80-bit intermediates
 // would round twice.

@@ -8,6 +8,7 @@
 #include <limits>
 
 #include "model/geometry/fast_predicates.h"
+#include "model/geometry/filtered_predicate.h"
 #include "model/geometry/plan_point.h"
 #include "model/numbers/signed_natural.h"
 
@@ -81,8 +82,8 @@ int FastStraightnessSign(TPlanPoint a, TPlanPoint apex, TPlanPoint b, TTangent t
 }
 
 int StraightnessSign(TPlanPoint a, TPlanPoint apex, TPlanPoint b, TTangent tangent) {
-  const int sign = FastStraightnessSign(a, apex, b, tangent);
-  return sign != kUndecidedSign ? sign : ExactStraightnessSign(a, apex, b, tangent);
+  return DecidedOr(FastStraightnessSign(a, apex, b, tangent),
+                   [&] { return ExactStraightnessSign(a, apex, b, tangent); });
 }
 
 }  // namespace model

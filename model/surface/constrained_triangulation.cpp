@@ -11,7 +11,6 @@
 #include <vector>
 
 #include "model/geometry/exact_predicates.h"
-#include "model/geometry/fast_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/geometry/triangle_order.h"
 #include "model/triangle_store.h"
@@ -79,14 +78,11 @@ TConstrainedTriangulation::TConstrainedTriangulation(std::span<const TTriangle> 
 // exact stage is slow.
 int TConstrainedTriangulation::Turn(int a, int b, int c) const {
   if (a == b || b == c || c == a) return 0;
-  const int sign = FastOrientation(points_[a], points_[b], points_[c]);
-  return sign != kUndecidedSign ? sign : Orientation(points_[a], points_[b], points_[c]);
+  return Orientation(points_[a], points_[b], points_[c]);
 }
 
 bool TConstrainedTriangulation::StrictlyInCircle(int a, int b, int c, int d) const {
-  int sign = FastInCircle(points_[a], points_[b], points_[c], points_[d]);
-  if (sign == kUndecidedSign) sign = InCircle(points_[a], points_[b], points_[c], points_[d]);
-  return sign > 0;
+  return InCircle(points_[a], points_[b], points_[c], points_[d]) > 0;
 }
 
 // Along a line LowerInPlan is the order of its points, so a point on the line lies on the ray

@@ -17,7 +17,6 @@
 
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
-#include "model/geometry/fast_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/geometry/triangle_order.h"
 #include "model/triangle_store.h"
@@ -33,17 +32,10 @@ bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return left.X == right.X && left.Y == right.Y;
 }
 
-// The exact predicates, most of them decided inline in doubles.
-[[gnu::always_inline]] inline int SignOfTurn(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
-  const int sign = FastOrientation(a, b, c);
-  return sign != kUndecidedSign ? sign : Orientation(a, b, c);
-}
-
 // Ties, which grids are full of, broken so that the result depends on the points alone.
 [[gnu::always_inline]] inline int SignInCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c,
                                                TPlanPoint d) {
-  int sign = FastInCircle(a, b, c, d);
-  if (sign == kUndecidedSign) sign = InCircle(a, b, c, d);
+  const int sign = InCircle(a, b, c, d);
   return sign != 0 ? sign : InCircleTieBreak(a, b, c, d);
 }
 
@@ -106,7 +98,7 @@ std::size_t HullBoundaryCount(std::span<const TPlanPoint> sorted) {
   const auto addChain = [&chain, &count](auto first, auto last) {
     chain.clear();
     for (; first != last; ++first) {
-      while (chain.size() >= 2 && SignOfTurn(chain[chain.size() - 2], chain.back(), *first) < 0) {
+      while (chain.size() >= 2 && Orientation(chain[chain.size() - 2], chain.back(), *first) < 0) {
         chain.pop_back();
       }
       chain.push_back(*first);
@@ -145,7 +137,7 @@ std::size_t MostTriangles(std::span<const TPlanPoint> sorted) {
 // The first point off the line of the first two; none when all lie on one line.
 std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   for (std::size_t i = 2; i < sorted.size(); ++i) {
-    if (SignOfTurn(sorted[0], sorted[1], sorted[i]) != 0) return static_cast<int>(i);
+    if (Orientation(sorted[0], sorted[1], sorted[i]) != 0) return static_cast<int>(i);
   }
   return std::nullopt;
 }
@@ -263,7 +255,7 @@ class TTriangulation {
 
   // The first triangle, of three points not on one line, and each point added after it.
   void Start(int a, int b, int c) {
-    if (SignOfTurn(points_[a], points_[b], points_[c]) < 0) std::swap(b, c);
+    if (Orientation(points_[a], points_[b], points_[c]) < 0) std::swap(b, c);
     const int edge = AddTriangle(a, b, c);
     for (int i = 0; i < kVerticesPerTriangle; ++i) Link(edge + i, kNone);
     LinkHull(a, b);
@@ -327,7 +319,7 @@ class TTriangulation {
   }
 
   [[nodiscard]] int TurnTo(int edge, int point) const {
-    return SignOfTurn(points_[corners_[edge]], points_[corners_[Next(edge)]], points_[point]);
+    return Orientation(points_[corners_[edge]], points_[corners_[Next(edge)]], points_[point]);
   }
 
   // A visibility walk from the triangle last made: around each triangle's edges, into the
@@ -389,7 +381,7 @@ class TTriangulation {
   }
 
   [[nodiscard]] bool Visible(int from, int to, int point) const {
-    return SignOfTurn(points_[from], points_[to], points_[point]) < 0;
+    return Orientation(points_[from], points_[to], points_[point]) < 0;
   }
 
   // A triangle from each rim to the point, in the slots freed and then new ones; each shares its
