@@ -12,7 +12,6 @@
 #include <string_view>
 
 #include "model/numbers/extended.h"
-#include "ui/form/form_layout.h"
 #include "ui/form/unMain.h"
 #include "ui/shared/application_identity.h"
 #include "ui/shared/error_box.h"
