@@ -4,7 +4,6 @@
 #include <langinfo.h>
 #endif
 #include <QApplication>
-#include <QMessageBox>
 #include <clocale>
 #include <cstdio>
 #include <cstdlib>
