@@ -17,11 +17,13 @@ constexpr std::string_view kNumberSeparator = ". ";
 
 }  // namespace
 
-void BuildReport(const TAppendLineFn& appendLine) {
+void BuildReport(const TJob& job, const TAppendLineFn& appendLine) {
   TExactSum total;
   std::string line;
-  for (std::int32_t number = 1; number <= TriangleCount; ++number) {
-    const double area = TriangleArea(Triangles[number]);
+  std::int32_t number = 0;
+  for (const TTriangle& triangle : InUse(job)) {
+    ++number;
+    const double area = TriangleArea(triangle);
     total.Add(area);  // a total beyond the range stops the report before this line
     line = FormatInteger(number);
     line += kNumberSeparator;

@@ -85,11 +85,13 @@ std::optional<double> SlopeFactor(double trueArea, double planArea) {
   return slope;
 }
 
-TPlanFacts CollectPlanFacts() {
+TPlanFacts CollectPlanFacts(const TJob& job) {
   TPlanFacts facts;
-  facts.triangles.reserve(static_cast<std::size_t>(TriangleCount));
-  for (int number = 1; number <= TriangleCount; ++number) {
-    const TPlanTriangle& plan = facts.triangles.emplace_back(Measure(Triangles[number]));
+  facts.triangles.reserve(static_cast<std::size_t>(job.TriangleCount));
+  int number = 0;
+  for (const TTriangle& triangle : InUse(job)) {
+    ++number;
+    const TPlanTriangle& plan = facts.triangles.emplace_back(Measure(triangle));
     facts.corners.push_back(plan.corners);
     if (std::vector<int>* list = ListOf(facts, plan.shape)) list->push_back(number);
     if (plan.shape == TPlanShape::Filled && std::isfinite(plan.slope)) {

@@ -6,8 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "model/job.h"
 #include "model/plan/plan_geometry.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 
@@ -34,7 +35,7 @@ struct TPlanTriangle {
   double slope = 1.0;  // true area ÷ plan area, for a Filled triangle only
 };
 
-// The plan of triangles 1..TriangleCount: triangle n at index n − 1.
+// The plan of a job's triangles in use: triangle n at index n − 1.
 struct TPlanFacts {
   std::vector<TPlanTriangle> triangles;
   std::vector<TPlanCorners> corners;  // the same, for picking
@@ -49,7 +50,7 @@ struct TPlanFacts {
   std::optional<double> trueTotal;
 };
 
-[[nodiscard]] TPlanFacts CollectPlanFacts();
+[[nodiscard]] TPlanFacts CollectPlanFacts(const TJob& job);
 
 // True area ÷ area in plan, of one triangle or of the whole set; none for an area in plan of 0
 // or a quotient beyond the 64-bit range.

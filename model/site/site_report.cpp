@@ -23,17 +23,9 @@ std::string Line(std::string_view caption, double value) {
 
 }  // namespace
 
-std::vector<TTriangle> TrianglesInUse() {
-  std::vector<TTriangle> triangles;
-  triangles.reserve(static_cast<std::size_t>(TriangleCount));
-  for (int number = 1; number <= TriangleCount; ++number) triangles.push_back(Triangles[number]);
-  return triangles;
-}
-
-void AppendSiteReport(const TAppendLineFn& appendLine) {
-  const TBoundaryHandle& boundary = CurrentSiteBoundary();
-  if (!boundary) return;
-  const TSiteTotals totals = SiteTotals(TrianglesInUse(), *boundary);
+void AppendSiteReport(const TJob& job, const TAppendLineFn& appendLine) {
+  if (!job.boundary) return;
+  const TSiteTotals totals = SiteTotals(InUse(job), *job.boundary);
   appendLine({});
   appendLine(Line(kInsideCaption, totals.trueInside));
   appendLine(Line(kPlanInsideCaption, totals.planInside));

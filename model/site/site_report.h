@@ -6,16 +6,17 @@
 #include <vector>
 
 #include "model/area/report.h"
+#include "model/job.h"
 #include "model/site/site_boundary.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 
-// With a boundary set, appends an empty line and «В границе участка: A», «В плане: P» and
-// «Участок в плане: R» for triangles 1..TriangleCount, numbers written as the report writes them;
+// With the job's boundary set, appends an empty line and «В границе участка: A», «В плане: P» and
+// «Участок в плане: R» for its triangles in use, numbers written as the report writes them;
 // without one, nothing. R above P tells that the triangles do not cover the whole site. Throws
 // EOverflow as the report does, before any of these lines.
-void AppendSiteReport(const TAppendLineFn& appendLine);
+void AppendSiteReport(const TJob& job, const TAppendLineFn& appendLine);
 
 // The indices from 0, ascending, of the triangles whose part inside has neither plan nor true
 // area: those that «Удалить треугольники вне границы» deletes. A triangle that only touches the
@@ -23,8 +24,5 @@ void AppendSiteReport(const TAppendLineFn& appendLine);
 // its true area counts there.
 [[nodiscard]] std::vector<std::size_t> TrianglesOutside(std::span<const TTriangle> triangles,
                                                         const TSiteBoundary& boundary);
-
-// Triangles 1..TriangleCount as they stand in the store.
-[[nodiscard]] std::vector<TTriangle> TrianglesInUse();
 
 }  // namespace model

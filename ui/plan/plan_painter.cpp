@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "model/text/number_text.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "ui/plan/plan_pixels.h"
 #include "ui/shared/model_text.h"
 

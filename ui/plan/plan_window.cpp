@@ -1,5 +1,5 @@
 // The plan window: its layout, Escape, Ctrl+C and the main window's edit commands, the deferred
-// reading of the store, the context menu, the texts of the lists and the status line, and the
+// reading of the job, the context menu, the texts of the lists and the status line, and the
 // summary a screen reader hears.
 #include "ui/plan/plan_window.h"
 
@@ -16,10 +16,10 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/site/site_report.h"
+#include "model/job.h"
+#include "model/site/site_areas.h"
 #include "model/surface/line_marks.h"
 #include "model/text/number_text.h"
-#include "model/triangle_store.h"
 #include "ui/plan/plan_canvas.h"
 #include "ui/plan/plan_painter.h"
 #include "ui/shared/application_identity.h"
@@ -73,8 +73,8 @@ model::TPlanBox Widened(std::optional<model::TPlanBox> box, model::TPlanPoint po
 
 }  // namespace
 
-TPlanWindow::TPlanWindow(QWidget* owner, TPlanCommands commands)
-    : QWidget(owner, Qt::Window), commands_(std::move(commands)) {
+TPlanWindow::TPlanWindow(QWidget* owner, const model::TJob& job, TPlanCommands commands)
+    : QWidget(owner, Qt::Window), job_(job), commands_(std::move(commands)) {
   setObjectName("PlanWindow");
   const QString title = QString("%1 — %2").arg(Text(kPlanCaption), Text(kApplicationTitle));
   setWindowTitle(title);
@@ -107,22 +107,21 @@ TPlanWindow::TPlanWindow(QWidget* owner, TPlanCommands commands)
   connect(canvas_, &TPlanCanvas::MenuRequested, this, &TPlanWindow::ShowMenu);
   connect(canvas_, &TPlanCanvas::Hovered, this, &TPlanWindow::ShowHovered);
   connect(canvas_, &TPlanCanvas::PointerMoved, this, &TPlanWindow::ShowPointer);
-  ReadStore();
+  ReadJob();
 }
 
 void TPlanWindow::StoreChanged() {
   if (readPending_) return;
   readPending_ = true;
-  QMetaObject::invokeMethod(this, &TPlanWindow::ReadStore, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(this, &TPlanWindow::ReadJob, Qt::QueuedConnection);
 }
 
-void TPlanWindow::ReadStore() {
+void TPlanWindow::ReadJob() {
   readPending_ = false;
-  facts_ = model::CollectPlanFacts();
-  const std::vector<model::TTriangle> triangles = model::TrianglesInUse();
-  ReadSite(triangles);
-  lineMarks_ = model::LiveLineMarks(triangles);
-  canvas_->SetFacts(&facts_, model::CurrentTriangle, Overlays());
+  facts_ = model::CollectPlanFacts(job_);
+  ReadSite(model::InUse(job_));
+  lineMarks_ = model::LiveLineMarks(job_);
+  canvas_->SetFacts(&facts_, job_.CurrentTriangle, Overlays());
   lists_->setText(ListsText());
   lists_->setVisible(!lists_->text().isEmpty());
   ShowSummary();
@@ -130,7 +129,7 @@ void TPlanWindow::ReadStore() {
 
 // The view fits the boundary too, so that a site larger than the set shows whole.
 void TPlanWindow::ReadSite(std::span<const model::TTriangle> triangles) {
-  boundary_ = model::CurrentSiteBoundary();
+  boundary_ = job_.boundary;
   site_.reset();
   if (!boundary_) return;
   for (const model::TRingCorner& corner : boundary_->rings.front()) {
@@ -143,14 +142,14 @@ void TPlanWindow::ReadSite(std::span<const model::TTriangle> triangles) {
   }
 }
 
-// The store is read first if it changed since, so that the edge under the pointer is one of the
+// The job is read first if it changed since, so that the edge under the pointer is one of the
 // set as it is.
 void TPlanWindow::ShowMenu(QPoint position, bool fromKeyboard) {
-  if (readPending_) ReadStore();
+  if (readPending_) ReadJob();
   const std::vector<TSwapEntry> swaps = fromKeyboard
-                                            ? KeyboardSwapEntries(model::CurrentTriangle)
+                                            ? KeyboardSwapEntries(job_.CurrentTriangle)
                                             : PointerSwapEntries(canvas_->EdgeAt(position));
-  ExecPlanMenu(this, canvas_->mapToGlobal(position), swaps, commands_.actions,
+  ExecPlanMenu(this, canvas_->mapToGlobal(position), swaps, commands_.actions, job_,
                [this](TPlanEdge edge) { commands_.swapEdge(edge); });
 }
 
@@ -168,7 +167,8 @@ void TPlanWindow::ShowPointer(QPointF position) {
     const auto end = [&corners](int vertex) {
       return corners.at(static_cast<std::size_t>(vertex - 1));
     };
-    if (const auto name = model::MarkedLine(end(edge->edge), end(model::EdgeEnd(edge->edge)))) {
+    if (const auto name =
+            model::MarkedLine(job_, end(edge->edge), end(model::EdgeEnd(edge->edge)))) {
       line = Text(kBreaklineLine).arg(FromUtf8(*name));
     }
   }
@@ -179,7 +179,7 @@ void TPlanWindow::ShowPointer(QPointF position) {
 
 void TPlanWindow::ShowSummary() {
   status_->setText(StatusText());
-  QStringList summary{Text(kCountLine).arg(IntegerText(model::TriangleCount))};
+  QStringList summary{Text(kCountLine).arg(IntegerText(job_.TriangleCount))};
   summary.append(SetLine());
   if (!lists_->text().isEmpty()) summary.append(ListsText());
   setAccessibleDescription(summary.join(". "));
@@ -239,8 +239,7 @@ QImage TPlanWindow::Picture() const {
   QImage image(canvas_->size() * ratio, QImage::Format_RGB32);
   image.setDevicePixelRatio(ratio);
   QPainter painter(&image);
-  PaintPlan(painter, canvas_->size(),
-            {facts_, canvas_->View(), model::CurrentTriangle, Overlays()});
+  PaintPlan(painter, canvas_->size(), {facts_, canvas_->View(), job_.CurrentTriangle, Overlays()});
   return image;
 }
 
