@@ -11,6 +11,7 @@
 
 #include "filled_form.h"
 #include "model/job.h"
+#include "model/measure/measurement.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
 #include "model/plan/plan_view.h"
@@ -26,7 +27,7 @@ constexpr int kColumns = 25;  // 25 × 20 cells, two triangles each
 constexpr double kCell = 10.0;
 
 // A surveyed surface: a grid of cells with random heights, two triangles a cell.
-model::TPlanFacts MeasuredSurface() {
+model::TMeasurement MeasuredSurface() {
   std::mt19937_64 random(1);
   std::uniform_real_distribution<double> height(100.0, 110.0);
   std::vector<model::TTriangle> triangles;
@@ -43,13 +44,13 @@ model::TPlanFacts MeasuredSurface() {
   }
   model::TJob job;
   model::ReplaceTriangles(job, triangles);
-  return model::CollectPlanFacts(job);
+  return model::Measure(job);
 }
 
 model::TViewSize ImageSize() { return {1.0 * kImageSize.width(), 1.0 * kImageSize.height()}; }
 
 void BM_PaintPlan(benchmark::State& state) {
-  const model::TPlanFacts facts = MeasuredSurface();
+  const model::TMeasurement facts = MeasuredSurface();
   const model::TPlanView view = model::FitView(*facts.box, ImageSize(), ui::kPlanMargin);
   QImage image(kImageSize, QImage::Format_RGB32);
   for (auto _ : state) {
@@ -61,7 +62,7 @@ BENCHMARK(BM_PaintPlan)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same polygons in the same colours, filled and outlined, antialiased, no labels.
 void BM_PaintPolygonsFloor(benchmark::State& state) {
-  const model::TPlanFacts facts = MeasuredSurface();
+  const model::TMeasurement facts = MeasuredSurface();
   const model::TPlanView view = model::FitView(*facts.box, ImageSize(), ui::kPlanMargin);
   std::vector<QPolygonF> polygons;
   std::vector<QColor> fills;
@@ -89,7 +90,7 @@ void BM_PaintPolygonsFloor(benchmark::State& state) {
 BENCHMARK(BM_PaintPolygonsFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_PickAmong1000(benchmark::State& state) {
-  const model::TPlanFacts facts = MeasuredSurface();
+  const model::TMeasurement facts = MeasuredSurface();
   std::mt19937_64 random(2);
   std::uniform_real_distribution<double> x(0, kColumns * kCell);
   std::uniform_real_distribution<double> y(0, model::MaxTriangles / 2.0 / kColumns * kCell);

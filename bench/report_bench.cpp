@@ -1,6 +1,6 @@
-// The report of 1000 triangles, appended into a string as the memo would receive it, beside the
-// report as the area was once computed (from rounded squared sides), and how often the exact
-// path of the area runs.
+// The report of 1000 triangles, measured and rendered into a string as the memo would receive it,
+// beside the report as the area was once computed (from rounded squared sides), and how often the
+// exact path of the area runs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,16 +9,18 @@
 #include <string_view>
 
 #include "model/area/exact_area.h"
-#include "model/area/report.h"
+#include "model/area/triangle_area.h"
 #include "model/job.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/numbers/extended.h"
 #include "model/text/number_text.h"
 #include "random_triangles.h"
 
 namespace {
 
-using model::TAppendLineFn;
 using model::TExtended;
+using TAppendLineFn = std::function<void(std::string_view line)>;
 
 // The data sets, each for all MaxTriangles triangles.
 const std::function<void(model::TJob&)> kDataSets[] = {
@@ -31,6 +33,11 @@ constexpr const char* kDataSetNames[] = {"random", "survey", "nearly_collinear"}
 void Fill(model::TJob& job, const benchmark::State& state) {
   model::SetTriangleCount(job, model::MaxTriangles);
   kDataSets[state.range(0)](job);
+}
+
+// What «Расчет» does: the measurement, every figure of the plan's among them, and its report.
+void Report(const model::TJob& job, const TAppendLineFn& appendLine) {
+  for (const std::string& line : model::ReportLines(model::Measure(job))) appendLine(line);
 }
 
 // The area as the report once computed it: 16·S² = 4·a·b − (a + b − c)² from the squared sides
@@ -95,8 +102,8 @@ void RunReport(benchmark::State& state, void (*report)(const model::TJob&, const
   state.counters["nonzero_areas"] = NonzeroAreas(job);
 }
 
-void BM_BuildReport1000(benchmark::State& state) { RunReport(state, model::BuildReport); }
-BENCHMARK(BM_BuildReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+void BM_Report1000(benchmark::State& state) { RunReport(state, Report); }
+BENCHMARK(BM_Report1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_FormerReport1000(benchmark::State& state) { RunReport(state, FormerReport); }
 BENCHMARK(BM_FormerReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);

@@ -9,14 +9,15 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "exact_reference.h"
 #include "model/area/exact_area.h"
-#include "model/area/report.h"
+#include "model/area/triangle_area.h"
 #include "model/errors.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/text/decimal_separator.h"
 #include "model/triangle.h"
 #include "triangles.h"
@@ -30,15 +31,15 @@ using model_test::Make;
 
 class TReportTest : public model_test::TJobTest {
  protected:
-  // Runs the report; the lines appended before a failure stay, as they do in the memo.
+  // Renders the report; the lines before a failure stay, as they do in the memo.
   template <typename Error = void>
   TLines Report() {
-    TLines lines;
-    const auto append = [&lines](std::string_view line) { lines.emplace_back(line); };
+    const model::TMeasurement measurement = model::Measure(job_);
+    TLines lines = model::ReportLines(measurement);
     if constexpr (std::is_void_v<Error>) {
-      model::BuildReport(job_, append);
+      model::ThrowReportFailure(measurement);
     } else {
-      EXPECT_THROW(model::BuildReport(job_, append), Error);
+      EXPECT_THROW(model::ThrowReportFailure(measurement), Error);
     }
     return lines;
   }

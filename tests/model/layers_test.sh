@@ -5,7 +5,7 @@
 # Usage: layers_test.sh MODEL-DIR
 set -euo pipefail
 readonly MODEL=${1:?usage: $0 MODEL-DIR}
-readonly LAYERS=(core numbers geometry text area plan surface site set)
+readonly LAYERS=(core numbers geometry text area plan surface site set measure)
 
 # layer_rank FOLDER: the folder's place in LAYERS; model/'s own files are core.
 layer_rank() {

@@ -1,5 +1,5 @@
 // The triangles in plan: the exact cross product, picking on edges, plan areas and the set's
-// facts beside the report's total.
+// measurement beside the report's total.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,10 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "model/area/report.h"
 #include "model/errors.h"
 #include "model/geometry/plan_cross_product.h"
 #include "model/job.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
 #include "model/text/decimal_separator.h"
@@ -142,11 +143,7 @@ TEST(SlopeFactorTest, NoneWithoutPlanArea) {
 
 class TPlanFactsTest : public model_test::TJobTest {
  protected:
-  std::string ReportTotalLine() {
-    std::string last;
-    model::BuildReport(job_, [&last](std::string_view line) { last = line; });
-    return last;
-  }
+  std::string ReportTotalLine() { return model::ReportLines(model::Measure(job_)).back(); }
 };
 
 TEST_F(TPlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
@@ -154,7 +151,7 @@ TEST_F(TPlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
          Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1}),    // vertical
          Make({0, 0, 0}, {1, 1, 1}, {2, 2, 2}),    // sliver
          Make({0, 0, 0}, {1, 0, 0}, {0, 1, 1})});  // sloped: k = √2
-  const model::TPlanFacts facts = model::CollectPlanFacts(job_);
+  const model::TMeasurement facts = model::Measure(job_);
   ASSERT_EQ(facts.triangles.size(), 4U);
   EXPECT_EQ(facts.vertical, std::vector<int>{2});
   EXPECT_EQ(facts.slivers, std::vector<int>{3});
@@ -169,14 +166,14 @@ TEST_F(TPlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
 
 TEST_F(TPlanFactsTest, TrianglesBeyondTheRangeAreListedAndGiveNoTotals) {
   Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 4, 0}), Make({0, 0, 0}, {kHuge, 0, 0}, {0, kHuge, 0})});
-  const model::TPlanFacts facts = model::CollectPlanFacts(job_);
+  const model::TMeasurement facts = model::Measure(job_);
   EXPECT_EQ(facts.outOfRange, std::vector<int>{2});
   EXPECT_FALSE(facts.trueTotal.has_value());
   EXPECT_FALSE(facts.planTotal.has_value());
 }
 
 TEST_F(TPlanFactsTest, EmptySetHasNoBoxAndZeroTotals) {
-  const model::TPlanFacts facts = model::CollectPlanFacts(job_);
+  const model::TMeasurement facts = model::Measure(job_);
   EXPECT_FALSE(facts.box.has_value());
   EXPECT_EQ(facts.trueTotal, 0.0);
   EXPECT_EQ(facts.planTotal, 0.0);

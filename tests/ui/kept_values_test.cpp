@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "form_driver.h"
-#include "model/area/report.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/numbers/extended.h"
 #include "model/text/number_text.h"
 #include "model/text/triangle_table_text.h"
@@ -66,8 +67,9 @@ QString RefusalText() {
 // The report that the store's values give, made by the model itself.
 QStringList ReportOfTheStore() {
   QStringList lines;
-  model::BuildReport(model::Store,
-                     [&lines](std::string_view line) { lines.append(QString::fromUtf8(line)); });
+  for (const std::string& line : model::ReportLines(model::Measure(model::Store))) {
+    lines.append(QString::fromStdString(line));
+  }
   return lines;
 }
 

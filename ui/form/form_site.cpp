@@ -14,7 +14,7 @@
 #include "model/set/set_edits.h"
 #include "model/site/edge_slivers.h"
 #include "model/site/site_boundary.h"
-#include "model/site/site_report.h"
+#include "model/site/site_outside.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/form/unMain.h"

@@ -13,12 +13,13 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
-#include "model/area/report.h"
 #include "model/errors.h"
-#include "model/site/site_report.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/enter_button.h"
@@ -324,28 +325,20 @@ void TForm1::ShowCurrentTriangleInSelector() {
   cbxTriangles->SelectQuietly(model::Store.CurrentTriangle - 1);
 }
 
+// The memo takes the report's text once, in one layout; where the measurement failed, it shows
+// the lines before the failure, and then the error box the failure.
 void TForm1::btnCalculateClick() {
   if (model::Store.TriangleCount == 0) return;
   Refresh();
   memoOutput->clear();
-  // Each line goes in with its line break, but the memo takes the text once, when the report
-  // ends or fails: one layout instead of one per line.
+  const model::TMeasurement measurement = model::Measure(model::Store);
   QString text;
-  const auto showText = [&] {
-    if (!text.isEmpty()) memoOutput->setPlainText(text);
-  };
-  try {
-    const auto appendLine = [&text](std::string_view line) {
-      text += FromUtf8(line);
-      text += u'\n';
-    };
-    model::BuildReport(model::Store, appendLine);
-    model::AppendSiteReport(model::Store, appendLine);
-  } catch (...) {
-    showText();
-    throw;
+  for (const std::string& line : model::ReportLines(measurement)) {
+    text += FromUtf8(line);
+    text += u'\n';
   }
-  showText();
+  if (!text.isEmpty()) memoOutput->setPlainText(text);
+  model::ThrowReportFailure(measurement);
 }
 
 // Only the cells that the user edited are read: an untouched cell's text is the value rounded to

@@ -7,12 +7,12 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <span>
+#include <string>
 #include <vector>
 
 #include "model/job.h"
-#include "model/plan/plan_area.h"
-#include "model/site/site_areas.h"
+#include "model/measure/measurement.h"
+#include "model/surface/delaunay.h"
 #include "ui/plan/plan_menu.h"
 #include "ui/plan/plan_painter.h"
 
@@ -61,21 +61,18 @@ class TPlanWindow : public QWidget {
   void ShowPointer(QPointF position);
   [[nodiscard]] TPlanOverlays Overlays() const { return {boundary_.get(), lineMarks_}; }
   void ShowSummary();
-  [[nodiscard]] QString SetLine() const;
-  [[nodiscard]] QString HoveredLine() const;
-  void ReadSite(std::span<const model::TTriangle> triangles);
 
   const model::TJob& job_;
   TPlanCommands commands_;
   TPlanCanvas* canvas_ = nullptr;
   QLabel* lists_ = nullptr;
   QLabel* status_ = nullptr;
-  model::TPlanFacts facts_;
+  // As the job stood at the last reading: its figures, the boundary they were measured under, and
+  // its live breakline marks.
+  model::TMeasurement measurement_;
   model::TBoundaryHandle boundary_;
-  // The areas inside the boundary; none without one, or when one is beyond the 64-bit range.
-  std::optional<model::TSiteTotals> site_;
-  std::vector<model::TBreaklineEdge> lineMarks_;  // the live ones
-  QString hoveredLine_;                           // the breakline under the pointer, if any
+  std::vector<model::TBreaklineEdge> lineMarks_;
+  std::optional<std::string> hoveredLine_;  // the name of the breakline under the pointer
   bool readPending_ = false;
   int hovered_ = 0;
 };
