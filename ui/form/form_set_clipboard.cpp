@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -19,7 +18,6 @@
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
-#include "ui/form/form_layout.h"
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"
 #include "ui/shared/application_identity.h"
