@@ -15,14 +15,14 @@ namespace bench {
 class TFilledForm {
  public:
   TFilledForm() {
-    model::ClearStore();
+    model::ClearJob(model::Store);
     form_.SetErrorPresenter(
         [](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
     form_.show();
     form_.edtCount->setText(QString::number(model::MaxTriangles));
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"));
     QApplication::sendEvent(form_.edtCount, &enter);
-    FillRandomTriangles(2);  // triangle 1 is the one the grid shows
+    FillRandomTriangles(model::Store, 2);  // triangle 1 is the one the grid shows
   }
 
   TForm1& Form() { return form_; }

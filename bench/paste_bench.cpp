@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "model/job.h"
 #include "model/text/cell_block.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
@@ -22,25 +23,23 @@ namespace {
 
 // The table of 1000 random triangles, as «Копировать все треугольники» writes it.
 std::string RandomTable() {
-  model::ClearStore();
-  model::SetTriangleCount(model::MaxTriangles);  // first: a larger count clears the records
-  bench::FillRandomTriangles(1);
-  std::string table = model::WriteTriangleTable();
-  model::ClearStore();
-  return table;
+  model::TJob job;
+  model::SetTriangleCount(job, model::MaxTriangles);  // first: a larger count clears the records
+  bench::FillRandomTriangles(job, 1);
+  return model::WriteTriangleTable(model::InUse(job));
 }
 
 // The window, with every error fatal and every question answered «Заменить».
 class TBenchForm {
  public:
   TBenchForm() {
-    model::ClearStore();
+    model::ClearJob(model::Store);
     form_.SetErrorPresenter(
         [](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
     form_.SetQuestionPresenter([](const QString&, const QString&) { return true; });
     form_.show();
   }
-  ~TBenchForm() { model::ClearStore(); }
+  ~TBenchForm() { model::ClearJob(model::Store); }
 
   TForm1& Form() { return form_; }
 
@@ -61,7 +60,7 @@ void BM_PasteAllTriangles(benchmark::State& state) {
     bench.Form().actPasteAllTriangles->trigger();
     QApplication::processEvents();
   }
-  state.counters["triangles"] = model::TriangleCount;
+  state.counters["triangles"] = model::Store.TriangleCount;
 }
 BENCHMARK(BM_PasteAllTriangles)->Unit(benchmark::kMicrosecond);
 
@@ -71,7 +70,7 @@ void BM_EnterCountFloor(benchmark::State& state) {
     bench.EnterCount(QString::number(model::MaxTriangles));
     QApplication::processEvents();
   }
-  state.counters["triangles"] = model::TriangleCount;
+  state.counters["triangles"] = model::Store.TriangleCount;
 }
 BENCHMARK(BM_EnterCountFloor)->Unit(benchmark::kMicrosecond);
 

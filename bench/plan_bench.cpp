@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "filled_form.h"
+#include "model/job.h"
+#include "model/measure/measurement.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
 #include "model/plan/plan_view.h"
@@ -25,7 +27,7 @@ constexpr int kColumns = 25;  // 25 × 20 cells, two triangles each
 constexpr double kCell = 10.0;
 
 // A surveyed surface: a grid of cells with random heights, two triangles a cell.
-void StoreSurface() {
+model::TMeasurement MeasuredSurface() {
   std::mt19937_64 random(1);
   std::uniform_real_distribution<double> height(100.0, 110.0);
   std::vector<model::TTriangle> triangles;
@@ -40,14 +42,15 @@ void StoreSurface() {
     triangles.push_back({{a, b, c}});
     triangles.push_back({{a, c, d}});
   }
-  model::ReplaceTriangles(triangles);
+  model::TJob job;
+  model::ReplaceTriangles(job, triangles);
+  return model::Measure(job);
 }
 
 model::TViewSize ImageSize() { return {1.0 * kImageSize.width(), 1.0 * kImageSize.height()}; }
 
 void BM_PaintPlan(benchmark::State& state) {
-  StoreSurface();
-  const model::TPlanFacts facts = model::CollectPlanFacts();
+  const model::TMeasurement facts = MeasuredSurface();
   const model::TPlanView view = model::FitView(*facts.box, ImageSize(), ui::kPlanMargin);
   QImage image(kImageSize, QImage::Format_RGB32);
   for (auto _ : state) {
@@ -59,8 +62,7 @@ BENCHMARK(BM_PaintPlan)->Unit(benchmark::kMicrosecond);
 
 // The floor: the same polygons in the same colours, filled and outlined, antialiased, no labels.
 void BM_PaintPolygonsFloor(benchmark::State& state) {
-  StoreSurface();
-  const model::TPlanFacts facts = model::CollectPlanFacts();
+  const model::TMeasurement facts = MeasuredSurface();
   const model::TPlanView view = model::FitView(*facts.box, ImageSize(), ui::kPlanMargin);
   std::vector<QPolygonF> polygons;
   std::vector<QColor> fills;
@@ -88,8 +90,7 @@ void BM_PaintPolygonsFloor(benchmark::State& state) {
 BENCHMARK(BM_PaintPolygonsFloor)->Unit(benchmark::kMicrosecond);
 
 void BM_PickAmong1000(benchmark::State& state) {
-  StoreSurface();
-  const model::TPlanFacts facts = model::CollectPlanFacts();
+  const model::TMeasurement facts = MeasuredSurface();
   std::mt19937_64 random(2);
   std::uniform_real_distribution<double> x(0, kColumns * kCell);
   std::uniform_real_distribution<double> y(0, model::MaxTriangles / 2.0 / kColumns * kCell);
@@ -115,7 +116,7 @@ void PressCalculate(benchmark::State& state, bool planOpen) {
     QApplication::processEvents();
     state.ResumeTiming();
   }
-  state.counters["triangles"] = model::TriangleCount;
+  state.counters["triangles"] = model::Store.TriangleCount;
 }
 
 void BM_CalculatePlanClosed(benchmark::State& state) { PressCalculate(state, false); }

@@ -1,19 +1,20 @@
-// Fills the triangle store with reproducible random triangles for the benchmarks.
+// Fills a job with reproducible random triangles for the benchmarks.
 #pragma once
 
 #include <random>
 
-#include "model/triangle_store.h"
+#include "model/job.h"
+#include "model/triangle.h"
 
 namespace bench {
 
 // Triangles first..MaxTriangles get random vertices within ±5000 at full precision; the count is
 // left alone.
-inline void FillRandomTriangles(int first) {
+inline void FillRandomTriangles(model::TJob& job, int first) {
   std::mt19937_64 random(1);
   std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0);
   for (int n = first; n <= model::MaxTriangles; ++n) {
-    for (auto& vertex : model::Triangles[n].vertices) {
+    for (auto& vertex : job.Triangles[n].vertices) {
       vertex = {coordinate(random), coordinate(random), coordinate(random)};
     }
   }
@@ -27,16 +28,16 @@ inline model::TVertex SurveyPoint(std::mt19937_64& random) {
 }
 
 // Triangles 1..MaxTriangles become survey triangles; the count is left alone.
-inline void FillSurveyTriangles() {
+inline void FillSurveyTriangles(model::TJob& job) {
   std::mt19937_64 random(2);
   for (int n = 1; n <= model::MaxTriangles; ++n) {
-    for (auto& vertex : model::Triangles[n].vertices) vertex = SurveyPoint(random);
+    for (auto& vertex : job.Triangles[n].vertices) vertex = SurveyPoint(random);
   }
 }
 
 // Triangles 1..MaxTriangles become survey points on lines, each third point then moved by one
 // unit in the last place in one coordinate: as thin as triangles of doubles get.
-inline void FillNearlyCollinearTriangles() {
+inline void FillNearlyCollinearTriangles(model::TJob& job) {
   std::mt19937_64 random(3);
   std::uniform_real_distribution<double> along(-2.0, 2.0);
   for (int n = 1; n <= model::MaxTriangles; ++n) {
@@ -47,7 +48,7 @@ inline void FillNearlyCollinearTriangles() {
     };
     model::TVertex r = on(along(random));
     r.Y = std::nextafter(r.Y, 1e308);
-    model::Triangles[n] = {{p, q, r}};
+    job.Triangles[n] = {{p, q, r}};
   }
 }
 

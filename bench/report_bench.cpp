@@ -1,6 +1,6 @@
-// The report of 1000 triangles, appended into a string as the memo would receive it, beside the
-// report as the area was once computed (from rounded squared sides), and how often the exact
-// path of the area runs.
+// The report of 1000 triangles, measured and rendered into a string as the memo would receive it,
+// beside the report as the area was once computed (from rounded squared sides), and how often the
+// exact path of the area runs.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -9,28 +9,35 @@
 #include <string_view>
 
 #include "model/area/exact_area.h"
-#include "model/area/report.h"
+#include "model/area/triangle_area.h"
+#include "model/job.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/numbers/extended.h"
 #include "model/text/number_text.h"
-#include "model/triangle_store.h"
 #include "random_triangles.h"
 
 namespace {
 
 using model::TExtended;
+using TAppendLineFn = std::function<void(std::string_view line)>;
 
-// The store's data sets, each for all MaxTriangles triangles.
-const std::function<void()> kDataSets[] = {
-    [] { bench::FillRandomTriangles(1); },
+// The data sets, each for all MaxTriangles triangles.
+const std::function<void(model::TJob&)> kDataSets[] = {
+    [](model::TJob& job) { bench::FillRandomTriangles(job, 1); },
     bench::FillSurveyTriangles,
     bench::FillNearlyCollinearTriangles,
 };
 constexpr const char* kDataSetNames[] = {"random", "survey", "nearly_collinear"};
 
-void FillStore(const benchmark::State& state) {
-  model::ClearStore();
-  model::SetTriangleCount(model::MaxTriangles);
-  kDataSets[state.range(0)]();
+void Fill(model::TJob& job, const benchmark::State& state) {
+  model::SetTriangleCount(job, model::MaxTriangles);
+  kDataSets[state.range(0)](job);
+}
+
+// What «Расчет» does: the measurement, every figure of the plan's among them, and its report.
+void Report(const model::TJob& job, const TAppendLineFn& appendLine) {
+  for (const std::string& line : model::ReportLines(model::Measure(job))) appendLine(line);
 }
 
 // The area as the report once computed it: 16·S² = 4·a·b − (a + b − c)² from the squared sides
@@ -53,11 +60,11 @@ double FormerArea(const model::TTriangle& t) {
 }
 
 // The former report: the former area, and a total rounded to 64 bits after every addition.
-void FormerReport(const model::TAppendLineFn& appendLine) {
+void FormerReport(const model::TJob& job, const TAppendLineFn& appendLine) {
   double total = 0.0;
   std::string line;
-  for (std::int32_t number = 1; number <= model::TriangleCount; ++number) {
-    const double area = FormerArea(model::Triangles[number]);
+  for (std::int32_t number = 1; number <= job.TriangleCount; ++number) {
+    const double area = FormerArea(job.Triangles[number]);
     total = model::RoundToReal(TExtended{total} + area);
     line = model::FormatInteger(number);
     line += ". ";
@@ -68,34 +75,35 @@ void FormerReport(const model::TAppendLineFn& appendLine) {
   appendLine("Итого: " + model::FormatReal(total));
 }
 
-int NonzeroAreas() {
+int NonzeroAreas(const model::TJob& job) {
   int nonzero = 0;
-  for (int n = 1; n <= model::TriangleCount; ++n) {
-    if (model::TriangleArea(model::Triangles[n]) != 0) ++nonzero;
+  for (const model::TTriangle& triangle : model::InUse(job)) {
+    if (model::TriangleArea(triangle) != 0) ++nonzero;
   }
   return nonzero;
 }
 
-void RunReport(benchmark::State& state, void (*report)(const model::TAppendLineFn&)) {
-  FillStore(state);
+void RunReport(benchmark::State& state, void (*report)(const model::TJob&, const TAppendLineFn&)) {
+  model::TJob job;
+  Fill(job, state);
   state.SetLabel(kDataSetNames[state.range(0)]);
   std::string sink;
   for (auto _ : state) {
     sink.clear();
-    report([&sink](std::string_view line) {
+    report(job, [&sink](std::string_view line) {
       sink += line;
       sink += "\r\n";
     });
     benchmark::DoNotOptimize(sink.data());
   }
-  state.SetItemsProcessed(state.iterations() * model::TriangleCount);
+  state.SetItemsProcessed(state.iterations() * job.TriangleCount);
   // What was timed: the triangles reported, and how many of them have an area other than 0.
-  state.counters["triangles"] = model::TriangleCount;
-  state.counters["nonzero_areas"] = NonzeroAreas();
+  state.counters["triangles"] = job.TriangleCount;
+  state.counters["nonzero_areas"] = NonzeroAreas(job);
 }
 
-void BM_BuildReport1000(benchmark::State& state) { RunReport(state, model::BuildReport); }
-BENCHMARK(BM_BuildReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+void BM_Report1000(benchmark::State& state) { RunReport(state, Report); }
+BENCHMARK(BM_Report1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_FormerReport1000(benchmark::State& state) { RunReport(state, FormerReport); }
 BENCHMARK(BM_FormerReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
@@ -103,15 +111,16 @@ BENCHMARK(BM_FormerReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 // The share of triangles whose area the fast path leaves to the exact path, and the cost of
 // the exact path alone.
 void BM_ExactTriangleArea(benchmark::State& state) {
-  FillStore(state);
+  model::TJob job;
+  Fill(job, state);
   state.SetLabel(kDataSetNames[state.range(0)]);
   int undecided = 0;
-  for (int n = 1; n <= model::MaxTriangles; ++n) {
-    if (!model::FastTriangleArea(model::Triangles[n])) ++undecided;
+  for (const model::TTriangle& triangle : model::InUse(job)) {
+    if (!model::FastTriangleArea(triangle)) ++undecided;
   }
   for (auto _ : state) {
-    for (int n = 1; n <= model::MaxTriangles; ++n) {
-      benchmark::DoNotOptimize(model::ExactTriangleArea(model::Triangles[n]));
+    for (const model::TTriangle& triangle : model::InUse(job)) {
+      benchmark::DoNotOptimize(model::ExactTriangleArea(triangle));
     }
   }
   state.SetItemsProcessed(state.iterations() * model::MaxTriangles);

@@ -24,7 +24,7 @@
 #include "model/geometry/segment_relations.h"
 #include "model/surface/breaklines.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "surface_checks.h"
 
 namespace {

@@ -17,10 +17,11 @@
 
 #include "fuzz_input.h"
 #include "model/errors.h"
+#include "model/job.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/round_trip_text.h"
 #include "model/text/triangle_table_text.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace {
 
@@ -59,8 +60,10 @@ std::vector<std::uint64_t> Bits(const std::vector<model::TTriangle>& triangles) 
 
 void CheckWrittenReadsBack(const std::vector<model::TTriangle>& triangles) {
   Check(!triangles.empty() && triangles.size() <= model::MaxTriangles);
-  model::ReplaceTriangles(triangles);
-  Check(Bits(model::ReadTable(model::WriteTriangleTable()).triangles) == Bits(triangles));
+  model::TJob job;
+  model::ReplaceTriangles(job, triangles);
+  Check(Bits(model::ReadTable(model::WriteTriangleTable(model::InUse(job))).triangles) ==
+        Bits(triangles));
 }
 
 // A header naming X by its easting, Y by its northing and H by its elevation, out of order, and the

@@ -21,7 +21,7 @@
 #include "model/site/site_areas.h"
 #include "model/site/site_boundary.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace {
 

@@ -12,7 +12,7 @@
 #include "fuzz_input.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_point.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace surface_checks {
 

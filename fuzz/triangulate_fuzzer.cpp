@@ -23,7 +23,7 @@
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "surface_checks.h"
 
 namespace {

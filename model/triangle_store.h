@@ -1,131 +1,14 @@
-// Vertices, triangles and survey points, and the store of triangles: a fixed table numbered from
-// 1, the count in use and the one shown.
+// The store: the one job of the run.
 #pragma once
 
-#include <array>
-#include <cstddef>
-#include <cstdint>
-#include <span>
-#include <string>
-#include <string_view>
+#include "model/job.h"
 
 namespace model {
 
-inline constexpr int MaxTriangles = 1000;
-inline constexpr int kVerticesPerTriangle = 3;
-inline constexpr int kCoordinatesPerVertex = 3;
-
-enum class TCoordinate { X, Y, H };
-inline constexpr std::array<TCoordinate, kCoordinatesPerVertex> kAllCoordinates = {
-    TCoordinate::X, TCoordinate::Y, TCoordinate::H};
-// The axis letters the user sees, in the order of kAllCoordinates.
-inline constexpr std::array<std::string_view, kCoordinatesPerVertex> kCoordinateNames = {"X", "Y",
-                                                                                         "H"};
-
-// One coordinate of a triangle: its vertex, 1..kVerticesPerTriangle, and its axis.
-struct TCoordinatePlace {
-  int vertex;
-  TCoordinate coordinate;
-};
-
-inline constexpr std::size_t kCoordinatesPerTriangle =
-    std::size_t{kVerticesPerTriangle} * kCoordinatesPerVertex;
-
-// The nine coordinates of a triangle, vertex by vertex and X, Y, H within each vertex: the
-// order in which the grid is stored and shown and in which a table row lists its cells.
-inline constexpr std::array<TCoordinatePlace, kCoordinatesPerTriangle> kCoordinatePlaces = [] {
-  std::array<TCoordinatePlace, kCoordinatesPerTriangle> places{};
-  std::size_t index = 0;
-  for (int vertex = 1; vertex <= kVerticesPerTriangle; ++vertex) {
-    for (const TCoordinate coordinate : kAllCoordinates) places.at(index++) = {vertex, coordinate};
-  }
-  return places;
-}();
-
-// The position of a coordinate's axis in kAllCoordinates and kCoordinateNames, from 0.
-[[nodiscard]] constexpr std::size_t AxisIndex(TCoordinate coordinate) {
-  return static_cast<std::size_t>(coordinate);
-}
-
-struct TVertex {
-  double X = 0.0;
-  double Y = 0.0;
-  double H = 0.0;
-
-  [[nodiscard]] const double& operator[](TCoordinate c) const;
-  [[nodiscard]] double& operator[](TCoordinate c);
-};
-
-struct TTriangle {
-  std::array<TVertex, kVerticesPerTriangle> vertices;
-
-  // Vertices are numbered 1..3.
-  [[nodiscard]] const TVertex& Vertex(int number) const;
-  [[nodiscard]] TVertex& Vertex(int number);
-};
-
-// Edge k = 1..3 of a triangle runs from its vertex k to vertex EdgeEnd(k): 1 -> 2, 2 -> 3, 3 -> 1.
-[[nodiscard]] constexpr int EdgeEnd(int edge) { return edge % kVerticesPerTriangle + 1; }
-
-// A survey point as pasted: its coordinates and the text's row it came from, numbered as
-// ETableError numbers rows, for messages; the point's own number from the table, if it has one,
-// names it in messages too. Points with the same non-empty line are, in row order, the corners of
-// one breakline.
-struct TSurveyPoint {
-  TVertex vertex;
-  std::size_t row = 0;
-  std::string name{};
-  std::string line{};
-};
-
-// Triangles 1..MaxTriangles. Any other number throws ERangeError, so nothing
-// outside the table is ever read or written.
-class TTriangleTable {
- public:
-  [[nodiscard]] const TTriangle& operator[](int number) const;
-  [[nodiscard]] TTriangle& operator[](int number);
-
- private:
-  std::array<TTriangle, MaxTriangles> records_{};
-};
-
-extern TTriangleTable Triangles;
-extern std::int32_t TriangleCount;    // triangles 1..TriangleCount are in use
-extern std::int32_t CurrentTriangle;  // the triangle the grid shows; 0 when none
-
-// Throws ERangeError for a count outside 0..MaxTriangles.
-void CheckTriangleCount(std::int32_t count);
-// The same for a number of triangles in hand, such as a container's size: throws ERangeError,
-// with the count's message, when more than MaxTriangles.
-void CheckTrianglesFit(std::size_t size);
-
-// Zeroes the records from TriangleCount + 1 up to newCount, in ascending order, when the
-// count grows; a smaller or equal count touches no record. A count outside
-// 0..MaxTriangles throws ERangeError and changes nothing.
-void SetTriangleCount(std::int32_t newCount);
-
-[[nodiscard]] double GetCoordinate(int triangle, int vertex, TCoordinate coordinate);
-void SetCoordinate(int triangle, int vertex, TCoordinate coordinate, double value);
-
-// Triangles 1..size become these and TriangleCount their number; records beyond keep what they
-// held, as when the count is reduced. CurrentTriangle becomes the first of the new set, 1, or 0
-// when the set is empty, so that it never lies beyond the count. More than MaxTriangles throws
-// ERangeError and changes nothing.
-void ReplaceTriangles(std::span<const TTriangle> triangles);
-
-// Returns the store to its state at program start: every record zero, both counters 0.
-void ClearStore();
-
-// Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
-void SetCurrentTriangle(std::int32_t number);
-
-// Grows whenever the functions above change a record, the count or the current triangle, so that
-// a view of the store can tell cheaply whether it is stale: the one test of "did the store
-// change". A record written directly through Triangles, or a counter assigned directly, does not
-// count.
-[[nodiscard]] std::uint64_t StoreRevision();
-// Moves StoreRevision for a change of what the set holds beside its triangles (its site boundary,
-// its breakline marks), so that the same one test tells every view that it is stale.
-void MarkStoreChanged();
+// The window's design keeps the user's data in module-level state that lives for the whole run;
+// this is that state, and the only such job. The form alone (ui/form/) reads and writes it, and
+// hands it, or the part that is needed, to everything below by reference; the model never names
+// it, so that every figure is a function of the job it is given.
+extern TJob Store;
 
 }  // namespace model

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/numbers/big_natural.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

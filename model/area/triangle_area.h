@@ -5,7 +5,7 @@
 #include <optional>
 
 #include "model/numbers/extended.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

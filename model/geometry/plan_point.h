@@ -1,7 +1,7 @@
 // Points of a plane, the plan point of a vertex, and which of two points lies lower in plan.
 #pragma once
 
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

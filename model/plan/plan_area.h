@@ -1,13 +1,10 @@
-// Areas in plan: of one triangle and of the set, the slope factor, and the facts the plan of the
-// set shows and states.
+// Areas in plan: of one triangle, the slope factor, and how a triangle shows in plan.
 #pragma once
 
 #include <optional>
-#include <string>
-#include <vector>
 
 #include "model/plan/plan_geometry.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 
@@ -25,6 +22,9 @@ enum class TPlanShape {
   OutOfRange,  // an area beyond the 64-bit range
 };
 
+// The shape of a triangle of these areas, both within the range.
+[[nodiscard]] TPlanShape ShapeOf(double trueArea, double planArea);
+
 struct TPlanTriangle {
   TPlanCorners corners;
   TPlanShape shape = TPlanShape::Filled;
@@ -33,23 +33,6 @@ struct TPlanTriangle {
   std::optional<double> planArea;
   double slope = 1.0;  // true area ÷ plan area, for a Filled triangle only
 };
-
-// The plan of triangles 1..TriangleCount: triangle n at index n − 1.
-struct TPlanFacts {
-  std::vector<TPlanTriangle> triangles;
-  std::vector<TPlanCorners> corners;  // the same, for picking
-  std::optional<TPlanBox> box;
-  double largestSlope = 1.0;  // of the Filled triangles whose slope is finite; at least 1
-  std::vector<int> vertical;
-  std::vector<int> slivers;
-  std::vector<int> outOfRange;
-  // The totals as the report would give them: SumAreas of the areas in triangle order, a vertical
-  // triangle counting 0 in plan; none when an area or the total leaves the 64-bit range.
-  std::optional<double> planTotal;
-  std::optional<double> trueTotal;
-};
-
-[[nodiscard]] TPlanFacts CollectPlanFacts();
 
 // True area ÷ area in plan, of one triangle or of the whole set; none for an area in plan of 0
 // or a quotient beyond the 64-bit range.

@@ -9,7 +9,7 @@
 #include "model/geometry/plan_cross_product.h"
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

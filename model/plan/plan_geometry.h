@@ -7,7 +7,7 @@
 #include <span>
 
 #include "model/geometry/plan_point.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

@@ -1,4 +1,4 @@
-// Deleting a triangle of the set and swapping the diagonal of two neighbours, through the store's
+// Deleting a triangle of the set and swapping the diagonal of two neighbours, through the job's
 // setters so that its revision moves.
 #include "model/set/set_edits.h"
 
@@ -10,8 +10,9 @@
 #include "model/geometry/plan_point.h"
 #include "model/geometry/segment_relations.h"
 #include "model/geometry/triangle_order.h"
+#include "model/job.h"
 #include "model/surface/line_marks.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 
@@ -21,8 +22,10 @@ namespace {
 // from the other two.
 constexpr int kVertexNumberSum = kVerticesPerTriangle * (kVerticesPerTriangle + 1) / 2;
 
-void CheckInSet(int number) {
-  if (number < 1 || number > TriangleCount) throw ERangeError::NoTriangle(number, TriangleCount);
+void CheckInSet(const TJob& job, int number) {
+  if (number < 1 || number > job.TriangleCount) {
+    throw ERangeError::NoTriangle(number, job.TriangleCount);
+  }
 }
 
 void CheckEdge(int edge) {
@@ -51,74 +54,76 @@ int ThirdVertexAcross(const TTriangle& other, const TVertex& start, const TVerte
   return atEnd == 0 ? 0 : kVertexNumberSum - atStart - atEnd;
 }
 
-// Writes all nine coordinates through the store's setter.
-void Store(int number, const TTriangle& triangle) {
+// Writes all nine coordinates through the job's setter.
+void Write(TJob& job, int number, const TTriangle& triangle) {
   for (const TCoordinatePlace place : kCoordinatePlaces) {
-    SetCoordinate(number, place.vertex, place.coordinate,
+    SetCoordinate(job, number, place.vertex, place.coordinate,
                   triangle.Vertex(place.vertex)[place.coordinate]);
   }
 }
 
 }  // namespace
 
-void DeleteTriangle(int number) {
-  CheckInSet(number);
-  for (int moved = number; moved < TriangleCount; ++moved) Store(moved, Triangles[moved + 1]);
-  SetTriangleCount(TriangleCount - 1);
-  SetCurrentTriangle(std::min(number, TriangleCount));
+void DeleteTriangle(TJob& job, int number) {
+  CheckInSet(job, number);
+  for (int moved = number; moved < job.TriangleCount; ++moved) {
+    Write(job, moved, job.Triangles[moved + 1]);
+  }
+  SetTriangleCount(job, job.TriangleCount - 1);
+  SetCurrentTriangle(job, std::min(number, job.TriangleCount));
 }
 
-void DeleteTriangles(std::span<const std::size_t> indices) {
+void DeleteTriangles(TJob& job, std::span<const std::size_t> indices) {
   assert(std::is_sorted(indices.begin(), indices.end()));
-  const auto current = static_cast<std::size_t>(CurrentTriangle);
+  const auto current = static_cast<std::size_t>(job.CurrentTriangle);
   auto gone = indices.begin();
   std::int32_t kept = 0;
   std::int32_t newCurrent = 0;
-  for (std::size_t index = 0; index < static_cast<std::size_t>(TriangleCount); ++index) {
+  for (std::size_t index = 0; index < static_cast<std::size_t>(job.TriangleCount); ++index) {
     if (gone != indices.end() && *gone == index) {
       ++gone;
       continue;
     }
-    Store(++kept, Triangles[static_cast<int>(index) + 1]);
+    Write(job, ++kept, job.Triangles[static_cast<int>(index) + 1]);
     if (newCurrent == 0 && index + 1 >= current && current != 0) newCurrent = kept;
   }
   assert(gone == indices.end() && "an index beyond the set");
-  SetTriangleCount(kept);
-  SetCurrentTriangle(newCurrent != 0 ? newCurrent : kept);
+  SetTriangleCount(job, kept);
+  SetCurrentTriangle(job, newCurrent != 0 ? newCurrent : kept);
 }
 
-int EdgeNeighbour(int triangle, int edge) {
-  CheckInSet(triangle);
+int EdgeNeighbour(const TJob& job, int triangle, int edge) {
+  CheckInSet(job, triangle);
   CheckEdge(edge);
-  const TTriangle& own = Triangles[triangle];
-  for (int other = 1; other <= TriangleCount; ++other) {
+  const TTriangle& own = job.Triangles[triangle];
+  for (int other = 1; other <= job.TriangleCount; ++other) {
     if (other != triangle &&
-        ThirdVertexAcross(Triangles[other], own.Vertex(edge), own.Vertex(EdgeEnd(edge))) != 0) {
+        ThirdVertexAcross(job.Triangles[other], own.Vertex(edge), own.Vertex(EdgeEnd(edge))) != 0) {
       return other;
     }
   }
   return 0;
 }
 
-void SwapEdge(int triangle, int edge) {
-  const int neighbour = EdgeNeighbour(triangle, edge);
+void SwapEdge(TJob& job, int triangle, int edge) {
+  const int neighbour = EdgeNeighbour(job, triangle, edge);
   if (neighbour == 0) throw ESurfaceError::NoNeighbour(triangle);
-  const TTriangle& own = Triangles[triangle];
+  const TTriangle& own = job.Triangles[triangle];
   const TVertex start = own.Vertex(edge);
   const TVertex end = own.Vertex(EdgeEnd(edge));
-  if (const auto line = MarkedLine(PlanPoint(start), PlanPoint(end))) {
+  if (const auto line = MarkedLine(job, PlanPoint(start), PlanPoint(end))) {
     throw ESurfaceError::OnBreakline(*line);
   }
   const TVertex near = own.Vertex(EdgeEnd(EdgeEnd(edge)));
-  const TVertex far =
-      Triangles[neighbour].Vertex(ThirdVertexAcross(Triangles[neighbour], start, end));
+  const TTriangle& across = job.Triangles[neighbour];
+  const TVertex far = across.Vertex(ThirdVertexAcross(across, start, end));
   // Strictly convex exactly when the edge and the other diagonal cross at a point inside both.
   if (SegmentRelation(PlanPoint(start), PlanPoint(end), PlanPoint(near), PlanPoint(far)) !=
       TSegmentRelation::Cross) {
     throw ESurfaceError::NotConvex(triangle, neighbour);
   }
-  Store(triangle, AnticlockwiseFromLowest({start, near, far}));
-  Store(neighbour, AnticlockwiseFromLowest({end, near, far}));
+  Write(job, triangle, AnticlockwiseFromLowest({start, near, far}));
+  Write(job, neighbour, AnticlockwiseFromLowest({end, near, far}));
 }
 
 }  // namespace model

@@ -1,11 +1,11 @@
-// The edits of the set of triangles in the store, typed or triangulated: deleting a triangle and
-// swapping the diagonal shared by two neighbours.
+// The edits of a job's set of triangles, typed or triangulated: deleting a triangle and swapping
+// the diagonal shared by two neighbours.
 #pragma once
 
 #include <cstddef>
 #include <span>
 
-#include "model/triangle_store.h"
+#include "model/job.h"
 
 namespace model {
 
@@ -13,17 +13,17 @@ namespace model {
 // bit, and the count drops by one. CurrentTriangle becomes `number` while it exists (the triangle
 // that followed the deleted one), else the new last one, else 0. Another number throws ERangeError
 // and changes nothing. {A, B, C} less 1 -> {B, C}, current 1; less 3 -> {A, B}, current 2.
-void DeleteTriangle(int number);
+void DeleteTriangle(TJob& job, int number);
 // Removes the triangles at these indices from 0 (ascending, each below TriangleCount; checked with
 // assert) in one go: the others move up, bit for bit and in their order. CurrentTriangle becomes
 // the current triangle's new number when it stays, else the number of the first one after it that
 // stays, else the new last one, else 0. {A, B, C, D} less {0, 2}, current 3 -> {B, D}, current 2.
-void DeleteTriangles(std::span<const std::size_t> indices);
+void DeleteTriangles(TJob& job, std::span<const std::size_t> indices);
 
 // The triangle across edge `edge` of triangle `triangle` (edge k runs from vertex k to vertex
 // EdgeEnd(k)): the lowest other number 1..TriangleCount whose vertices include both ends of the
 // edge, X, Y and H each equal; 0 for none. A triangle or an edge out of range throws ERangeError.
-[[nodiscard]] int EdgeNeighbour(int triangle, int edge);
+[[nodiscard]] int EdgeNeighbour(const TJob& job, int triangle, int edge);
 
 // Turns the edge shared with the neighbour into the other diagonal of their quadrilateral, which
 // must be strictly convex in plan: the two diagonals Cross (SegmentRelation, exact). The triangle
@@ -35,9 +35,9 @@ void DeleteTriangles(std::span<const std::size_t> indices);
 //   2 = (0,0) (2,2) (0,2).
 // Throws, changing nothing: ERangeError for a triangle outside 1..TriangleCount or an edge outside
 // 1..3 (named as the vertex where it starts); ESurfaceError::NoNeighbour;
-// ESurfaceError::OnBreakline when the edge carries a breakline's mark (MarkedLine);
+// ESurfaceError::OnBreakline when the edge carries one of the job's breakline marks (MarkedLine);
 // ESurfaceError::NotConvex when the quadrilateral is not strictly convex, three corners on one line
 // included.
-void SwapEdge(int triangle, int edge);
+void SwapEdge(TJob& job, int triangle, int edge);
 
 }  // namespace model

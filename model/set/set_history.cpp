@@ -8,9 +8,11 @@
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <span>
 #include <utility>
 
-#include "model/triangle_store.h"
+#include "model/job.h"
+#include "model/triangle.h"
 
 namespace model {
 
@@ -60,23 +62,16 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
 
 }  // namespace
 
-TSetSnapshot TakeSnapshot() {
-  TSetSnapshot snapshot;
-  snapshot.triangles.reserve(static_cast<std::size_t>(TriangleCount));
-  for (int number = 1; number <= TriangleCount; ++number) {
-    snapshot.triangles.push_back(Triangles[number]);
-  }
-  snapshot.current = CurrentTriangle;
-  snapshot.boundary = CurrentSiteBoundary();
-  snapshot.lineMarks = CurrentLineMarks();
-  return snapshot;
+TSetSnapshot TakeSnapshot(const TJob& job) {
+  const std::span<const TTriangle> triangles = InUse(job);
+  return {{triangles.begin(), triangles.end()}, job.CurrentTriangle, job.boundary, job.lineMarks};
 }
 
-void RestoreSnapshot(const TSetSnapshot& snapshot) {
-  ReplaceTriangles(snapshot.triangles);
-  SetCurrentTriangle(snapshot.current);
-  SetSiteBoundary(snapshot.boundary);
-  SetLineMarks(snapshot.lineMarks);
+void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
+  ReplaceTriangles(job, snapshot.triangles);
+  SetCurrentTriangle(job, snapshot.current);
+  SetSiteBoundary(job, snapshot.boundary);
+  SetLineMarks(job, snapshot.lineMarks);
 }
 
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
@@ -131,18 +126,19 @@ std::size_t ChangeBytes(const TSetChange& change) {
          (change.removed.capacity() + change.inserted.capacity()) * sizeof(TTriangle);
 }
 
-TSetHistory::TSetHistory(std::size_t budgetBytes) : budgetBytes_(budgetBytes) {}
+TSetHistory::TSetHistory(TJob& job, std::size_t budgetBytes)
+    : job_(job), budgetBytes_(budgetBytes) {}
 
 std::size_t TSetHistory::Record() {
-  Reanchor(TakeSnapshot());
+  Reanchor(TakeSnapshot(job_));
   return Push(ChangeBetween(anchor_, anchor_));
 }
 
 std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
-  TSetSnapshot before = TakeSnapshot();
+  TSetSnapshot before = TakeSnapshot(job_);
   edit();
   Reanchor(std::move(before));
-  TSetSnapshot after = TakeSnapshot();
+  TSetSnapshot after = TakeSnapshot(job_);
   TSetChange change = ChangeBetween(anchor_, after);
   anchor_ = std::move(after);
   return Push(std::move(change));
@@ -158,9 +154,9 @@ template <typename TFrom, typename TTo>
 void TSetHistory::Step(TFrom& from, TTo& to,
                        TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&)) {
   if (from.empty()) return;
-  Reanchor(TakeSnapshot());
+  Reanchor(TakeSnapshot(job_));
   TSetSnapshot set = direction(from.back(), anchor_);
-  RestoreSnapshot(set);
+  RestoreSnapshot(job_, set);
   to.push_back(std::move(from.back()));
   from.pop_back();
   anchor_ = std::move(set);

@@ -7,15 +7,14 @@
 #include <functional>
 #include <vector>
 
-#include "model/site/site_boundary.h"
-#include "model/surface/line_marks.h"
-#include "model/triangle_store.h"
+#include "model/job.h"
+#include "model/triangle.h"
 
 namespace model {
 
-// The set as the user sees it: triangles 1..TriangleCount (their count is the size), the
-// current triangle, the site boundary and the breakline marks. The records beyond the count are not
-// part of it.
+// The set as the user sees it: a job's triangles in use (their count is the size), the current
+// triangle, the site boundary and the breakline marks. The records beyond the count are not part
+// of it.
 struct TSetSnapshot {
   std::vector<TTriangle> triangles;
   std::int32_t current = 0;
@@ -23,9 +22,10 @@ struct TSetSnapshot {
   TLineMarksHandle lineMarks;
 };
 
-[[nodiscard]] TSetSnapshot TakeSnapshot();
-// Puts the set back bit for bit, through the store's setters, so that StoreRevision moves.
-void RestoreSnapshot(const TSetSnapshot& snapshot);
+[[nodiscard]] TSetSnapshot TakeSnapshot(const TJob& job);
+// Puts the set back into the job bit for bit, through the job's setters, so that its revision
+// moves.
+void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot);
 // Bit for bit: -0 is not 0, and a NaN equals itself when its bits do; a boundary and the marks
 // are the same only as the same shared ones, which a step never copies.
 [[nodiscard]] bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b);
@@ -61,14 +61,14 @@ struct TSetChange {
 // The memory the change holds, its vectors' capacity included.
 [[nodiscard]] std::size_t ChangeBytes(const TSetChange& change);
 
-// The steps that «Отменить» takes back and «Повторить» makes again, every one of them while
-// their changes fit the budget.
+// The steps that «Отменить» takes back and «Повторить» makes again on one job, every one of them
+// while their changes fit the budget.
 //
 // Undo puts back the set as it was before the last step and Redo the set as the last undo found
 // it, both bit for bit; what changed in between without being a step (cells stored from the
 // grid, a new count) is kept as part of the set that the other list brings back. For this the
-// history keeps the set as its last operation left it, and when the store differs from it at the
-// next operation, the two steps on top are rebuilt against the store as it is.
+// history keeps the set as its last operation left it, and when the job differs from it at the
+// next operation, the two steps on top are rebuilt against the job as it is.
 //
 // The steps' bytes (ChangeBytes) are counted against the budget. Edit and Record forget the
 // oldest steps while the count is over it, never the newest, and return how many they forgot,
@@ -81,14 +81,16 @@ class TSetHistory {
   // single deletes.
   static constexpr std::size_t kDefaultBudgetBytes = std::size_t{256} << 20U;
 
-  explicit TSetHistory(std::size_t budgetBytes = kDefaultBudgetBytes);
+  // The history of this job, which outlives it.
+  explicit TSetHistory(TJob& job, std::size_t budgetBytes = kDefaultBudgetBytes);
 
   // The set as it is now becomes a step, and the steps to redo are forgotten: call it just before
   // a change, after any question, so that a change given up leaves no step behind. Returns the
   // number of oldest steps forgotten to stay within the budget.
   std::size_t Record();
-  // Runs the edit and records the set as it was before only once the edit has returned, so that
-  // a failed edit leaves neither a step nor a lost redo. Returns as Record does.
+  // Runs the edit, which changes the job, and records the set as it was before only once the edit
+  // has returned, so that a failed edit leaves neither a step nor a lost redo. Returns as Record
+  // does.
   std::size_t Edit(const std::function<void()>& edit);
   // Each does nothing when there is nothing to undo or redo.
   void Undo();
@@ -110,6 +112,7 @@ class TSetHistory {
   void Step(TFrom& from, TTo& to,
             TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&));
 
+  TJob& job_;
   std::deque<TSetChange> undo_;
   std::vector<TSetChange> redo_;
   // The set as the last operation left it: the undo top's after and the redo top's before.

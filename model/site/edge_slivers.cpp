@@ -12,7 +12,7 @@
 #include "model/geometry/plan_point.h"
 #include "model/geometry/plan_point_index.h"
 #include "model/geometry/straight_angle.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

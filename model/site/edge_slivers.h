@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "model/geometry/straight_angle.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/site/site_boundary.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

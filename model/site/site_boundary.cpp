@@ -1,4 +1,4 @@
-// The site boundary's checks, and the boundary the set has now.
+// The site boundary's checks.
 #include "model/site/site_boundary.h"
 
 #include <algorithm>
@@ -11,16 +11,10 @@
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/segment_relations.h"
-#include "model/triangle_store.h"
 
 namespace model {
 
 namespace {
-
-TBoundaryHandle& Current() {
-  static TBoundaryHandle current;
-  return current;
-}
 
 // A ring as pasted, numbered from 1, with the rows it spans for messages.
 struct TRingRows {
@@ -222,14 +216,6 @@ TSiteBoundary MakeSiteBoundary(std::span<const TPlanRing> rings) {
   CheckNesting(cleaned, rows);
   for (TPlanRing& ring : cleaned) TurnAnticlockwise(ring);
   return {std::move(cleaned)};
-}
-
-const TBoundaryHandle& CurrentSiteBoundary() { return Current(); }
-
-void SetSiteBoundary(TBoundaryHandle boundary) {
-  if (boundary == Current()) return;
-  Current() = std::move(boundary);
-  MarkStoreChanged();
 }
 
 }  // namespace model

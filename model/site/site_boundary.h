@@ -1,8 +1,6 @@
-// The site boundary: an outer ring less its holes, checked exactly, and the one the set has now.
+// The site boundary: an outer ring less its holes, checked exactly.
 #pragma once
 
-#include <cstdint>
-#include <memory>
 #include <span>
 #include <vector>
 
@@ -27,11 +25,5 @@ struct TSiteBoundary {
 //   two rings that cross or touch;
 //   a hole not inside the outer ring, or a hole inside another hole.
 [[nodiscard]] TSiteBoundary MakeSiteBoundary(std::span<const TPlanRing> rings);
-
-// The boundary the set has now, none at start; shared, so that a history step holds it without a
-// copy. Setting it moves StoreRevision, as a change of the store does.
-using TBoundaryHandle = std::shared_ptr<const TSiteBoundary>;
-[[nodiscard]] const TBoundaryHandle& CurrentSiteBoundary();
-void SetSiteBoundary(TBoundaryHandle boundary);
 
 }  // namespace model

@@ -11,7 +11,7 @@
 #include "model/geometry/plan_point.h"
 #include "model/geometry/segment_relations.h"
 #include "model/surface/breakline_set.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

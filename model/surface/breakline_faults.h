@@ -6,7 +6,7 @@
 
 #include "model/errors.h"
 #include "model/surface/breakline_set.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

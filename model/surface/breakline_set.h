@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

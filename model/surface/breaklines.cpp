@@ -16,7 +16,7 @@
 #include "model/surface/breakline_set.h"
 #include "model/surface/constrained_triangulation.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

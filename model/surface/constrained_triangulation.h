@@ -8,7 +8,7 @@
 
 #include "model/geometry/plan_point.h"
 #include "model/geometry/plan_point_index.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

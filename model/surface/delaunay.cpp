@@ -19,7 +19,7 @@
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/geometry/triangle_order.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "model/geometry/plan_point.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

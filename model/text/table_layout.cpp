@@ -12,7 +12,7 @@
 #include "model/errors.h"
 #include "model/text/cell_block.h"
 #include "model/text/column_names.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 

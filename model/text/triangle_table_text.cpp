@@ -228,17 +228,16 @@ TPastedTable ReadTable(std::string_view text, std::string_view separator) {
   return reader.Finish();
 }
 
-std::string WriteTriangleTable(std::string_view separator) {
+std::string WriteTriangleTable(std::span<const TTriangle> triangles, std::string_view separator) {
   std::vector<TCellTexts> rows;
-  rows.reserve(static_cast<std::size_t>(TriangleCount) + 1);
+  rows.reserve(triangles.size() + 1);
   const auto addRow = [&rows](const auto& cellText) {
     TCellTexts& cells = rows.emplace_back();
     cells.reserve(kCellsPerRow);
     for (const TCoordinatePlace place : kCoordinatePlaces) cells.push_back(cellText(place));
   };
   addRow(TableColumnName);
-  for (int number = 1; number <= TriangleCount; ++number) {
-    const TTriangle& triangle = Triangles[number];
+  for (const TTriangle& triangle : triangles) {
     addRow([&](TCoordinatePlace place) {
       return FormatRealRoundTrip(triangle.Vertex(place.vertex)[place.coordinate], separator);
     });

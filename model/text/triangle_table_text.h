@@ -2,13 +2,14 @@
 // and a table of survey points or of a boundary's corners read from it.
 #pragma once
 
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "model/geometry/plan_ring.h"
 #include "model/text/decimal_separator.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace model {
 
@@ -56,14 +57,15 @@ struct TPastedTable {
   return ReadTable(text, DecimalSeparator());
 }
 
-// The header row of column names, then triangles 1..TriangleCount with each cell written by
+// The header row of column names, then the triangles in their order with each cell written by
 // FormatRealRoundTrip, joined by JoinCellBlock (tabs, and "\n" after every row); the header alone
 // for no triangles. Read back with ReadTable under the same separator it always gives the same
 // triangles, bit for bit: 0.1 is written "0.1", 1.0 / 3 "0.3333333333333333".
-[[nodiscard]] std::string WriteTriangleTable(std::string_view separator);
+[[nodiscard]] std::string WriteTriangleTable(std::span<const TTriangle> triangles,
+                                             std::string_view separator);
 // WriteTriangleTable with the separator of the user's settings.
-[[nodiscard]] inline std::string WriteTriangleTable() {
-  return WriteTriangleTable(DecimalSeparator());
+[[nodiscard]] inline std::string WriteTriangleTable(std::span<const TTriangle> triangles) {
+  return WriteTriangleTable(triangles, DecimalSeparator());
 }
 
 }  // namespace model

@@ -1,5 +1,5 @@
-// The triangle store: the clearing rule of SetTriangleCount, the guarded table and the
-// replacement of the whole set.
+// The job: the clearing rule of SetTriangleCount, the guarded table and the replacement of the
+// whole set.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,36 +10,33 @@
 #include <vector>
 
 #include "model/errors.h"
-#include "model/triangle_store.h"
+#include "model/job.h"
+#include "model/triangle.h"
 
 namespace {
 
-using model::CurrentTriangle;
 using model::TCoordinate;
-using model::TriangleCount;
-using model::Triangles;
 
 class TStoreTest : public ::testing::Test {
  protected:
-  void SetUp() override { model::ClearStore(); }
-  void TearDown() override { model::ClearStore(); }
-
   // Marks every coordinate of triangles 1..last with a value unique to the triangle.
-  static void Mark(int last) {
+  void Mark(int last) {
     for (int n = 1; n <= last; ++n) {
       for (int v = 1; v <= 3; ++v) {
-        for (TCoordinate c : model::kAllCoordinates) model::SetCoordinate(n, v, c, n);
+        for (TCoordinate c : model::kAllCoordinates) model::SetCoordinate(job_, n, v, c, n);
       }
     }
   }
 
-  static bool AllCoordinatesAre(int n, double value) {
-    return std::ranges::all_of(Triangles[n].vertices, [value](const model::TVertex& v) {
+  [[nodiscard]] bool AllCoordinatesAre(int n, double value) const {
+    return std::ranges::all_of(job_.Triangles[n].vertices, [value](const model::TVertex& v) {
       return v.X == value && v.Y == value && v.H == value;
     });
   }
-  static bool IsZero(int n) { return AllCoordinatesAre(n, 0.0); }
-  static bool IsMarked(int n) { return AllCoordinatesAre(n, n); }
+  [[nodiscard]] bool IsZero(int n) const { return AllCoordinatesAre(n, 0.0); }
+  [[nodiscard]] bool IsMarked(int n) const { return AllCoordinatesAre(n, n); }
+
+  model::TJob job_;
 };
 
 struct TCountCase {
@@ -53,12 +50,12 @@ struct TCountCase {
 class TCountRuleTest : public TStoreTest, public ::testing::WithParamInterface<TCountCase> {};
 
 TEST_P(TCountRuleTest, ClearsOnlyTheNewlyAddedRecords) {
-  model::SetTriangleCount(5);
+  model::SetTriangleCount(job_, 5);
   Mark(5);
-  model::SetTriangleCount(GetParam().start);
-  for (std::int32_t count : GetParam().counts) model::SetTriangleCount(count);
+  model::SetTriangleCount(job_, GetParam().start);
+  for (std::int32_t count : GetParam().counts) model::SetTriangleCount(job_, count);
 
-  EXPECT_EQ(TriangleCount, GetParam().counts.back());
+  EXPECT_EQ(job_.TriangleCount, GetParam().counts.back());
   for (int n : GetParam().zeroed) EXPECT_TRUE(IsZero(n)) << "triangle " << n;
   for (int n : GetParam().kept) EXPECT_TRUE(IsMarked(n)) << "triangle " << n;
 }
@@ -75,22 +72,22 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(TStoreTest, UntouchedRecordsStartAtZero) {
   for (int n : {1, 500, model::MaxTriangles}) EXPECT_TRUE(IsZero(n)) << "triangle " << n;
-  EXPECT_EQ(TriangleCount, 0);
-  EXPECT_EQ(CurrentTriangle, 0);
+  EXPECT_EQ(job_.TriangleCount, 0);
+  EXPECT_EQ(job_.CurrentTriangle, 0);
 }
 
 TEST_F(TStoreTest, RefusedCountsChangeNothing) {
-  model::SetTriangleCount(3);
+  model::SetTriangleCount(job_, 3);
   Mark(model::MaxTriangles);
   for (std::int32_t count : {-1, model::MaxTriangles + 1, std::numeric_limits<std::int32_t>::max(),
                              std::numeric_limits<std::int32_t>::min()}) {
     try {
-      model::SetTriangleCount(count);
+      model::SetTriangleCount(job_, count);
       ADD_FAILURE() << "count " << count << " was accepted";
     } catch (const model::ERangeError& error) {
       EXPECT_EQ(error.Message(), "Количество треугольников должно быть от 0 до 1000");
     }
-    EXPECT_EQ(TriangleCount, 3);
+    EXPECT_EQ(job_.TriangleCount, 3);
   }
   for (int n : {4, model::MaxTriangles}) EXPECT_TRUE(IsMarked(n)) << "triangle " << n;
 }
@@ -107,11 +104,11 @@ TEST_F(TStoreTest, SizesBeyondTheTableAreRefused) {
 
 TEST_F(TStoreTest, NumbersOutsideTheTableAreRefused) {
   for (int triangle : {0, -1, model::MaxTriangles + 1}) {
-    EXPECT_THROW((void)model::GetCoordinate(triangle, 1, TCoordinate::X), model::ERangeError);
-    EXPECT_THROW(model::SetCoordinate(triangle, 1, TCoordinate::X, 1.0), model::ERangeError);
+    EXPECT_THROW((void)model::GetCoordinate(job_, triangle, 1, TCoordinate::X), model::ERangeError);
+    EXPECT_THROW(model::SetCoordinate(job_, triangle, 1, TCoordinate::X, 1.0), model::ERangeError);
   }
   for (int vertex : {0, 4}) {
-    EXPECT_THROW(model::SetCoordinate(1, vertex, TCoordinate::H, 1.0), model::ERangeError);
+    EXPECT_THROW(model::SetCoordinate(job_, 1, vertex, TCoordinate::H, 1.0), model::ERangeError);
   }
 }
 
@@ -124,44 +121,44 @@ TEST_F(TStoreTest, RangeErrorsNameTheNumberAndTheRange) {
     }
     return std::string("no error");
   };
-  EXPECT_EQ(message([] { (void)model::GetCoordinate(1001, 1, TCoordinate::X); }),
+  EXPECT_EQ(message([this] { (void)model::GetCoordinate(job_, 1001, 1, TCoordinate::X); }),
             "Нет треугольника с номером 1001: номера треугольников от 1 до 1000");
-  EXPECT_EQ(message([] { (void)model::GetCoordinate(1, 0, TCoordinate::Y); }),
+  EXPECT_EQ(message([this] { (void)model::GetCoordinate(job_, 1, 0, TCoordinate::Y); }),
             "Нет вершины с номером 0: номера вершин от 1 до 3");
 }
 
 TEST_F(TStoreTest, CoordinatesAreAddressedByTriangleVertexAndAxis) {
-  model::SetCoordinate(7, 2, TCoordinate::H, 2.5);
-  model::SetCoordinate(7, 3, TCoordinate::X, -1.0);
-  EXPECT_EQ(Triangles[7].Vertex(2).H, 2.5);
-  EXPECT_EQ(Triangles[7].Vertex(3).X, -1.0);
-  EXPECT_EQ(model::GetCoordinate(7, 2, TCoordinate::H), 2.5);
-  EXPECT_EQ(model::GetCoordinate(7, 2, TCoordinate::X), 0.0);
+  model::SetCoordinate(job_, 7, 2, TCoordinate::H, 2.5);
+  model::SetCoordinate(job_, 7, 3, TCoordinate::X, -1.0);
+  EXPECT_EQ(job_.Triangles[7].Vertex(2).H, 2.5);
+  EXPECT_EQ(job_.Triangles[7].Vertex(3).X, -1.0);
+  EXPECT_EQ(model::GetCoordinate(job_, 7, 2, TCoordinate::H), 2.5);
+  EXPECT_EQ(model::GetCoordinate(job_, 7, 2, TCoordinate::X), 0.0);
   EXPECT_TRUE(IsZero(6));
   EXPECT_TRUE(IsZero(8));
 }
 
 TEST_F(TStoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
-  model::SetTriangleCount(5);
+  model::SetTriangleCount(job_, 5);
   Mark(5);
-  CurrentTriangle = 4;
+  job_.CurrentTriangle = 4;
   model::TTriangle pasted;
   pasted.Vertex(3).H = 9.0;
-  model::ReplaceTriangles(std::vector{pasted, pasted});
-  EXPECT_EQ(TriangleCount, 2);
-  EXPECT_EQ(CurrentTriangle, 1);
-  EXPECT_EQ(Triangles[2].Vertex(3).H, 9.0);
+  model::ReplaceTriangles(job_, std::vector{pasted, pasted});
+  EXPECT_EQ(job_.TriangleCount, 2);
+  EXPECT_EQ(job_.CurrentTriangle, 1);
+  EXPECT_EQ(job_.Triangles[2].Vertex(3).H, 9.0);
   EXPECT_TRUE(IsMarked(3));
   EXPECT_TRUE(IsMarked(5));
 
   const std::vector<model::TTriangle> tooMany(model::MaxTriangles + 1, pasted);
-  EXPECT_THROW(model::ReplaceTriangles(tooMany), model::ERangeError);
-  EXPECT_EQ(TriangleCount, 2);
+  EXPECT_THROW(model::ReplaceTriangles(job_, tooMany), model::ERangeError);
+  EXPECT_EQ(job_.TriangleCount, 2);
   EXPECT_TRUE(IsMarked(3));
 
-  model::ReplaceTriangles({});
-  EXPECT_EQ(TriangleCount, 0);
-  EXPECT_EQ(CurrentTriangle, 0);
+  model::ReplaceTriangles(job_, {});
+  EXPECT_EQ(job_.TriangleCount, 0);
+  EXPECT_EQ(job_.CurrentTriangle, 0);
 }
 
 }  // namespace

@@ -76,8 +76,8 @@ class TMonkeyTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { model::ClearStore(); }
-  void cleanup() { model::ClearStore(); }
+  void init() { model::ClearJob(model::Store); }
+  void cleanup() { model::ClearJob(model::Store); }
   void randomUseKeepsTheWindowConsistent();
 
  private:
@@ -142,10 +142,13 @@ void TMonkeyTest::EnterCount(const TForm1& form) {
 
 void TMonkeyTest::CheckInvariants(const TForm1& form, int step) {
   const auto context = QStringLiteral("step %1").arg(step).toUtf8();
-  QVERIFY2(model::TriangleCount >= 0 && model::TriangleCount <= model::MaxTriangles, context);
-  QVERIFY2(model::CurrentTriangle >= 0 && model::CurrentTriangle <= model::TriangleCount, context);
-  QCOMPARE(form.cbxTriangles->count(), model::TriangleCount);
-  QCOMPARE(form.cbxTriangles->currentIndex(), model::CurrentTriangle - 1);
+  QVERIFY2(model::Store.TriangleCount >= 0 && model::Store.TriangleCount <= model::MaxTriangles,
+           context);
+  QVERIFY2(model::Store.CurrentTriangle >= 0 &&
+               model::Store.CurrentTriangle <= model::Store.TriangleCount,
+           context);
+  QCOMPARE(form.cbxTriangles->count(), model::Store.TriangleCount);
+  QCOMPARE(form.cbxTriangles->currentIndex(), model::Store.CurrentTriangle - 1);
 }
 
 void TMonkeyTest::randomUseKeepsTheWindowConsistent() {
@@ -190,7 +193,8 @@ void TMonkeyTest::randomUseKeepsTheWindowConsistent() {
     CheckInvariants(form, step);
     if (QTest::currentTestFailed()) return;
   }
-  qInfo("%d steps, %d error boxes, %d triangles at the end", step, errors, model::TriangleCount);
+  qInfo("%d steps, %d error boxes, %d triangles at the end", step, errors,
+        model::Store.TriangleCount);
 }
 
 }  // namespace

@@ -199,10 +199,10 @@ class TAccessibilityTest : public QObject {
     driver_->TurnSelectorWheel(2);
 
     QCOMPARE(QApplication::focusWidget(), focused);
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(driver_->SelectorText(), QString("1"));
     QCOMPARE(driver_->GridTexts(), shown);
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::X), 0.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::X), 0.0);
   }
 
   // Reached with Tab, the selector takes the wheel: one item per notch, either way.
@@ -213,13 +213,13 @@ class TAccessibilityTest : public QObject {
     QTest::keyClick(Form().edtCount, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form().cbxTriangles);
     driver_->TurnSelectorWheel(1);
-    QCOMPARE(model::CurrentTriangle, 2);
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::X), 4.0);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::X), 4.0);
     driver_->TurnSelectorWheel(2);
-    QCOMPARE(model::CurrentTriangle, 3);
+    QCOMPARE(model::Store.CurrentTriangle, 3);
     driver_->TurnSelectorWheel(-1);
     QCOMPARE(driver_->SelectorText(), QString("2"));
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
   }
 
   void boxShowsMarkupAsTyped_data() {

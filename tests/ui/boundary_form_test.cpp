@@ -63,10 +63,10 @@ class TBoundaryFormTest : public QObject {
 
   void boundaryWithAHoleIsReported() {
     driver_->PasteAll(RisingGrid());
-    QCOMPARE(model::TriangleCount, 32);
+    QCOMPARE(model::Store.TriangleCount, 32);
     driver_->PasteAll(kSquareWithHole);
     QCOMPARE(Memo(), QString("Граница участка: 8 вершин, 1 отверстие"));
-    QCOMPARE(model::TriangleCount, 32);
+    QCOMPARE(model::Store.TriangleCount, 32);
     driver_->ClickCalculate();
     QCOMPARE(LastLines(driver_->MemoLines(), 6),
              QStringList({"", "Итого: 22.6274169979695", "", "В границе участка: 5.30330085889911",
@@ -95,7 +95,7 @@ class TBoundaryFormTest : public QObject {
     QCOMPARE(driver_->Errors().size(), std::size_t{1});
     QVERIFY2(driver_->ErrorTexts().front().contains(ring),
              qPrintable(driver_->ErrorTexts().front()));
-    QVERIFY(model::CurrentSiteBoundary() == nullptr);
+    QVERIFY(model::Store.boundary == nullptr);
     QCOMPARE(StoredSet(), before);
   }
 
@@ -103,7 +103,7 @@ class TBoundaryFormTest : public QObject {
   void replacingAsksFirst() {
     driver_->PasteAll(RisingGrid());
     driver_->PasteAll(kSmallSquare);
-    const model::TSiteBoundary* first = model::CurrentSiteBoundary().get();
+    const model::TSiteBoundary* first = model::Store.boundary.get();
     QVERIFY(first != nullptr);
     QString asked;
     driver_->Form().SetQuestionPresenter([&asked](const QString&, const QString& text) {
@@ -113,7 +113,7 @@ class TBoundaryFormTest : public QObject {
     QGuiApplication::clipboard()->setText(kSquareWithHole);
     ui_test::PressInFocus(&driver_->Form(), Qt::Key_V, kCtrlShift);
     QCOMPARE(asked, QString("Заменить границу участка (4 вершины) новой (8 вершин, 1 отверстие)?"));
-    QCOMPARE(model::CurrentSiteBoundary().get(), first);
+    QCOMPARE(model::Store.boundary.get(), first);
   }
 
   // The boundary stays under the edits of the triangles and under a new paste of points; undo
@@ -121,23 +121,23 @@ class TBoundaryFormTest : public QObject {
   void boundaryIsAStepThatEditsKeep() {
     driver_->PasteAll(RisingGrid());
     driver_->PasteAll(kSquareWithHole);
-    const model::TSiteBoundary* boundary = model::CurrentSiteBoundary().get();
+    const model::TSiteBoundary* boundary = model::Store.boundary.get();
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::keyClick(plan->Canvas(), Qt::Key_Delete);
-    QCOMPARE(model::TriangleCount, 31);
-    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
+    QCOMPARE(model::Store.TriangleCount, 31);
+    QCOMPARE(model::Store.boundary.get(), boundary);
     driver_->PasteAll(RisingGrid());
-    QCOMPARE(model::TriangleCount, 32);
-    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
+    QCOMPARE(model::Store.TriangleCount, 32);
+    QCOMPARE(model::Store.boundary.get(), boundary);
     ui_test::ActivatePlan(plan);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::TriangleCount, 32);
-    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
+    QCOMPARE(model::Store.TriangleCount, 32);
+    QCOMPARE(model::Store.boundary.get(), boundary);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
-    QVERIFY(model::CurrentSiteBoundary() == nullptr);
+    QVERIFY(model::Store.boundary == nullptr);
     QTest::keyClick(plan->Canvas(), Qt::Key_Y, Qt::ControlModifier);
-    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
+    QCOMPARE(model::Store.boundary.get(), boundary);
     QVERIFY(plan->StatusText().contains("В границе участка: 5.30330085889911; в плане: 3.75"));
   }
 
@@ -158,7 +158,7 @@ class TBoundaryFormTest : public QObject {
   void removedFromTheGridMenuAndBackByUndo() {
     driver_->PasteAll(RisingGrid());
     driver_->PasteAll(kSmallSquare);
-    const model::TSiteBoundary* boundary = model::CurrentSiteBoundary().get();
+    const model::TSiteBoundary* boundary = model::Store.boundary.get();
     QWidget* viewport = driver_->Form().grdTriangle->viewport();
     const QPoint at = viewport->rect().center();
     {
@@ -167,12 +167,12 @@ class TBoundaryFormTest : public QObject {
       QApplication::sendEvent(viewport, &menuEvent);
       QCOMPARE(chooser.Shown(), 1);
     }
-    QVERIFY(model::CurrentSiteBoundary() == nullptr);
+    QVERIFY(model::Store.boundary == nullptr);
     QCOMPARE(Memo(), QString("Граница участка убрана"));
     QVERIFY(!driver_->Form().actRemoveBoundary->isEnabled());
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::CurrentSiteBoundary().get(), boundary);
+    QCOMPARE(model::Store.boundary.get(), boundary);
   }
 
   // The small square reaches into the grid's lower left 2 × 2 cells; which of their triangles
@@ -187,14 +187,14 @@ class TBoundaryFormTest : public QObject {
     QCOMPARE(LastLines(driver_->MemoLines(), 3), inside);
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QVERIFY(ChooseFromPlanMenu(plan, "Удалить треугольники вне границы"));
-    const int kept = model::TriangleCount;
+    const int kept = model::Store.TriangleCount;
     QVERIFY2(kept >= 4 && kept <= 8, qPrintable(QString::number(kept)));
     QCOMPARE(Memo(), QString("Удалено треугольников вне границы: %1").arg(32 - kept));
     driver_->ClickCalculate();
     QCOMPARE(LastLines(driver_->MemoLines(), 3), inside);
     ui_test::ActivatePlan(plan);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::TriangleCount, 32);
+    QCOMPARE(model::Store.TriangleCount, 32);
   }
 
   void sliversAlongTheEdgeAreDeleted() {
@@ -202,7 +202,7 @@ class TBoundaryFormTest : public QObject {
     const TStoredSet before = StoredSet();
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QVERIFY(ChooseFromPlanMenu(plan, "Удалить клинья по краю"));
-    QCOMPARE(model::TriangleCount, 3);
+    QCOMPARE(model::Store.TriangleCount, 3);
     QCOMPARE(Memo(), QString("Удалено клиньев по краю: 1, их фактическая площадь 10.0000002"));
     QVERIFY(ChooseFromPlanMenu(plan, "Удалить клинья по краю"));
     QCOMPARE(Memo(), QString("Клиньев по краю нет"));

@@ -89,13 +89,13 @@ class TBreaklineTest : public QObject {
 
   void undoBringsTheLinesBack() {
     driver_->PasteAll(kRoadAndBank);
-    const std::vector<model::TBreaklineEdge>* marks = model::CurrentLineMarks().get();
+    const std::vector<model::TBreaklineEdge>* marks = model::Store.lineMarks.get();
     QVERIFY(marks != nullptr);
     driver_->PasteAll(kTwoTriangles);
-    QVERIFY(model::CurrentLineMarks() == nullptr);
+    QVERIFY(model::Store.lineMarks == nullptr);
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::CurrentLineMarks().get(), marks);
+    QCOMPARE(model::Store.lineMarks.get(), marks);
     QVERIFY(ui_test::ChooseFromPlanMenu(plan, "Повернуть ребро 2–3"));
     QCOMPARE(driver_->ErrorTexts().size(), 1);
   }

@@ -97,7 +97,7 @@ class TCountFieldTest : public QObject {
     keys.simulate(Form().edtCount);
     QCOMPARE(Form().edtCount->text(), text);
     QVERIFY(driver_->Errors().empty());
-    QCOMPARE(model::TriangleCount, 0);
+    QCOMPARE(model::Store.TriangleCount, 0);
   }
 
   void cyrillicLetterIsDropped() {
@@ -140,8 +140,8 @@ class TCountFieldTest : public QObject {
     driver_->TypeCount(typed);
     QTest::keyClick(Form().edtCount, static_cast<Qt::Key>(enterKey));
     QVERIFY(driver_->Errors().empty());
-    QCOMPARE(model::TriangleCount, 3);
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.TriangleCount, 3);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(driver_->SelectorItems(), QStringList({"1", "2", "3"}));
     QCOMPARE(Form().cbxTriangles->currentIndex(), 0);
     QCOMPARE(driver_->SelectorText(), QString("1"));
@@ -170,7 +170,7 @@ class TCountFieldTest : public QObject {
     QCOMPARE(Form().edtCount->text(), pasted);
     QTest::keyClick(Form().edtCount, Qt::Key_Return);
     QCOMPARE(driver_->ErrorTexts(), error.isEmpty() ? QStringList() : QStringList(error));
-    QCOMPARE(model::TriangleCount, count);
+    QCOMPARE(model::Store.TriangleCount, count);
     QCOMPARE(Form().cbxTriangles->count(), count);
   }
 
@@ -196,7 +196,7 @@ class TCountFieldTest : public QObject {
     driver_->EnterCount("2");
     driver_->TypeTriangle({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
     driver_->SelectorKey(Qt::Key_Down);
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     const QStringList storedFirst = ui_test::StoredTriangle(1);
     driver_->TypeIntoCell(1, 1, "4");  // not stored: a refused count stores nothing either
 
@@ -205,8 +205,8 @@ class TCountFieldTest : public QObject {
     QTest::keyClick(Form().edtCount, Qt::Key_Return);
 
     QCOMPARE(driver_->ErrorTexts(), QStringList(error));
-    QCOMPARE(model::TriangleCount, 2);
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     QCOMPARE(driver_->SelectorItems(), QStringList({"1", "2"}));
     QCOMPARE(driver_->SelectorText(), QString("2"));
     QCOMPARE(driver_->GridTexts(), QStringList({"4", "0", "0", "0", "0", "0", "0", "0", "0"}));
@@ -220,7 +220,7 @@ class TCountFieldTest : public QObject {
     driver_->TypeIntoCell(2, 3, "2.5");
     driver_->EnterCount("2");
     QVERIFY(driver_->Errors().empty());
-    QCOMPARE(model::GetCoordinate(1, 3, model::TCoordinate::Y), 2.5);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 3, model::TCoordinate::Y), 2.5);
     QCOMPARE(driver_->Cell(2, 3), QString("2.5"));
   }
 
@@ -232,8 +232,8 @@ class TCountFieldTest : public QObject {
     driver_->EnterCount("5");
 
     QCOMPARE(driver_->ErrorTexts(), QStringList("'abc' is not a valid floating point value."));
-    QCOMPARE(model::TriangleCount, 2);
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     QCOMPARE(driver_->SelectorItems(), QStringList({"1", "2"}));
     QCOMPARE(driver_->SelectorText(), QString("2"));
     QCOMPARE(driver_->GridTexts(), QStringList({"4", "abc", "0", "0", "0", "0", "0", "0", "0"}));
@@ -244,8 +244,8 @@ class TCountFieldTest : public QObject {
     driver_->EnterCount("2");
     driver_->EnterCount("0");
     QVERIFY(driver_->Errors().empty());
-    QCOMPARE(model::TriangleCount, 0);
-    QCOMPARE(model::CurrentTriangle, 0);
+    QCOMPARE(model::Store.TriangleCount, 0);
+    QCOMPARE(model::Store.CurrentTriangle, 0);
     QCOMPARE(Form().cbxTriangles->count(), 0);
     QCOMPARE(driver_->SelectorText(), QString());
     QCOMPARE(driver_->GridTexts(), QStringList(9, QString()));
@@ -257,9 +257,9 @@ class TCountFieldTest : public QObject {
     driver_->SelectorKey(Qt::Key_Down);
     driver_->TypeIntoCell(3, 2, "8");
     driver_->EnterCount("3");
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(driver_->SelectorText(), QString("1"));
-    QCOMPARE(model::GetCoordinate(2, 2, model::TCoordinate::H), 8.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 2, 2, model::TCoordinate::H), 8.0);
   }
 
  private:

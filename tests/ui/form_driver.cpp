@@ -38,9 +38,7 @@ constexpr int kMaxStalls = 500;  // polls that a window may stay open after its 
 }  // namespace
 
 TFormDriver::TFormDriver() {
-  model::ClearStore();
-  model::SetSiteBoundary(nullptr);
-  model::SetLineMarks(nullptr);
+  model::ClearJob(model::Store);
   model::SetDecimalSeparator(".");
   form_ = std::make_unique<TForm1>();
   form_->SetErrorPresenter([this](const QString& caption, const QString& text) {
@@ -53,9 +51,7 @@ TFormDriver::TFormDriver() {
 
 TFormDriver::~TFormDriver() {
   form_.reset();
-  model::ClearStore();
-  model::SetSiteBoundary(nullptr);
-  model::SetLineMarks(nullptr);
+  model::ClearJob(model::Store);
 }
 
 void MovePointer(ui::TPlanWindow* plan, model::TPlanPoint point) {
@@ -219,16 +215,16 @@ QStringList StoredTriangle(int triangle) {
   for (int vertex = 1; vertex <= 3; ++vertex) {
     for (const model::TCoordinate coordinate : model::kAllCoordinates) {
       texts.append(QString::fromStdString(
-          model::FormatReal(model::GetCoordinate(triangle, vertex, coordinate))));
+          model::FormatReal(model::GetCoordinate(model::Store, triangle, vertex, coordinate))));
     }
   }
   return texts;
 }
 
 TStoredSet StoredSet() {
-  TStoredSet set{{}, model::CurrentTriangle};
-  for (int number = 1; number <= model::TriangleCount; ++number) {
-    set.triangles.push_back(std::bit_cast<TTriangleBits>(model::Triangles[number]));
+  TStoredSet set{{}, model::Store.CurrentTriangle};
+  for (const model::TTriangle& triangle : model::InUse(model::Store)) {
+    set.triangles.push_back(std::bit_cast<TTriangleBits>(triangle));
   }
   return set;
 }

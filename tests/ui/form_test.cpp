@@ -40,11 +40,11 @@ class TFormTest : public QObject {
   }
 
   void formCreateEmptiesTheCounters() {
-    model::TriangleCount = 3;
-    model::CurrentTriangle = 2;
+    model::Store.TriangleCount = 3;
+    model::Store.CurrentTriangle = 2;
     const TForm1 form;
-    QCOMPARE(model::TriangleCount, 0);
-    QCOMPARE(model::CurrentTriangle, 0);
+    QCOMPARE(model::Store.TriangleCount, 0);
+    QCOMPARE(model::Store.CurrentTriangle, 0);
   }
 
   void gridStartsWithHeadersAndEmptyCells() {

@@ -14,7 +14,8 @@
 #include <vector>
 
 #include "form_driver.h"
-#include "model/area/report.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/numbers/extended.h"
 #include "model/text/number_text.h"
 #include "model/text/triangle_table_text.h"
@@ -66,16 +67,19 @@ QString RefusalText() {
 // The report that the store's values give, made by the model itself.
 QStringList ReportOfTheStore() {
   QStringList lines;
-  model::BuildReport([&lines](std::string_view line) { lines.append(QString::fromUtf8(line)); });
+  for (const std::string& line : model::ReportLines(model::Measure(model::Store))) {
+    lines.append(QString::fromStdString(line));
+  }
   return lines;
 }
 
 // True when every coordinate in use would change if read back from the grid's 15-digit text, so
 // that a test with these values catches any reading of an untouched cell.
 bool EveryValueOutrunsItsText() {
-  for (int number = 1; number <= model::TriangleCount; ++number) {
+  for (int number = 1; number <= model::Store.TriangleCount; ++number) {
     for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
-      const double value = model::GetCoordinate(number, place.vertex, place.coordinate);
+      const double value =
+          model::GetCoordinate(model::Store, number, place.vertex, place.coordinate);
       const double reread = model::RoundToReal(model::ParseReal(model::FormatReal(value)));
       if (std::bit_cast<std::uint64_t>(reread) == std::bit_cast<std::uint64_t>(value)) return false;
     }
@@ -85,7 +89,7 @@ bool EveryValueOutrunsItsText() {
 
 // The set that the clipboard's table holds, bit for bit; the current triangle as in the store.
 TStoredSet SetOnTheClipboard() {
-  TStoredSet set{{}, model::CurrentTriangle};
+  TStoredSet set{{}, model::Store.CurrentTriangle};
   for (const model::TTriangle& triangle :
        model::ReadTable(ClipboardText().toStdString()).triangles) {
     set.triangles.push_back(std::bit_cast<ui_test::TTriangleBits>(triangle));
@@ -134,12 +138,12 @@ class TKeptValuesTest : public QObject {
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QVERIFY(plan != nullptr);
     QTest::mouseClick(plan->Canvas(), Qt::LeftButton, {}, ui_test::At(plan, {3, 3}));
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(StoredSet().triangles, pasted.triangles);
 
     ui_test::ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Delete);
-    QCOMPARE(model::TriangleCount, 1);
+    QCOMPARE(model::Store.TriangleCount, 1);
     ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(StoredSet(), pasted);
 
@@ -155,12 +159,12 @@ class TKeptValuesTest : public QObject {
     driver_->ClickCalculate();
     QCOMPARE(driver_->ErrorTexts(), QStringList());
     QCOMPARE(driver_->MemoLines(), QStringList({"1. 0.5", "", QString::fromUtf8("Итого: 0.5")}));
-    QCOMPARE(model::Triangles[1].Vertex(3).X, 1.7976931348623157E308);
+    QCOMPARE(model::Store.Triangles[1].Vertex(3).X, 1.7976931348623157E308);
   }
 
   void nearlyCollinearPointsGiveTheirExactTotal() {
     driver_->PasteAll(kNeedlePoints);
-    QCOMPARE(model::TriangleCount, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
     driver_->SelectorKey(Qt::Key_Down);
     driver_->SelectorKey(Qt::Key_Up);
     driver_->ClickCalculate();
@@ -195,7 +199,7 @@ class TKeptValuesTest : public QObject {
     }
     QCOMPARE(driver_->ErrorTexts(), error.isEmpty() ? QStringList() : QStringList({error, error}));
     const double expected = model::RoundToReal(model::ParseReal(stored.toStdString()));
-    QCOMPARE(std::bit_cast<std::uint64_t>(model::Triangles[1].Vertex(1).Y),
+    QCOMPARE(std::bit_cast<std::uint64_t>(model::Store.Triangles[1].Vertex(1).Y),
              std::bit_cast<std::uint64_t>(expected));
   }
 
@@ -282,12 +286,12 @@ class TKeptValuesTest : public QObject {
   // undo after them takes back the paste itself.
   void thousandsOfDeletesAllUndo() {
     driver_->PasteAll(GridOfPoints());
-    QCOMPARE(model::TriangleCount, 924);
+    QCOMPARE(model::Store.TriangleCount, 924);
     const TStoredSet pasted = StoredSet();
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QVERIFY(plan != nullptr);
     for (int step = 0; step < 2000; ++step) ui_test::PressInFocus(plan, Qt::Key_Delete);
-    QCOMPARE(model::TriangleCount, 0);
+    QCOMPARE(model::Store.TriangleCount, 0);
     for (int step = 0; step < 924; ++step) {
       ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
     }
@@ -295,7 +299,7 @@ class TKeptValuesTest : public QObject {
     for (int step = 924; step < 2000; ++step) {
       ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
     }
-    QCOMPARE(model::TriangleCount, 0);
+    QCOMPARE(model::Store.TriangleCount, 0);
     QVERIFY(!driver_->Form().actUndo->isEnabled());
     QVERIFY(driver_->Errors().empty());
   }

@@ -65,12 +65,12 @@ class TPlanEditTest : public QObject {
     const QStringList third = ui_test::StoredTriangle(3);
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::mouseClick(plan->Canvas(), Qt::LeftButton, {}, At(plan, {1.5, 1.5}));
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     QTRY_VERIFY(plan->accessibleDescription().contains("Треугольников: 3"));
     ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Delete);
-    QCOMPARE(model::TriangleCount, 2);
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     QCOMPARE(ui_test::StoredTriangle(2), third);
     ExpectFormFollows();
     QCOMPARE(driver_->GridTexts(), third);
@@ -83,12 +83,12 @@ class TPlanEditTest : public QObject {
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QVERIFY(ChooseAt(plan, At(plan, {1, 1}) + kIntoUpperRight, "Повернуть ребро"));
     QVERIFY(driver_->Errors().empty());
-    QCOMPARE(model::TriangleCount, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
     QCOMPARE(ui_test::StoredTriangle(1),
              QStringList({"0", "0", "1", "2", "0", "2", "2", "2", "4"}));
     QCOMPARE(ui_test::StoredTriangle(2),
              QStringList({"0", "0", "1", "2", "2", "4", "0", "2", "3"}));
-    QCOMPARE(model::CurrentTriangle, 2);  // the one clicked
+    QCOMPARE(model::Store.CurrentTriangle, 2);  // the one clicked
     ExpectFormFollows();
     QCOMPARE(driver_->GridTexts(), ui_test::StoredTriangle(2));
     QVERIFY(Form().actUndo->isEnabled());
@@ -148,7 +148,7 @@ class TPlanEditTest : public QObject {
     QCOMPARE(driver_->SelectorText(), QString("1"));
     // The refused swap left no step: «Отменить» takes back the paste.
     ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::TriangleCount, 0);
+    QCOMPARE(model::Store.TriangleCount, 0);
   }
 
   // The grid is stored before the edit, so the step holds what was typed.
@@ -158,9 +158,9 @@ class TPlanEditTest : public QObject {
     ui::TPlanWindow* plan = driver_->OpenPlan();
     ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Delete);
-    QCOMPARE(model::TriangleCount, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
     ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::H), 7.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::H), 7.0);
     QCOMPARE(driver_->Cell(3, 1), QString("7"));
   }
 
@@ -171,11 +171,11 @@ class TPlanEditTest : public QObject {
     ActivatePlan(plan);
     ui_test::PressInFocus(plan, Qt::Key_Delete);
     QCOMPARE(driver_->ErrorTexts(), QStringList("'abc' is not a valid floating point value."));
-    QCOMPARE(model::TriangleCount, 3);
+    QCOMPARE(model::Store.TriangleCount, 3);
     // The refused edit left no step: once the cell reads, «Отменить» takes back the paste.
     driver_->TypeIntoCell(1, 1, "0");
     ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(model::TriangleCount, 0);
+    QCOMPARE(model::Store.TriangleCount, 0);
   }
 
   // A paste over triangles in use, answered «Заменить», is a step too.
@@ -224,7 +224,7 @@ class TPlanEditTest : public QObject {
                      "Повторить Ctrl+Shift+Z -", "  +", "Удалить треугольники вне границы  -",
                      "Удалить клинья по краю  +", "  +", "Вставить все треугольники Ctrl+Shift+V +",
                      "Убрать границу участка  -"}));
-    QCOMPARE(model::TriangleCount, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
   }
 
   void pointerMenuAwayFromEdgesOffersNoSwap() {
@@ -249,7 +249,7 @@ class TPlanEditTest : public QObject {
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QGuiApplication::clipboard()->setText(kSquareAndApart);
     QVERIFY(ChooseAt(plan, At(plan, {0.5, 0.5}), "Вставить все треугольники"));
-    QCOMPARE(model::TriangleCount, 3);
+    QCOMPARE(model::Store.TriangleCount, 3);
     QCOMPARE(Form().edtCount->text(), QString("3"));
   }
 
@@ -258,12 +258,13 @@ class TPlanEditTest : public QObject {
 
   // The count field, the selector and the grid show the set as the store holds it.
   void ExpectFormFollows() {
-    QCOMPARE(Form().edtCount->text(), QString::number(model::TriangleCount));
-    QCOMPARE(driver_->SelectorItems(), Numbers(model::TriangleCount));
-    QCOMPARE(driver_->SelectorText(),
-             model::CurrentTriangle == 0 ? QString() : QString::number(model::CurrentTriangle));
-    if (model::CurrentTriangle != 0) {
-      QCOMPARE(driver_->GridTexts(), ui_test::StoredTriangle(model::CurrentTriangle));
+    QCOMPARE(Form().edtCount->text(), QString::number(model::Store.TriangleCount));
+    QCOMPARE(driver_->SelectorItems(), Numbers(model::Store.TriangleCount));
+    QCOMPARE(driver_->SelectorText(), model::Store.CurrentTriangle == 0
+                                          ? QString()
+                                          : QString::number(model::Store.CurrentTriangle));
+    if (model::Store.CurrentTriangle != 0) {
+      QCOMPARE(driver_->GridTexts(), ui_test::StoredTriangle(model::Store.CurrentTriangle));
     }
   }
 

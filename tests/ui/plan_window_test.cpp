@@ -118,11 +118,11 @@ class TPlanWindowTest : public QObject {
     driver_->TypeIntoCell(1, 1, "0.5");
     Click(plan, {6, 1});
     QCOMPARE(driver_->SelectorText(), QString("2"));
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     QCOMPARE(driver_->Cell(3, 3), QString("4"));
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::X), 0.5);  // stored first
-    Click(plan, {4.5, 4});                                             // between triangles: nothing
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::X), 0.5);  // stored first
+    Click(plan, {4.5, 4});  // between triangles: nothing
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     QVERIFY(driver_->Errors().empty());
   }
 
@@ -132,7 +132,7 @@ class TPlanWindowTest : public QObject {
     driver_->TypeIntoCell(2, 1, "abc");
     Click(plan, {6, 1});
     QCOMPARE(driver_->ErrorTexts(), QStringList("'abc' is not a valid floating point value."));
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(driver_->SelectorText(), QString("1"));
     QCOMPARE(driver_->Cell(2, 1), QString("abc"));
   }
@@ -141,7 +141,7 @@ class TPlanWindowTest : public QObject {
     driver_->PasteAll("0\t0\t0\t4\t0\t0\t0\t4\t0\n1\t1\t0\t3\t1\t0\t1\t3\t0\n");
     ui::TPlanWindow* plan = OpenPlan();
     Click(plan, {1.5, 1.5});
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
   }
 
   void hoverNamesTheTriangle_data() {
@@ -194,7 +194,7 @@ class TPlanWindowTest : public QObject {
     QTest::mouseMove(canvas, At(plan, {1, 1}) + QPoint(40, 0));
     QTest::mouseRelease(canvas, Qt::LeftButton, {}, At(plan, {1, 1}) + QPoint(40, 0));
     QCOMPARE(canvas->View().centreX, fit.centreX - 40 / fit.scale);
-    QCOMPARE(model::CurrentTriangle, 1);  // a drag picks nothing
+    QCOMPARE(model::Store.CurrentTriangle, 1);  // a drag picks nothing
   }
 
   void ctrlCCopiesThePicture() {

@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
-# Fails when a ui file includes from a room that its own room must not know, or lies in no room.
-# The rooms are the folders of ui/: the shared bits know only themselves, the controls and the plan
-# window know the shared bits, and the form knows them all. The library links them as one, so no
-# link error would catch a wrong-way include; this reads every include.
+# Fails when a ui file includes from a room that its own room must not know, or lies in no room, or
+# when a room other than the form includes the store. The rooms are the folders of ui/: the shared
+# bits know only themselves, the controls and the plan window know the shared bits, and the form
+# knows them all. The library links them as one, so no link error would catch a wrong-way include;
+# this reads every include.
 # Usage: rooms_test.sh UI-DIR
 set -euo pipefail
 readonly UI=${1:?usage: $0 UI-DIR}
@@ -53,6 +54,11 @@ while IFS= read -r file; do
       faults=$((faults + 1))
     fi
   done < <(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"ui\/\([^"]*\)".*/\1/p' "$file")
+  # The form alone holds the store; every other room is given the job, or the part it needs.
+  if [ "$own" != form ] && grep -q '^[[:space:]]*#[[:space:]]*include[[:space:]]*"model/triangle_store\.h"' "$file"; then
+    echo "ui/$relative (room $own) includes model/triangle_store.h; only the form reads the store" >&2
+    faults=$((faults + 1))
+  fi
 done < <(find "$UI" \( -name '*.h' -o -name '*.cpp' -o -name '*.h.in' \) | sort)
 
 if [ "$faults" -ne 0 ]; then

@@ -62,12 +62,12 @@ class TSelectorTest : public QObject {
         {"1", "0.10", "1e3", "0.123456789012345678", "-2.5", "  7  ", ".", "5.", "1E-5"});
     action(*driver_);
     QVERIFY(driver_->Errors().empty());
-    QCOMPARE(model::CurrentTriangle, 2);
+    QCOMPARE(model::Store.CurrentTriangle, 2);
     QCOMPARE(driver_->SelectorText(), QString("2"));
     QCOMPARE(driver_->GridTexts(), QStringList(9, "0"));
 
     driver_->SelectorKey(Qt::Key_Up);
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(driver_->GridTexts(),
              QStringList({"1", "0.1", "1000", "0.123456789012346", "-2.5", "7", "0", "5", "1E-5"}));
   }
@@ -80,11 +80,11 @@ class TSelectorTest : public QObject {
     driver_->SelectorKey(Qt::Key_Down);
     driver_->TypeIntoCell(1, 1, "3");
     driver_->SelectorKey(Qt::Key_Down);  // no item below the last
-    QCOMPARE(model::CurrentTriangle, 3);
+    QCOMPARE(model::Store.CurrentTriangle, 3);
     QCOMPARE(driver_->Cell(1, 1), QString("3"));
-    QCOMPARE(model::GetCoordinate(3, 1, model::TCoordinate::X), 0.0);
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::X), 1.0);
-    QCOMPARE(model::GetCoordinate(2, 1, model::TCoordinate::X), 2.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 3, 1, model::TCoordinate::X), 0.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::X), 1.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 2, 1, model::TCoordinate::X), 2.0);
   }
 
   // The wheel needs the focus in the selector, which closes the cell editor; the cell holds
@@ -94,7 +94,7 @@ class TSelectorTest : public QObject {
     driver_->TypeIntoCell(3, 3, "42");
     driver_->ClickSelectorText();
     driver_->TurnSelectorWheel(1);
-    QCOMPARE(model::GetCoordinate(1, 3, model::TCoordinate::H), 42.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 3, model::TCoordinate::H), 42.0);
     QCOMPARE(driver_->Cell(3, 3), QString("0"));
     driver_->TurnSelectorWheel(-1);
     QCOMPARE(driver_->Cell(3, 3), QString("42"));
@@ -107,7 +107,8 @@ class TSelectorTest : public QObject {
     driver_->SelectorKeys("1");
     QCOMPARE(driver_->SelectorText(), QString("1"));
     QCOMPARE(Form().cbxTriangles->currentIndex(), 0);
-    QCOMPARE(model::GetCoordinate(1, 2, model::TCoordinate::Y), 0.0);  // nothing stored
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 2, model::TCoordinate::Y),
+             0.0);  // nothing stored
     QCOMPARE(driver_->Cell(2, 2), QString("9"));
   }
 
@@ -117,10 +118,10 @@ class TSelectorTest : public QObject {
     driver_->SelectorKey(Qt::Key_Backspace);
     driver_->SelectorKeys("1");
     QCOMPARE(Form().cbxTriangles->currentIndex(), 0);
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     driver_->SelectorKeys("1");
     QCOMPARE(driver_->SelectorText(), QString("11"));
-    QCOMPARE(model::CurrentTriangle, 11);
+    QCOMPARE(model::Store.CurrentTriangle, 11);
   }
 
   // Case 4: the text continues no item; the change runs with the index the list reports.
@@ -131,8 +132,8 @@ class TSelectorTest : public QObject {
     driver_->SelectorKeys("2");
     QCOMPARE(driver_->SelectorText(), QString("12"));
     QCOMPARE(driver_->SelectorItems(), QStringList({"1", "2", "3"}));
-    QCOMPARE(model::GetCoordinate(1, 2, model::TCoordinate::X), 6.0);
-    QCOMPARE(model::CurrentTriangle, Form().cbxTriangles->currentIndex() + 1);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 2, model::TCoordinate::X), 6.0);
+    QCOMPARE(model::Store.CurrentTriangle, Form().cbxTriangles->currentIndex() + 1);
   }
 
   void otherEditsRunTheChange_data() {
@@ -151,8 +152,8 @@ class TSelectorTest : public QObject {
     driver_->TypeIntoCell(3, 1, "8");
     driver_->HighlightSelectorText();
     driver_->SelectorKey(key, Qt::KeyboardModifiers(modifiers));
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::H), 8.0);
-    QCOMPARE(model::CurrentTriangle, Form().cbxTriangles->currentIndex() + 1);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::H), 8.0);
+    QCOMPARE(model::Store.CurrentTriangle, Form().cbxTriangles->currentIndex() + 1);
   }
 
   void backspaceAlwaysSwitchesToNoTriangle_data() {
@@ -179,8 +180,8 @@ class TSelectorTest : public QObject {
 
     QCOMPARE(driver_->SelectorText(), text);
     QCOMPARE(Form().cbxTriangles->currentIndex(), -1);
-    QCOMPARE(model::CurrentTriangle, 0);
-    QCOMPARE(model::GetCoordinate(1, 3, model::TCoordinate::X), 4.0);
+    QCOMPARE(model::Store.CurrentTriangle, 0);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 3, model::TCoordinate::X), 4.0);
     QCOMPARE(driver_->GridTexts(), QStringList(9, QString()));
     QVERIFY(!driver_->GridAcceptsTyping(1, 1));
     QVERIFY(driver_->Errors().empty());
@@ -193,7 +194,7 @@ class TSelectorTest : public QObject {
     driver_->SelectorKey(Qt::Key_Backspace);
     QCOMPARE(driver_->SelectorText(), QString("1"));
     QCOMPARE(Form().cbxTriangles->lineEdit()->cursorPosition(), 1);
-    QCOMPARE(model::CurrentTriangle, 0);
+    QCOMPARE(model::Store.CurrentTriangle, 0);
   }
 
   // Enter, Escape and Tab only close the list or move on: no item is added or selected.
@@ -213,7 +214,7 @@ class TSelectorTest : public QObject {
     driver_->SelectorKeys("2");  // completes: triangle 2
     driver_->SelectorKey(Qt::Key_End);
     driver_->SelectorKeys("5");  // "25" continues no item
-    const int current = model::CurrentTriangle;
+    const int current = model::Store.CurrentTriangle;
     driver_->TypeIntoCell(1, 1, "9");
     Form().cbxTriangles->setFocus();
     Form().cbxTriangles->showPopup();
@@ -224,8 +225,9 @@ class TSelectorTest : public QObject {
     if (key == Qt::Key_Tab) QCOMPARE(QApplication::focusWidget(), Form().btnCalculate);
     QCOMPARE(driver_->SelectorItems(), QStringList({"1", "2", "3"}));
     QCOMPARE(driver_->SelectorText(), QString("25"));
-    QCOMPARE(model::CurrentTriangle, current);
-    QCOMPARE(model::GetCoordinate(current, 1, model::TCoordinate::X), 0.0);  // nothing stored
+    QCOMPARE(model::Store.CurrentTriangle, current);
+    QCOMPARE(model::GetCoordinate(model::Store, current, 1, model::TCoordinate::X),
+             0.0);  // nothing stored
   }
 
   void typingInTheOpenListCompletesAsInTheText() {
@@ -235,9 +237,9 @@ class TSelectorTest : public QObject {
     QTest::keyClick(Form().cbxTriangles->view(), Qt::Key_Backspace);
     QTest::keyClick(Form().cbxTriangles->view(), Qt::Key_3);
     QCOMPARE(driver_->SelectorText(), QString("3"));
-    QCOMPARE(model::CurrentTriangle, 3);
+    QCOMPARE(model::Store.CurrentTriangle, 3);
     QCOMPARE(Form().cbxTriangles->view()->currentIndex().row(), 2);
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::Y), 5.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::Y), 5.0);
   }
 
   // In the open list every key that moves the highlight picks that item at once.
@@ -256,12 +258,12 @@ class TSelectorTest : public QObject {
     driver_->TypeIntoCell(1, 1, "7");
     Form().cbxTriangles->showPopup();
     QTest::keyClick(Form().cbxTriangles->view(), static_cast<Qt::Key>(key));
-    QCOMPARE(model::CurrentTriangle, current);
+    QCOMPARE(model::Store.CurrentTriangle, current);
     QCOMPARE(driver_->SelectorText(), QString::number(current));
     QCOMPARE(Form().cbxTriangles->view()->currentIndex().row(), current - 1);
-    QCOMPARE(model::GetCoordinate(1, 1, model::TCoordinate::X), 7.0);
+    QCOMPARE(model::GetCoordinate(model::Store, 1, 1, model::TCoordinate::X), 7.0);
     QTest::keyClick(Form().cbxTriangles->view(), Qt::Key_Home);
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(driver_->Cell(1, 1), QString("7"));
   }
 
@@ -270,7 +272,7 @@ class TSelectorTest : public QObject {
     driver_->HighlightSelectorText();
     driver_->SelectorKey(Qt::Key_2, Qt::AltModifier);
     QCOMPARE(driver_->SelectorText(), QString("1"));
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
   }
 
   void leavingTheSelectorSelectsNothing() {
@@ -282,7 +284,7 @@ class TSelectorTest : public QObject {
     QTest::keyClick(Form().cbxTriangles, Qt::Key_Tab);
     QCOMPARE(QApplication::focusWidget(), Form().btnCalculate);
     QCOMPARE(Form().cbxTriangles->currentIndex(), -1);
-    QCOMPARE(model::CurrentTriangle, 0);
+    QCOMPARE(model::Store.CurrentTriangle, 0);
   }
 
   void failedSwitchLeavesTheSelectorOnTheCurrentTriangle_data() {
@@ -304,7 +306,7 @@ class TSelectorTest : public QObject {
     action(*driver_);
 
     QCOMPARE(driver_->ErrorTexts(), QStringList("'x' is not a valid floating point value."));
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(Form().cbxTriangles->currentIndex(), 0);
     QCOMPARE(driver_->SelectorText(), QString("1"));
     QCOMPARE(driver_->GridTexts(), QStringList({"1", "2", "3", "4", "x", "6", "7", "8", "9"}));

@@ -76,7 +76,7 @@ class TSurveyTablePasteTest : public QObject {
     model::SetDecimalSeparator(separator.toStdString());
     driver_->PasteAll(clipboard);
     QCOMPARE(driver_->ErrorTexts(), QStringList());
-    QCOMPARE(model::TriangleCount, 2);
+    QCOMPARE(model::Store.TriangleCount, 2);
     QCOMPARE(ui_test::StoredTriangle(1), WithSeparator(kFirstTriangle, separator));
     QCOMPARE(ui_test::StoredTriangle(2), WithSeparator(kSecondTriangle, separator));
     QCOMPARE(driver_->GridTexts(), WithSeparator(kFirstTriangle, separator));
@@ -109,7 +109,7 @@ class TSurveyTablePasteTest : public QObject {
     QCOMPARE(driver_->ErrorTexts(),
              QStringList(place + QString::fromUtf8(" — не число и не название столбца. ") +
                          QString::fromUtf8(kUnderstood)));
-    QCOMPARE(model::TriangleCount, 1);
+    QCOMPARE(model::Store.TriangleCount, 1);
     QCOMPARE(ui_test::StoredTriangle(1), stored);
   }
 

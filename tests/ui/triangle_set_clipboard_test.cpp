@@ -322,7 +322,7 @@ class TTriangleSetClipboardTest : public QObject {
     QCOMPARE(answer.Shown(), 1);
     QVERIFY(!answer.Stuck());
     QVERIFY(driver_->Errors().empty());
-    QCOMPARE(model::TriangleCount, 3);
+    QCOMPARE(model::Store.TriangleCount, 3);
     QCOMPARE(StoreOf(3), copied);
     QCOMPARE(driver_->GridTexts(), copied.front());
   }
@@ -367,7 +367,7 @@ class TTriangleSetClipboardTest : public QObject {
                                  QString::fromUtf8("План поверхности Ctrl+Shift+P"),
                                  QString::fromUtf8("Убрать границу участка ")}));
     QCOMPARE(ClipboardText(), clipboardAfter);
-    QCOMPARE(model::TriangleCount, downs == 3 ? 3 : 0);
+    QCOMPARE(model::Store.TriangleCount, downs == 3 ? 3 : 0);
   }
 
  private:
@@ -404,8 +404,8 @@ class TTriangleSetClipboardTest : public QObject {
 
   // Count field, selector and grid show triangle 1 of `count` pasted ones.
   void CheckShowsFirstOf(int count, const QStringList& firstTriangle) {
-    QCOMPARE(model::TriangleCount, count);
-    QCOMPARE(model::CurrentTriangle, 1);
+    QCOMPARE(model::Store.TriangleCount, count);
+    QCOMPARE(model::Store.CurrentTriangle, 1);
     QCOMPARE(Form().edtCount->text(), QString::number(count));
     QStringList numbers;
     for (int n = 1; n <= count; ++n) numbers.append(QString::number(n));
@@ -423,8 +423,8 @@ class TTriangleSetClipboardTest : public QObject {
   }
 
   TWindowState State() {
-    return {model::TriangleCount,
-            model::CurrentTriangle,
+    return {model::Store.TriangleCount,
+            model::Store.CurrentTriangle,
             Form().edtCount->text(),
             driver_->SelectorItems(),
             Form().cbxTriangles->currentIndex(),

@@ -6,7 +6,7 @@
 #include <QStyledItemDelegate>
 #include <QTableWidget>
 
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "ui/controls/grid_clipboard.h"
 
 class QAction;

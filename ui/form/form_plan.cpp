@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <utility>
 
+#include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
 #include "ui/form/unMain.h"
@@ -33,7 +34,7 @@ void TForm1::actShowPlanExecute() {
         [this](ui::TPlanEdge edge) { SwapTriangleEdge(edge.triangle, edge.edge); },
         {actDeleteTriangle, actUndo, actRedo, actPasteAllTriangles, actDeleteOutside,
          actDeleteSlivers, actRemoveBoundary}};
-    planWindow = new ui::TPlanWindow(this, std::move(commands));
+    planWindow = new ui::TPlanWindow(this, model::Store, std::move(commands));
     connect(this, &TForm1::StoreChanged, planWindow, &ui::TPlanWindow::StoreChanged);
   }
   planWindow->show();

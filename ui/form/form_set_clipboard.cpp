@@ -3,7 +3,6 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QLineEdit>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
@@ -12,13 +11,13 @@
 #include <utility>
 #include <vector>
 
+#include "model/job.h"
 #include "model/russian_plural.h"
 #include "model/surface/breaklines.h"
-#include "model/surface/line_marks.h"
+#include "model/surface/delaunay.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
-#include "ui/form/form_layout.h"
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"
 #include "ui/shared/application_identity.h"
@@ -50,7 +49,7 @@ struct TPaste {
 
 TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
   const QString question = QString::fromUtf8(kReplaceQuestion)
-                               .arg(IntegerText(model::TriangleCount),
+                               .arg(IntegerText(model::Store.TriangleCount),
                                     IntegerText(static_cast<std::int32_t>(triangles.size())));
   return {std::move(triangles), question, {}, {}};
 }
@@ -72,7 +71,7 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
   const QString madeText = ui::CountedText(surface.triangles.size(), model::kTriangleNoun);
   return {std::move(surface.triangles),
           QString::fromUtf8(kReplaceByPointsQuestion)
-              .arg(IntegerText(model::TriangleCount), pointsText, madeText, merged),
+              .arg(IntegerText(model::Store.TriangleCount), pointsText, madeText, merged),
           QString::fromUtf8(kPointsNote).arg(pointsText, madeText, merged),
           surface.lineEdges.empty() ? nullptr
                                     : std::make_shared<const std::vector<model::TBreaklineEdge>>(
@@ -106,15 +105,15 @@ void TForm1::actPasteAllTrianglesExecute() {
   }
   const TPaste paste =
       table.points.empty() ? TrianglePaste(std::move(table.triangles)) : PointPaste(table.points);
-  if (model::TriangleCount > 0 &&
+  if (model::Store.TriangleCount > 0 &&
       !questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), paste.question)) {
     return;
   }
   // A step that «Отменить» in the plan takes back; the form then shows triangle 1 of the new set.
   EditSet(
       [&paste] {
-        model::ReplaceTriangles(paste.triangles);
-        model::SetLineMarks(paste.lineMarks);
+        model::ReplaceTriangles(model::Store, paste.triangles);
+        model::SetLineMarks(model::Store, paste.lineMarks);
       },
       paste.note);
 }
@@ -122,5 +121,6 @@ void TForm1::actPasteAllTrianglesExecute() {
 // The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.
 void TForm1::actCopyAllTrianglesExecute() {
   Refresh();
-  QGuiApplication::clipboard()->setText(ui::FromUtf8(model::WriteTriangleTable()));
+  QGuiApplication::clipboard()->setText(
+      ui::FromUtf8(model::WriteTriangleTable(model::InUse(model::Store))));
 }

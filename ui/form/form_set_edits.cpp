@@ -51,8 +51,8 @@ void TForm1::CreateSurfaceEditActions() {
 void TForm1::DeleteCurrentTriangle() {
   RunGuarded([this] {
     Refresh();
-    if (model::CurrentTriangle == 0) return;
-    EditSet([] { model::DeleteTriangle(model::CurrentTriangle); });
+    if (model::Store.CurrentTriangle == 0) return;
+    EditSet([] { model::DeleteTriangle(model::Store, model::Store.CurrentTriangle); });
   });
 }
 
@@ -62,8 +62,8 @@ void TForm1::SwapTriangleEdge(int triangle, int edge) {
   RunGuarded([this, triangle, edge] {
     Refresh();
     EditSet([triangle, edge] {
-      model::SwapEdge(triangle, edge);
-      model::SetCurrentTriangle(triangle);
+      model::SwapEdge(model::Store, triangle, edge);
+      model::SetCurrentTriangle(model::Store, triangle);
     });
   });
 }
@@ -97,7 +97,7 @@ void TForm1::EditSet(const std::function<void()>& edit, const QString& note) {
 // As after the paste of a whole set, but the selector shows the store's current triangle rather
 // than the first.
 void TForm1::FollowSetChange() {
-  edtCount->setText(ui::IntegerText(model::TriangleCount));
+  edtCount->setText(ui::IntegerText(model::Store.TriangleCount));
   ListTriangles();
   ShowCurrentTriangleInSelector();
   Inter();
@@ -105,7 +105,7 @@ void TForm1::FollowSetChange() {
 }
 
 void TForm1::UpdateEditActions() {
-  actDeleteTriangle->setEnabled(model::CurrentTriangle != 0);
+  actDeleteTriangle->setEnabled(model::Store.CurrentTriangle != 0);
   actUndo->setEnabled(history_.CanUndo());
   actRedo->setEnabled(history_.CanRedo());
 }

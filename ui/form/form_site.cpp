@@ -14,7 +14,7 @@
 #include "model/set/set_edits.h"
 #include "model/site/edge_slivers.h"
 #include "model/site/site_boundary.h"
-#include "model/site/site_report.h"
+#include "model/site/site_outside.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/form/unMain.h"
@@ -70,10 +70,10 @@ void TForm1::CreateSiteActions() {
 }
 
 void TForm1::UpdateSiteActions() {
-  const bool bounded = model::CurrentSiteBoundary() != nullptr;
+  const bool bounded = model::Store.boundary != nullptr;
   actRemoveBoundary->setEnabled(bounded);
-  actDeleteOutside->setEnabled(bounded && model::TriangleCount > 0);
-  actDeleteSlivers->setEnabled(model::TriangleCount > 0);
+  actDeleteOutside->setEnabled(bounded && model::Store.TriangleCount > 0);
+  actDeleteSlivers->setEnabled(model::Store.TriangleCount > 0);
 }
 
 // The rings are checked before the question, so a refused boundary asks nothing and changes
@@ -81,33 +81,33 @@ void TForm1::UpdateSiteActions() {
 void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings) {
   auto boundary = std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary(rings));
   const QString text = BoundaryText(boundary->rings);
-  if (const model::TBoundaryHandle& present = model::CurrentSiteBoundary()) {
+  if (const model::TBoundaryHandle& present = model::Store.boundary) {
     const QString question =
         QString::fromUtf8(kReplaceBoundaryQuestion).arg(BoundaryText(present->rings), text);
     if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
   }
   Refresh();
-  EditSet([&boundary] { model::SetSiteBoundary(std::move(boundary)); },
+  EditSet([&boundary] { model::SetSiteBoundary(model::Store, std::move(boundary)); },
           QString::fromUtf8(kBoundaryNote).arg(text));
 }
 
 void TForm1::RemoveSiteBoundary() {
-  if (!model::CurrentSiteBoundary()) return;
+  if (!model::Store.boundary) return;
   Refresh();
-  EditSet([] { model::SetSiteBoundary(nullptr); }, Note(kBoundaryRemovedNote));
+  EditSet([] { model::SetSiteBoundary(model::Store, nullptr); }, Note(kBoundaryRemovedNote));
 }
 
 void TForm1::DeleteTrianglesOutside() {
-  const model::TBoundaryHandle& boundary = model::CurrentSiteBoundary();
+  const model::TBoundaryHandle& boundary = model::Store.boundary;
   if (!boundary) return;
   Refresh();
   const std::vector<std::size_t> outside =
-      model::TrianglesOutside(model::TrianglesInUse(), *boundary);
+      model::TrianglesOutside(model::InUse(model::Store), *boundary);
   if (outside.empty()) {
     memoOutput->setPlainText(Note(kNoneOutsideNote));
     return;
   }
-  EditSet([&outside] { model::DeleteTriangles(outside); },
+  EditSet([&outside] { model::DeleteTriangles(model::Store, outside); },
           QString::fromUtf8(kOutsideDeletedNote)
               .arg(ui::IntegerText(static_cast<std::int32_t>(outside.size()))));
 }
@@ -115,7 +115,7 @@ void TForm1::DeleteTrianglesOutside() {
 // The slivers' true area is told before they go, summed exactly as «Итого» sums.
 void TForm1::DeleteEdgeSlivers() {
   Refresh();
-  const std::vector<model::TTriangle> triangles = model::TrianglesInUse();
+  const std::span<const model::TTriangle> triangles = model::InUse(model::Store);
   const std::vector<std::size_t> slivers = model::EdgeSlivers(triangles);
   if (slivers.empty()) {
     memoOutput->setPlainText(Note(kNoSliversNote));
@@ -126,5 +126,5 @@ void TForm1::DeleteEdgeSlivers() {
   const QString note = QString::fromUtf8(kSliversDeletedNote)
                            .arg(ui::IntegerText(static_cast<std::int32_t>(slivers.size())),
                                 ui::RealText(area.Rounded()));
-  EditSet([&slivers] { model::DeleteTriangles(slivers); }, note);
+  EditSet([&slivers] { model::DeleteTriangles(model::Store, slivers); }, note);
 }

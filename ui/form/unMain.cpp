@@ -13,12 +13,13 @@
 #include <cstdint>
 #include <exception>
 #include <functional>
+#include <string>
 #include <string_view>
 #include <utility>
 
-#include "model/area/report.h"
 #include "model/errors.h"
-#include "model/site/site_report.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/enter_button.h"
@@ -221,10 +222,10 @@ void TForm1::SetQuestionPresenter(ui::TQuestionPresenter presenter) {
 }
 
 void TForm1::RunGuarded(const std::function<void()>& handler) {
-  const std::uint64_t before = model::StoreRevision();
+  const std::uint64_t before = model::Store.revision;
   RunHandler(handler);
   // Also after a failure: the cells stored before the faulty one stay stored.
-  if (model::StoreRevision() != before) emit StoreChanged();
+  if (model::Store.revision != before) emit StoreChanged();
 }
 
 void TForm1::RunHandler(const std::function<void()>& handler) {
@@ -268,8 +269,8 @@ bool TForm1::FilterCountKey(const QKeyEvent* event) {
 }
 
 void TForm1::FormCreate() {
-  model::SetTriangleCount(0);
-  model::SetCurrentTriangle(0);
+  model::SetTriangleCount(model::Store, 0);
+  model::SetCurrentTriangle(model::Store, 0);
   QStringList axes;
   for (const std::string_view name : model::kCoordinateNames) axes.append(FromUtf8(name));
   grdTriangle->setHorizontalHeaderLabels(axes);
@@ -294,7 +295,7 @@ void TForm1::ApplyCount() {
   const std::int32_t count = model::ParseInteger(edtCount->text().toStdString());
   model::CheckTriangleCount(count);
   Refresh();
-  model::SetTriangleCount(count);
+  model::SetTriangleCount(model::Store, count);
   ListTriangles();
   Inter();
 }
@@ -302,8 +303,8 @@ void TForm1::ApplyCount() {
 // The selector lists triangles 1..TriangleCount and shows the first, without a change event.
 void TForm1::ListTriangles() {
   QStringList items;
-  items.reserve(model::TriangleCount);
-  for (int number = 1; number <= model::TriangleCount; ++number) {
+  items.reserve(model::Store.TriangleCount);
+  for (int number = 1; number <= model::Store.TriangleCount; ++number) {
     items.append(IntegerText(number));
   }
   cbxTriangles->ReplaceItems(items);
@@ -321,38 +322,30 @@ void TForm1::cbxTrianglesChange() {
 }
 
 void TForm1::ShowCurrentTriangleInSelector() {
-  cbxTriangles->SelectQuietly(model::CurrentTriangle - 1);
+  cbxTriangles->SelectQuietly(model::Store.CurrentTriangle - 1);
 }
 
+// The memo takes the report's text once, in one layout; where the measurement failed, it shows
+// the lines before the failure, and then the error box the failure.
 void TForm1::btnCalculateClick() {
-  if (model::TriangleCount == 0) return;
+  if (model::Store.TriangleCount == 0) return;
   Refresh();
   memoOutput->clear();
-  // Each line goes in with its line break, but the memo takes the text once, when the report
-  // ends or fails: one layout instead of one per line.
+  const model::TMeasurement measurement = model::Measure(model::Store);
   QString text;
-  const auto showText = [&] {
-    if (!text.isEmpty()) memoOutput->setPlainText(text);
-  };
-  try {
-    const auto appendLine = [&text](std::string_view line) {
-      text += FromUtf8(line);
-      text += u'\n';
-    };
-    model::BuildReport(appendLine);
-    model::AppendSiteReport(appendLine);
-  } catch (...) {
-    showText();
-    throw;
+  for (const std::string& line : model::ReportLines(measurement)) {
+    text += FromUtf8(line);
+    text += u'\n';
   }
-  showText();
+  if (!text.isEmpty()) memoOutput->setPlainText(text);
+  model::ThrowReportFailure(measurement);
 }
 
 // Only the cells that the user edited are read: an untouched cell's text is the value rounded to
 // 15 digits, and reading it back would change the value, or fail for the greatest real, whose
 // rounded text lies beyond the range.
 void TForm1::Refresh() {
-  if (model::CurrentTriangle == 0) return;
+  if (model::Store.CurrentTriangle == 0) return;
   for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
     if (grdTriangle->IsEdited(place)) StoreCell(place);
   }
@@ -360,22 +353,23 @@ void TForm1::Refresh() {
 
 void TForm1::StoreCell(model::TCoordinatePlace place) {
   const model::TExtended value = model::ParseReal(grdTriangle->CellText(place).toStdString());
-  model::SetCoordinate(model::CurrentTriangle, place.vertex, place.coordinate,
+  model::SetCoordinate(model::Store, model::Store.CurrentTriangle, place.vertex, place.coordinate,
                        model::RoundToReal(value));
 }
 
 void TForm1::Inter() {
-  model::SetCurrentTriangle(cbxTriangles->currentIndex() + 1);
-  if (model::CurrentTriangle == 0) {
+  model::SetCurrentTriangle(model::Store, cbxTriangles->currentIndex() + 1);
+  if (model::Store.CurrentTriangle == 0) {
     ShowNoTriangle();
   } else {
-    ShowTriangle(model::CurrentTriangle);
+    ShowTriangle(model::Store.CurrentTriangle);
   }
 }
 
 void TForm1::ShowTriangle(int triangle) {
   for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
-    grdTriangle->ShowValue(place, model::GetCoordinate(triangle, place.vertex, place.coordinate));
+    grdTriangle->ShowValue(
+        place, model::GetCoordinate(model::Store, triangle, place.vertex, place.coordinate));
   }
   grdTriangle->SetCellsEditable(true);
 }

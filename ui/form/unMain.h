@@ -137,5 +137,5 @@ class TForm1 : public QWidget {
 
   ui::TErrorPresenter errorPresenter_;
   ui::TQuestionPresenter questionPresenter_;
-  model::TSetHistory history_;
+  model::TSetHistory history_{model::Store};
 };

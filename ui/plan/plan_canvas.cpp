@@ -44,9 +44,11 @@ TPlanCanvas::TPlanCanvas(QWidget* parent) : QWidget(parent) {
   setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-void TPlanCanvas::SetFacts(const model::TPlanFacts* facts, int current, TPlanOverlays overlays) {
-  const bool boxChanged = facts_ == nullptr || facts == nullptr || facts_->box != facts->box;
-  facts_ = facts;
+void TPlanCanvas::SetMeasurement(const model::TMeasurement* measurement, int current,
+                                 TPlanOverlays overlays) {
+  const bool boxChanged =
+      measurement_ == nullptr || measurement == nullptr || measurement_->box != measurement->box;
+  measurement_ = measurement;
   current_ = current;
   overlays_ = overlays;
   if (boxChanged) FitAll();
@@ -57,23 +59,24 @@ model::TViewSize TPlanCanvas::ViewSize() const { return ui::ViewSize(size()); }
 
 void TPlanCanvas::FitAll() {
   navigated_ = false;
-  if (facts_ != nullptr && facts_->box)
-    view_ = model::FitView(*facts_->box, ViewSize(), kPlanMargin);
+  if (measurement_ != nullptr && measurement_->box)
+    view_ = model::FitView(*measurement_->box, ViewSize(), kPlanMargin);
   update();
 }
 
 int TPlanCanvas::TriangleAt(QPointF position) const {
-  if (facts_ == nullptr) return 0;
-  return model::PickTriangle(model::ToPlan(view_, ViewSize(), Pixel(position)), facts_->corners);
+  if (measurement_ == nullptr) return 0;
+  return model::PickTriangle(model::ToPlan(view_, ViewSize(), Pixel(position)),
+                             measurement_->corners);
 }
 
 std::optional<TPlanEdge> TPlanCanvas::EdgeAt(QPointF position) const {
-  if (facts_ == nullptr) return std::nullopt;
+  if (measurement_ == nullptr) return std::nullopt;
   const int under = TriangleAt(position);
   if (under > 0) {
     if (const std::optional<TPlanEdge> edge = NearestEdge(position, under, under)) return edge;
   }
-  return NearestEdge(position, 1, static_cast<int>(facts_->corners.size()));
+  return NearestEdge(position, 1, static_cast<int>(measurement_->corners.size()));
 }
 
 // Where edges of several triangles are equally near, the highest number wins, as in picking.
@@ -82,7 +85,7 @@ std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, i
   double nearestDistance = kEdgeReach;
   for (int number = first; number <= last; ++number) {
     const TCornerPoints corners =
-        CornerPoints(view_, size(), facts_->corners.at(static_cast<std::size_t>(number - 1)));
+        CornerPoints(view_, size(), measurement_->corners.at(static_cast<std::size_t>(number - 1)));
     for (int edge = 1; edge <= model::kVerticesPerTriangle; ++edge) {
       const double distance =
           DistanceToSegment(position, corners.at(static_cast<std::size_t>(edge - 1)),
@@ -97,10 +100,10 @@ std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, i
 }
 
 QPoint TPlanCanvas::KeyboardMenuPoint() const {
-  const int shown = facts_ == nullptr ? 0 : static_cast<int>(facts_->corners.size());
+  const int shown = measurement_ == nullptr ? 0 : static_cast<int>(measurement_->corners.size());
   if (current_ >= 1 && current_ <= shown) {
-    const QPointF centroid = Centroid(
-        CornerPoints(view_, size(), facts_->corners.at(static_cast<std::size_t>(current_ - 1))));
+    const QPointF centroid = Centroid(CornerPoints(
+        view_, size(), measurement_->corners.at(static_cast<std::size_t>(current_ - 1))));
     if (QRectF(rect()).contains(centroid)) return centroid.toPoint();
   }
   return rect().center();
@@ -108,8 +111,8 @@ QPoint TPlanCanvas::KeyboardMenuPoint() const {
 
 void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
-  if (facts_ == nullptr) return;
-  PaintPlan(painter, size(), {*facts_, view_, current_, overlays_});
+  if (measurement_ == nullptr) return;
+  PaintPlan(painter, size(), {*measurement_, view_, current_, overlays_});
 }
 
 void TPlanCanvas::resizeEvent(QResizeEvent* event) {
@@ -198,17 +201,17 @@ void TPlanCanvas::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void TPlanCanvas::ZoomAbout(QPointF at, double factor) {
-  if (facts_ == nullptr || !facts_->box) return;
+  if (measurement_ == nullptr || !measurement_->box) return;
   navigated_ = true;
-  view_ = model::ZoomAbout(view_, ViewSize(), Pixel(at), factor, *facts_->box, kPlanMargin);
+  view_ = model::ZoomAbout(view_, ViewSize(), Pixel(at), factor, *measurement_->box, kPlanMargin);
   update();
 }
 
 // The picture follows the pointer: the plan moves by the same pixels as the drag.
 void TPlanCanvas::PanBy(QPointF delta) {
-  if (facts_ == nullptr || !facts_->box) return;
+  if (measurement_ == nullptr || !measurement_->box) return;
   navigated_ = true;
-  view_ = model::Pan(view_, delta.x(), delta.y(), *facts_->box);
+  view_ = model::Pan(view_, delta.x(), delta.y(), *measurement_->box);
   update();
 }
 

@@ -6,28 +6,29 @@
 #include <QWidget>
 #include <optional>
 
-#include "model/plan/plan_area.h"
+#include "model/measure/measurement.h"
 #include "model/plan/plan_view.h"
 #include "ui/plan/plan_painter.h"
 
 namespace ui {
 
-// Edge 1..3 of triangle 1..TriangleCount, as model::SwapEdge numbers them.
+// Edge 1..3 of a triangle in use, as model::SwapEdge numbers them.
 struct TPlanEdge {
   int triangle = 0;
   int edge = 0;
 };
 
-// Shows facts that its owner keeps alive and replaces with SetFacts. The view fits the set until
-// the user zooms or pans, and fits it again when the set's box changes, on Home, and on a
-// double-click where no triangle is.
+// Shows a measurement that its owner keeps alive and replaces with SetMeasurement. The view fits
+// the set until the user zooms or pans, and fits it again when the set's box changes, on Home, and
+// on a double-click where no triangle is.
 class TPlanCanvas : public QWidget {
   Q_OBJECT
 
  public:
   explicit TPlanCanvas(QWidget* parent);
 
-  void SetFacts(const model::TPlanFacts* facts, int current, TPlanOverlays overlays = {});
+  void SetMeasurement(const model::TMeasurement* measurement, int current,
+                      TPlanOverlays overlays = {});
   [[nodiscard]] const model::TPlanView& View() const { return view_; }
   [[nodiscard]] model::TViewSize ViewSize() const;
   // The triangle under a point of the canvas, 0 for none.
@@ -65,7 +66,7 @@ class TPlanCanvas : public QWidget {
   // Where a menu opened from the keyboard appears: amid the shown triangle, or amid the canvas.
   [[nodiscard]] QPoint KeyboardMenuPoint() const;
 
-  const model::TPlanFacts* facts_ = nullptr;
+  const model::TMeasurement* measurement_ = nullptr;
   int current_ = 0;
   TPlanOverlays overlays_;
   model::TPlanView view_;

@@ -4,18 +4,19 @@
 #include <QMenu>
 #include <QObject>
 
+#include "model/job.h"
 #include "model/set/set_edits.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "ui/shared/model_text.h"
 
 namespace ui {
 
 namespace {
 
-// The picture may be a moment behind the store, so an edge of a triangle gone since is no edge.
-bool CanSwap(const std::optional<TPlanEdge>& edge) {
-  return edge && edge->triangle >= 1 && edge->triangle <= model::TriangleCount &&
-         model::EdgeNeighbour(edge->triangle, edge->edge) != 0;
+// The picture may be a moment behind the job, so an edge of a triangle gone since is no edge.
+bool CanSwap(const model::TJob& job, const std::optional<TPlanEdge>& edge) {
+  return edge && edge->triangle >= 1 && edge->triangle <= job.TriangleCount &&
+         model::EdgeNeighbour(job, edge->triangle, edge->edge) != 0;
 }
 
 }  // namespace
@@ -36,11 +37,11 @@ std::vector<TSwapEntry> KeyboardSwapEntries(int current) {
 }
 
 void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwapEntry>& swaps,
-                  const TPlanSetActions& actions, const TSwapEdge& swap) {
+                  const TPlanSetActions& actions, const model::TJob& job, const TSwapEdge& swap) {
   QMenu menu(parent);
   for (const TSwapEntry& entry : swaps) {
     QAction* action = menu.addAction(entry.caption);
-    action->setEnabled(CanSwap(entry.edge));
+    action->setEnabled(CanSwap(job, entry.edge));
     if (entry.edge) {
       QObject::connect(action, &QAction::triggered, &menu,
                        [&swap, edge = *entry.edge] { swap(edge); });

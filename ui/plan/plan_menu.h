@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "model/job.h"
 #include "ui/plan/plan_canvas.h"
 
 class QWidget;
@@ -47,8 +48,8 @@ struct TPlanSetActions {
 using TSwapEdge = std::function<void(TPlanEdge edge)>;
 
 // Opens the menu at a point of the screen and returns once it has closed, after the chosen entry
-// has run.
+// has run; an edge's entry is enabled when the edge has a neighbour in the job.
 void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwapEntry>& swaps,
-                  const TPlanSetActions& actions, const TSwapEdge& swap);
+                  const TPlanSetActions& actions, const model::TJob& job, const TSwapEdge& swap);
 
 }  // namespace ui

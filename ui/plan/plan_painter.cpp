@@ -12,7 +12,7 @@
 #include <cmath>
 
 #include "model/text/number_text.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "ui/plan/plan_pixels.h"
 #include "ui/shared/model_text.h"
 
@@ -59,7 +59,7 @@ class TPlanPainter {
 
   void Paint() {
     painter_.fillRect(QRectF({0, 0}, size_), QColor(kPlanBackground));
-    if (picture_.facts.triangles.empty()) {
+    if (picture_.measurement.triangles.empty()) {
       painter_.setPen(QColor(kText));
       painter_.drawText(QRectF({0, 0}, size_), Qt::AlignCenter, QString::fromUtf8(kNoTriangles));
       return;
@@ -97,11 +97,11 @@ class TPlanPainter {
   void PaintTriangles(bool pale) {
     const QPen edge(QColor(kEdge), 0);
     const QPen warning(QColor(kPlanWarning), kPlanWarningWidth);
-    for (const model::TPlanTriangle& plan : picture_.facts.triangles) {
+    for (const model::TPlanTriangle& plan : picture_.measurement.triangles) {
       const QPolygonF polygon = Polygon(plan);
       if (polygon.isEmpty()) continue;
       if (plan.shape == model::TPlanShape::Filled) {
-        const QColor fill = SlopeColour(plan.slope, picture_.facts.largestSlope);
+        const QColor fill = SlopeColour(plan.slope, picture_.measurement.largestSlope);
         painter_.setPen(edge);
         painter_.setBrush(pale ? Blend(fill.rgb(), kPlanOutsideWash, kPlanOutsidePaleness) : fill);
       } else {
@@ -150,7 +150,7 @@ class TPlanPainter {
     const QRectF window({0, 0}, size_);
     std::array<double, kMostDigits + 1> widths{};
     int number = 0;
-    for (const model::TPlanTriangle& plan : picture_.facts.triangles) {
+    for (const model::TPlanTriangle& plan : picture_.measurement.triangles) {
       ++number;
       if (plan.shape != model::TPlanShape::Filled) continue;
       const QString text = IntegerText(number);
@@ -158,7 +158,7 @@ class TPlanPainter {
       if (widths.at(digits) == 0) widths.at(digits) = metrics.horizontalAdvance(text);
       const QRectF box = LabelBox(plan, {widths.at(digits), metrics.height()});
       if (!window.contains(box) || !Holds(plan, box)) continue;
-      const QColor fill = SlopeColour(plan.slope, picture_.facts.largestSlope);
+      const QColor fill = SlopeColour(plan.slope, picture_.measurement.largestSlope);
       painter_.setPen(QColor(fill.lightness() < kDarkFill ? kTextOnDark : kText));
       painter_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
     }
@@ -188,9 +188,9 @@ class TPlanPainter {
 
   void PaintCurrent() {
     const int current = picture_.current;
-    if (current < 1 || current > static_cast<int>(picture_.facts.triangles.size())) return;
+    if (current < 1 || current > static_cast<int>(picture_.measurement.triangles.size())) return;
     const QPolygonF polygon =
-        Polygon(picture_.facts.triangles[static_cast<std::size_t>(current - 1)]);
+        Polygon(picture_.measurement.triangles[static_cast<std::size_t>(current - 1)]);
     if (polygon.isEmpty()) return;
     painter_.setPen(QPen(QColor(kPlanCurrentOutline), kPlanCurrentOutlineWidth));
     painter_.setBrush(Qt::NoBrush);
@@ -222,7 +222,7 @@ class TPlanPainter {
   // when its text is too long to share the line with the 1.
   void PaintLegendEnds(const QRectF& bar, const QFontMetricsF& metrics) {
     const QString low = RealText(1.0);
-    const QString high = RealText(picture_.facts.largestSlope);
+    const QString high = RealText(picture_.measurement.largestSlope);
     const double gap = metrics.horizontalAdvance(u' ');
     const double highWidth = metrics.horizontalAdvance(high);
     const bool shared = metrics.horizontalAdvance(low) + gap + highWidth <= bar.width();

@@ -6,7 +6,7 @@
 #include <QSizeF>
 #include <span>
 
-#include "model/plan/plan_area.h"
+#include "model/measure/measurement.h"
 #include "model/plan/plan_view.h"
 #include "model/site/site_boundary.h"
 #include "model/surface/delaunay.h"
@@ -41,10 +41,10 @@ struct TPlanOverlays {
   std::span<const model::TBreaklineEdge> lineMarks;
 };
 
-// What one picture shows: the facts of the set, the view, the triangle the grid shows (0 for
-// none) and the overlays.
+// What one picture shows: the measurement of the set, the view, the triangle the grid shows (0
+// for none) and the overlays.
 struct TPlanPicture {
-  const model::TPlanFacts& facts;
+  const model::TMeasurement& measurement;
   model::TPlanView view;
   int current = 0;
   TPlanOverlays overlays;

@@ -1,4 +1,4 @@
-// The window «План поверхности»: the plan of the stored triangles, the lists of those that cannot
+// The window «План поверхности»: the plan of the job's triangles, the lists of those that cannot
 // be filled, the status line of the triangle under the pointer and of the whole set, and the
 // commands that edit the set.
 #pragma once
@@ -7,11 +7,12 @@
 #include <QWidget>
 #include <functional>
 #include <optional>
-#include <span>
+#include <string>
 #include <vector>
 
-#include "model/plan/plan_area.h"
-#include "model/site/site_areas.h"
+#include "model/job.h"
+#include "model/measure/measurement.h"
+#include "model/surface/delaunay.h"
 #include "ui/plan/plan_menu.h"
 #include "ui/plan/plan_painter.h"
 
@@ -31,13 +32,14 @@ struct TPlanCommands {
   TPlanSetActions actions;
 };
 
-// A non-modal window owned by the main window. It reads the store when told that the store
-// changed, once the handler that changed it has returned, and paints on paint events only.
+// A non-modal window owned by the main window, which lends it the job to show: the window only
+// reads it, when told that it changed, once the handler that changed it has returned, and paints
+// on paint events only.
 class TPlanWindow : public QWidget {
   Q_OBJECT
 
  public:
-  TPlanWindow(QWidget* owner, TPlanCommands commands);
+  TPlanWindow(QWidget* owner, const model::TJob& job, TPlanCommands commands);
 
   [[nodiscard]] TPlanCanvas* Canvas() const { return canvas_; }
   [[nodiscard]] QString StatusText() const;
@@ -46,7 +48,7 @@ class TPlanWindow : public QWidget {
   [[nodiscard]] QImage Picture() const;
 
  public slots:
-  // Cheap: notes the change and reads the store once the event loop is back.
+  // Cheap: notes the change and reads the job once the event loop is back.
   void StoreChanged();
   void CopyPicture();
   // The context menu: for the edge at a point of the canvas, or from the keyboard for the shown
@@ -54,25 +56,23 @@ class TPlanWindow : public QWidget {
   void ShowMenu(QPoint position, bool fromKeyboard);
 
  private:
-  void ReadStore();
+  void ReadJob();
   void ShowHovered(int number);
   void ShowPointer(QPointF position);
   [[nodiscard]] TPlanOverlays Overlays() const { return {boundary_.get(), lineMarks_}; }
   void ShowSummary();
-  [[nodiscard]] QString SetLine() const;
-  [[nodiscard]] QString HoveredLine() const;
-  void ReadSite(std::span<const model::TTriangle> triangles);
 
+  const model::TJob& job_;
   TPlanCommands commands_;
   TPlanCanvas* canvas_ = nullptr;
   QLabel* lists_ = nullptr;
   QLabel* status_ = nullptr;
-  model::TPlanFacts facts_;
+  // As the job stood at the last reading: its figures, the boundary they were measured under, and
+  // its live breakline marks.
+  model::TMeasurement measurement_;
   model::TBoundaryHandle boundary_;
-  // The areas inside the boundary; none without one, or when one is beyond the 64-bit range.
-  std::optional<model::TSiteTotals> site_;
-  std::vector<model::TBreaklineEdge> lineMarks_;  // the live ones
-  QString hoveredLine_;                           // the breakline under the pointer, if any
+  std::vector<model::TBreaklineEdge> lineMarks_;
+  std::optional<std::string> hoveredLine_;  // the name of the breakline under the pointer
   bool readPending_ = false;
   int hovered_ = 0;
 };

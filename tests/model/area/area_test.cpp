@@ -9,16 +9,17 @@
 #include <limits>
 #include <optional>
 #include <string>
-#include <string_view>
 #include <type_traits>
 #include <vector>
 
 #include "exact_reference.h"
 #include "model/area/exact_area.h"
-#include "model/area/report.h"
+#include "model/area/triangle_area.h"
 #include "model/errors.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/text/decimal_separator.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "triangles.h"
 
 namespace {
@@ -28,17 +29,17 @@ using TLines = std::vector<std::string>;
 
 using model_test::Make;
 
-class TReportTest : public model_test::TStoreTest {
+class TReportTest : public model_test::TJobTest {
  protected:
-  // Runs the report; the lines appended before a failure stay, as they do in the memo.
+  // Renders the report; the lines before a failure stay, as they do in the memo.
   template <typename Error = void>
-  static TLines Report() {
-    TLines lines;
-    const auto append = [&lines](std::string_view line) { lines.emplace_back(line); };
+  TLines Report() {
+    const model::TMeasurement measurement = model::Measure(job_);
+    TLines lines = model::ReportLines(measurement);
     if constexpr (std::is_void_v<Error>) {
-      model::BuildReport(append);
+      model::ThrowReportFailure(measurement);
     } else {
-      EXPECT_THROW(model::BuildReport(append), Error);
+      EXPECT_THROW(model::ThrowReportFailure(measurement), Error);
     }
     return lines;
   }
@@ -145,13 +146,13 @@ TEST_F(TReportTest, TwoTrianglesGiveAreaLinesAnEmptyLineAndTheTotal) {
 }
 
 TEST_F(TReportTest, UntouchedTriangleReportsZero) {
-  model::SetTriangleCount(1);
+  model::SetTriangleCount(job_, 1);
   EXPECT_EQ(Report(), (TLines{"1. 0", "", "Итого: 0"}));
 }
 
 TEST_F(TReportTest, OnlyTrianglesInUseAreReported) {
   Enter({kRight345, kRight345, kRight345});
-  model::SetTriangleCount(2);
+  model::SetTriangleCount(job_, 2);
   EXPECT_EQ(Report(), (TLines{"1. 6", "2. 6", "", "Итого: 12"}));
 }
 

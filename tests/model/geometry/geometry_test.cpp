@@ -14,7 +14,7 @@
 #include "model/geometry/plan_point.h"
 #include "model/geometry/segment_relations.h"
 #include "model/geometry/triangle_order.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "plan_reference.h"
 #include "row_name.h"
 #include "stored_set.h"

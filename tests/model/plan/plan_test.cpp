@@ -1,5 +1,5 @@
 // The triangles in plan: the exact cross product, picking on edges, plan areas and the set's
-// facts beside the report's total.
+// measurement beside the report's total.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -7,14 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "model/area/report.h"
 #include "model/errors.h"
 #include "model/geometry/plan_cross_product.h"
+#include "model/job.h"
+#include "model/measure/measurement.h"
+#include "model/measure/report_lines.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "row_name.h"
 #include "triangles.h"
 
@@ -139,13 +141,9 @@ TEST(SlopeFactorTest, NoneWithoutPlanArea) {
   EXPECT_FALSE(model::SlopeFactor(std::numeric_limits<double>::max(), 0x1p-1074).has_value());
 }
 
-class TPlanFactsTest : public model_test::TStoreTest {
+class TPlanFactsTest : public model_test::TJobTest {
  protected:
-  static std::string ReportTotalLine() {
-    std::string last;
-    model::BuildReport([&last](std::string_view line) { last = line; });
-    return last;
-  }
+  std::string ReportTotalLine() { return model::ReportLines(model::Measure(job_)).back(); }
 };
 
 TEST_F(TPlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
@@ -153,7 +151,7 @@ TEST_F(TPlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
          Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1}),    // vertical
          Make({0, 0, 0}, {1, 1, 1}, {2, 2, 2}),    // sliver
          Make({0, 0, 0}, {1, 0, 0}, {0, 1, 1})});  // sloped: k = √2
-  const model::TPlanFacts facts = model::CollectPlanFacts();
+  const model::TMeasurement facts = model::Measure(job_);
   ASSERT_EQ(facts.triangles.size(), 4U);
   EXPECT_EQ(facts.vertical, std::vector<int>{2});
   EXPECT_EQ(facts.slivers, std::vector<int>{3});
@@ -168,34 +166,34 @@ TEST_F(TPlanFactsTest, ListsWhatCannotBeFilledAndTotalsAsTheReport) {
 
 TEST_F(TPlanFactsTest, TrianglesBeyondTheRangeAreListedAndGiveNoTotals) {
   Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 4, 0}), Make({0, 0, 0}, {kHuge, 0, 0}, {0, kHuge, 0})});
-  const model::TPlanFacts facts = model::CollectPlanFacts();
+  const model::TMeasurement facts = model::Measure(job_);
   EXPECT_EQ(facts.outOfRange, std::vector<int>{2});
   EXPECT_FALSE(facts.trueTotal.has_value());
   EXPECT_FALSE(facts.planTotal.has_value());
 }
 
 TEST_F(TPlanFactsTest, EmptySetHasNoBoxAndZeroTotals) {
-  const model::TPlanFacts facts = model::CollectPlanFacts();
+  const model::TMeasurement facts = model::Measure(job_);
   EXPECT_FALSE(facts.box.has_value());
   EXPECT_EQ(facts.trueTotal, 0.0);
   EXPECT_EQ(facts.planTotal, 0.0);
 }
 
 TEST_F(TPlanFactsTest, StoreRevisionFollowsChangesOnly) {
-  const std::uint64_t start = model::StoreRevision();
-  model::SetTriangleCount(2);
-  const std::uint64_t counted = model::StoreRevision();
+  const std::uint64_t start = job_.revision;
+  model::SetTriangleCount(job_, 2);
+  const std::uint64_t counted = job_.revision;
   EXPECT_GT(counted, start);
-  model::SetCoordinate(1, 1, model::TCoordinate::X, 0.0);  // unchanged
-  EXPECT_EQ(model::StoreRevision(), counted);
-  model::SetCoordinate(1, 1, model::TCoordinate::X, -0.0);  // another value, though equal
-  const std::uint64_t stored = model::StoreRevision();
+  model::SetCoordinate(job_, 1, 1, model::TCoordinate::X, 0.0);  // unchanged
+  EXPECT_EQ(job_.revision, counted);
+  model::SetCoordinate(job_, 1, 1, model::TCoordinate::X, -0.0);  // another value, though equal
+  const std::uint64_t stored = job_.revision;
   EXPECT_GT(stored, counted);
-  model::SetCurrentTriangle(2);  // the plan outlines the current triangle
-  EXPECT_GT(model::StoreRevision(), stored);
-  const std::uint64_t picked = model::StoreRevision();
-  model::SetCurrentTriangle(2);
-  EXPECT_EQ(model::StoreRevision(), picked);
+  model::SetCurrentTriangle(job_, 2);  // the plan outlines the current triangle
+  EXPECT_GT(job_.revision, stored);
+  const std::uint64_t picked = job_.revision;
+  model::SetCurrentTriangle(job_, 2);
+  EXPECT_EQ(job_.revision, picked);
 }
 
 }  // namespace

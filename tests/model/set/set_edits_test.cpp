@@ -10,7 +10,7 @@
 
 #include "model/errors.h"
 #include "model/set/set_edits.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "row_name.h"
 #include "stored_set.h"
 #include "triangles.h"
@@ -43,11 +43,11 @@ std::vector<TTriangle> Pick(const std::vector<TTriangle>& from, const std::vecto
   return picked;
 }
 
-class TSurfaceEditTest : public model_test::TStoreTest {
+class TSurfaceEditTest : public model_test::TJobTest {
  protected:
-  static void Enter(const std::vector<TTriangle>& triangles, std::int32_t current) {
-    model_test::TStoreTest::Enter(triangles);
-    model::SetCurrentTriangle(current);
+  void Enter(const std::vector<TTriangle>& triangles, std::int32_t current) {
+    model_test::TJobTest::Enter(triangles);
+    model::SetCurrentTriangle(job_, current);
   }
 };
 
@@ -74,10 +74,10 @@ TEST_P(TDeleteTest, MovesTheRestUpBitForBit) {
   const TDeleteCase& c = GetParam();
   const std::vector<TTriangle> before(kFour.begin(), kFour.begin() + c.count);
   Enter(before, c.current);
-  const std::uint64_t revision = model::StoreRevision();
-  model::DeleteTriangle(c.deleted);
-  EXPECT_EQ(StoredSet(), SetOf(Pick(kFour, c.left), c.currentAfter));
-  EXPECT_NE(model::StoreRevision(), revision);
+  const std::uint64_t revision = job_.revision;
+  model::DeleteTriangle(job_, c.deleted);
+  EXPECT_EQ(StoredSet(job_), SetOf(Pick(kFour, c.left), c.currentAfter));
+  EXPECT_NE(job_.revision, revision);
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TDeleteTest, ::testing::ValuesIn(kDeleteCases),
@@ -106,8 +106,8 @@ class TDeleteManyTest : public TSurfaceEditTest,
 TEST_P(TDeleteManyTest, MovesTheRestUpBitForBit) {
   const TDeleteManyCase& c = GetParam();
   Enter(kFour, c.current);
-  model::DeleteTriangles(c.deleted);
-  EXPECT_EQ(StoredSet(), SetOf(Pick(kFour, c.left), c.currentAfter));
+  model::DeleteTriangles(job_, c.deleted);
+  EXPECT_EQ(StoredSet(job_), SetOf(Pick(kFour, c.left), c.currentAfter));
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TDeleteManyTest, ::testing::ValuesIn(kDeleteManyCases),
@@ -132,16 +132,16 @@ class TDeleteRefusalTest : public TSurfaceEditTest,
 TEST_P(TDeleteRefusalTest, ChangesNothing) {
   const TDeleteRefusalCase& c = GetParam();
   Enter({kFour.begin(), kFour.begin() + c.count}, c.count);
-  const model_test::TStoredSet before = StoredSet();
-  const std::uint64_t revision = model::StoreRevision();
+  const model_test::TStoredSet before = StoredSet(job_);
+  const std::uint64_t revision = job_.revision;
   try {
-    model::DeleteTriangle(c.deleted);
+    model::DeleteTriangle(job_, c.deleted);
     FAIL() << "deleted";
   } catch (const model::ERangeError& error) {
     EXPECT_EQ(error.Message(), c.message);
   }
-  EXPECT_EQ(StoredSet(), before);
-  EXPECT_EQ(model::StoreRevision(), revision);
+  EXPECT_EQ(StoredSet(job_), before);
+  EXPECT_EQ(job_.revision, revision);
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TDeleteRefusalTest, ::testing::ValuesIn(kDeleteRefusals),
@@ -198,11 +198,11 @@ class TSwapTest : public TSurfaceEditTest, public ::testing::WithParamInterface<
 TEST_P(TSwapTest, TurnsTheDiagonalKeepingTheRest) {
   const TSwapCase& c = GetParam();
   Enter(c.before, 1);
-  EXPECT_NE(model::EdgeNeighbour(c.triangle, c.edge), 0);
-  const std::uint64_t revision = model::StoreRevision();
-  model::SwapEdge(c.triangle, c.edge);
-  EXPECT_EQ(StoredSet(), SetOf(c.after, 1));
-  EXPECT_NE(model::StoreRevision(), revision);
+  EXPECT_NE(model::EdgeNeighbour(job_, c.triangle, c.edge), 0);
+  const std::uint64_t revision = job_.revision;
+  model::SwapEdge(job_, c.triangle, c.edge);
+  EXPECT_EQ(StoredSet(job_), SetOf(c.after, 1));
+  EXPECT_NE(job_.revision, revision);
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TSwapTest, ::testing::ValuesIn(kSwapCases),
@@ -260,16 +260,16 @@ class TSwapRefusalTest : public TSurfaceEditTest,
 TEST_P(TSwapRefusalTest, ChangesNothing) {
   const TSwapRefusalCase& c = GetParam();
   Enter(c.before, 1);
-  const model_test::TStoredSet before = StoredSet();
-  const std::uint64_t revision = model::StoreRevision();
+  const model_test::TStoredSet before = StoredSet(job_);
+  const std::uint64_t revision = job_.revision;
   try {
-    model::SwapEdge(c.triangle, c.edge);
+    model::SwapEdge(job_, c.triangle, c.edge);
     FAIL() << "swapped";
   } catch (const model::Exception& error) {
     EXPECT_EQ(error.Message(), c.message);
   }
-  EXPECT_EQ(StoredSet(), before);
-  EXPECT_EQ(model::StoreRevision(), revision);
+  EXPECT_EQ(StoredSet(job_), before);
+  EXPECT_EQ(job_.revision, revision);
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TSwapRefusalTest, ::testing::ValuesIn(kSwapRefusals),
@@ -277,16 +277,16 @@ INSTANTIATE_TEST_SUITE_P(SurfaceEdits, TSwapRefusalTest, ::testing::ValuesIn(kSw
 
 TEST_F(TSurfaceEditTest, RefusalsHaveTheirOwnTypes) {
   Enter(kSquare, 1);
-  EXPECT_THROW(model::SwapEdge(1, 1), model::ESurfaceError);
-  EXPECT_THROW(model::SwapEdge(1, 4), model::ERangeError);
-  EXPECT_THROW(model::DeleteTriangle(3), model::ERangeError);
+  EXPECT_THROW(model::SwapEdge(job_, 1, 1), model::ESurfaceError);
+  EXPECT_THROW(model::SwapEdge(job_, 1, 4), model::ERangeError);
+  EXPECT_THROW(model::DeleteTriangle(job_, 3), model::ERangeError);
 }
 
 TEST_F(TSurfaceEditTest, NeighbourIsTheLowestOtherNumber) {
   Enter({kSquare[1], kSquare[0], kSquare[1]}, 1);
-  EXPECT_EQ(model::EdgeNeighbour(1, 3), 2);
-  EXPECT_EQ(model::EdgeNeighbour(2, 2), 1);
-  EXPECT_EQ(model::EdgeNeighbour(2, 1), 0);
+  EXPECT_EQ(model::EdgeNeighbour(job_, 1, 3), 2);
+  EXPECT_EQ(model::EdgeNeighbour(job_, 2, 2), 1);
+  EXPECT_EQ(model::EdgeNeighbour(job_, 2, 1), 0);
 }
 
 }  // namespace

@@ -18,7 +18,7 @@
 #include "model/errors.h"
 #include "model/set/set_edits.h"
 #include "model/set/set_history.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "row_name.h"
 #include "stored_set.h"
 #include "triangles.h"
@@ -52,26 +52,26 @@ struct TEdit {
   int edge = 0;
 };
 
-void Apply(const TEdit& edit) {
+void Apply(model::TJob& job, const TEdit& edit) {
   if (edit.kind == TEdit::TKind::Delete) {
-    model::DeleteTriangle(edit.triangle);
+    model::DeleteTriangle(job, edit.triangle);
   } else {
-    model::SwapEdge(edit.triangle, edit.edge);
+    model::SwapEdge(job, edit.triangle, edit.edge);
   }
 }
 
 constexpr TEdit Delete(int triangle) { return {TEdit::TKind::Delete, triangle}; }
 constexpr TEdit Swap(int triangle, int edge) { return {TEdit::TKind::Swap, triangle, edge}; }
 
-class THistoryTest : public model_test::TStoreTest {
+class THistoryTest : public model_test::TJobTest {
  protected:
   void SetUp() override {
-    model_test::TStoreTest::SetUp();
+    model_test::TJobTest::SetUp();
     Enter(kTwoSquares);
-    model::SetCurrentTriangle(2);
+    model::SetCurrentTriangle(job_, 2);
   }
 
-  TSetHistory history_;
+  TSetHistory history_{job_};
 };
 
 struct THistoryCase {
@@ -90,23 +90,23 @@ const THistoryCase kHistoryCases[] = {
 class TUndoRedoTest : public THistoryTest, public ::testing::WithParamInterface<THistoryCase> {};
 
 TEST_P(TUndoRedoTest, RestoresEverySetBitForBit) {
-  std::vector<TStoredSet> sets{StoredSet()};
+  std::vector<TStoredSet> sets{StoredSet(job_)};
   for (const TEdit& edit : GetParam().edits) {
-    history_.Edit([&edit] { Apply(edit); });
-    sets.push_back(StoredSet());
+    history_.Edit([this, &edit] { Apply(job_, edit); });
+    sets.push_back(StoredSet(job_));
   }
   for (std::size_t step = sets.size() - 1; step > 0; --step) {
     ASSERT_TRUE(history_.CanUndo());
-    const std::uint64_t revision = model::StoreRevision();
+    const std::uint64_t revision = job_.revision;
     history_.Undo();
-    EXPECT_EQ(StoredSet(), sets[step - 1]) << "undo to step " << step - 1;
-    EXPECT_NE(model::StoreRevision(), revision);
+    EXPECT_EQ(StoredSet(job_), sets[step - 1]) << "undo to step " << step - 1;
+    EXPECT_NE(job_.revision, revision);
   }
   EXPECT_FALSE(history_.CanUndo());
   for (std::size_t step = 1; step < sets.size(); ++step) {
     ASSERT_TRUE(history_.CanRedo());
     history_.Redo();
-    EXPECT_EQ(StoredSet(), sets[step]) << "redo to step " << step;
+    EXPECT_EQ(StoredSet(job_), sets[step]) << "redo to step " << step;
   }
   EXPECT_FALSE(history_.CanRedo());
   EXPECT_TRUE(history_.CanUndo());
@@ -116,19 +116,19 @@ INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TUndoRedoTest, ::testing::ValuesIn(kHis
                          model_test::kRowName);
 
 TEST_F(THistoryTest, NewEditClearsTheRedoList) {
-  history_.Edit([] { model::DeleteTriangle(1); });
-  history_.Edit([] { model::DeleteTriangle(1); });
+  history_.Edit([this] { model::DeleteTriangle(job_, 1); });
+  history_.Edit([this] { model::DeleteTriangle(job_, 1); });
   history_.Undo();
   ASSERT_TRUE(history_.CanRedo());
-  const TStoredSet afterUndo = StoredSet();
-  history_.Edit([] { model::SwapEdge(2, 2); });
+  const TStoredSet afterUndo = StoredSet(job_);
+  history_.Edit([this] { model::SwapEdge(job_, 2, 2); });
   EXPECT_FALSE(history_.CanRedo());
   history_.Undo();
-  EXPECT_EQ(StoredSet(), afterUndo);
+  EXPECT_EQ(StoredSet(job_), afterUndo);
 }
 
 TEST_F(THistoryTest, RecordClearsTheRedoList) {
-  history_.Edit([] { model::DeleteTriangle(4); });
+  history_.Edit([this] { model::DeleteTriangle(job_, 4); });
   history_.Undo();
   history_.Record();
   EXPECT_FALSE(history_.CanRedo());
@@ -136,37 +136,37 @@ TEST_F(THistoryTest, RecordClearsTheRedoList) {
 }
 
 TEST_F(THistoryTest, RecordedChangeIsUndone) {
-  const TStoredSet before = StoredSet();
+  const TStoredSet before = StoredSet(job_);
   history_.Record();
-  model::ReplaceTriangles(std::vector<TTriangle>{kTwoSquares[3]});
+  model::ReplaceTriangles(job_, std::vector<TTriangle>{kTwoSquares[3]});
   history_.Undo();
-  EXPECT_EQ(StoredSet(), before);
+  EXPECT_EQ(StoredSet(job_), before);
 }
 
 TEST_F(THistoryTest, FailedEditLeavesNoStepAndKeepsTheRedoList) {
-  history_.Edit([] { model::DeleteTriangle(1); });
+  history_.Edit([this] { model::DeleteTriangle(job_, 1); });
   history_.Undo();
-  const TStoredSet before = StoredSet();
-  const std::uint64_t revision = model::StoreRevision();
-  EXPECT_THROW(history_.Edit([] { model::SwapEdge(1, 1); }), model::ESurfaceError);
+  const TStoredSet before = StoredSet(job_);
+  const std::uint64_t revision = job_.revision;
+  EXPECT_THROW(history_.Edit([this] { model::SwapEdge(job_, 1, 1); }), model::ESurfaceError);
   EXPECT_FALSE(history_.CanUndo());
   EXPECT_TRUE(history_.CanRedo());
-  EXPECT_EQ(StoredSet(), before);
-  EXPECT_EQ(model::StoreRevision(), revision);
+  EXPECT_EQ(StoredSet(job_), before);
+  EXPECT_EQ(job_.revision, revision);
 }
 
 TEST_F(THistoryTest, NothingToUndoOrRedoChangesNothing) {
-  const std::uint64_t revision = model::StoreRevision();
+  const std::uint64_t revision = job_.revision;
   history_.Undo();
   history_.Redo();
-  EXPECT_EQ(model::StoreRevision(), revision);
+  EXPECT_EQ(job_.revision, revision);
   EXPECT_FALSE(history_.CanUndo());
   EXPECT_FALSE(history_.CanRedo());
 }
 
 TEST_F(THistoryTest, ClearForgetsBothLists) {
-  history_.Edit([] { model::DeleteTriangle(1); });
-  history_.Edit([] { model::DeleteTriangle(1); });
+  history_.Edit([this] { model::DeleteTriangle(job_, 1); });
+  history_.Edit([this] { model::DeleteTriangle(job_, 1); });
   history_.Undo();
   history_.Clear();
   EXPECT_FALSE(history_.CanUndo());
@@ -174,16 +174,18 @@ TEST_F(THistoryTest, ClearForgetsBothLists) {
 }
 
 // A step that changes one coordinate of one triangle, as each edit below makes.
-std::size_t OneCoordinateBytes() {
-  const TSetSnapshot before = model::TakeSnapshot();
+std::size_t OneCoordinateBytes(const model::TJob& job) {
+  const TSetSnapshot before = model::TakeSnapshot(job);
   TSetSnapshot after = before;
   after.triangles.at(0).Vertex(1).H = -1.0;
   return model::ChangeBytes(model::ChangeBetween(before, after));
 }
 
-void EditHeight(TSetHistory& history, std::size_t step, std::vector<std::size_t>& forgotten) {
-  forgotten.push_back(history.Edit(
-      [step] { model::SetCoordinate(1, 1, model::TCoordinate::H, static_cast<double>(step)); }));
+void EditHeight(model::TJob& job, TSetHistory& history, std::size_t step,
+                std::vector<std::size_t>& forgotten) {
+  forgotten.push_back(history.Edit([&job, step] {
+    model::SetCoordinate(job, 1, 1, model::TCoordinate::H, static_cast<double>(step));
+  }));
 }
 
 // Where the depth limit was: every step stays, since each costs only the triangle it changes.
@@ -192,14 +194,14 @@ TEST_F(THistoryTest, ThousandsOfStepsAreAllKept) {
   std::vector<TStoredSet> sets;
   std::vector<std::size_t> forgotten;
   for (std::size_t step = 0; step < kSteps; ++step) {
-    sets.push_back(StoredSet());
-    EditHeight(history_, step, forgotten);
+    sets.push_back(StoredSet(job_));
+    EditHeight(job_, history_, step, forgotten);
   }
   EXPECT_EQ(forgotten, std::vector<std::size_t>(kSteps, 0));
   EXPECT_EQ(history_.UndoSteps(), kSteps);
   for (std::size_t step = kSteps; step > 0; --step) {
     history_.Undo();
-    ASSERT_EQ(StoredSet(), sets[step - 1]) << "undo to step " << step - 1;
+    ASSERT_EQ(StoredSet(job_), sets[step - 1]) << "undo to step " << step - 1;
   }
   EXPECT_FALSE(history_.CanUndo());
 }
@@ -228,49 +230,57 @@ constexpr int kGridColumns = 22;
 constexpr int kGridRows = 21;
 const std::vector<TTriangle> kGrid = Grid(kGridColumns, kGridRows);  // 924 triangles
 
-class TGridTest : public model_test::TStoreTest {
+class TGridTest : public model_test::TJobTest {
  protected:
   void SetUp() override {
-    model_test::TStoreTest::SetUp();
+    model_test::TJobTest::SetUp();
     Enter(kGrid);
   }
 };
 
 struct TChangeCase {
   const char* name;
-  std::function<void()> edit;
+  std::function<void(model::TJob& job)> edit;
   std::size_t records;
   std::size_t removed;
   std::size_t inserted;
 };
 
 const TChangeCase kChangeCases[] = {
-    {"nothing", [] {}, 0, 0, 0},
-    {"the same NaN stored again", [] { model::SetCoordinate(1, 1, model::TCoordinate::H, kNaN); },
-     0, 0, 0},
-    {"another NaN's payload", [] { model::SetCoordinate(1, 1, model::TCoordinate::H, kOtherNaN); },
-     1, 0, 0},
-    {"minus zero over zero", [] { model::SetCoordinate(1, 2, model::TCoordinate::H, -0.0); }, 1, 0,
+    {"nothing", [](model::TJob& /*job*/) {}, 0, 0, 0},
+    {"the same NaN stored again",
+     [](model::TJob& job) { model::SetCoordinate(job, 1, 1, model::TCoordinate::H, kNaN); }, 0, 0,
      0},
-    {"the current triangle alone", [] { model::SetCurrentTriangle(7); }, 0, 0, 0},
-    {"the first of 924 deleted", [] { model::DeleteTriangle(1); }, 0, 1, 0},
-    {"a delete in the middle of 924", [] { model::DeleteTriangle(462); }, 0, 1, 0},
-    {"the last of 924 deleted", [] { model::DeleteTriangle(924); }, 0, 1, 0},
-    {"a square's diagonal swapped", [] { model::SwapEdge(1, 2); }, 2, 0, 0},
-    {"an edge between two rows swapped", [] { model::SwapEdge(2, 2); }, 2, 0, 0},
-    {"a paste of a smaller whole set", [] { model::ReplaceTriangles(Grid(20, 20, 1.0)); }, 800, 124,
+    {"another NaN's payload",
+     [](model::TJob& job) { model::SetCoordinate(job, 1, 1, model::TCoordinate::H, kOtherNaN); }, 1,
+     0, 0},
+    {"minus zero over zero",
+     [](model::TJob& job) { model::SetCoordinate(job, 1, 2, model::TCoordinate::H, -0.0); }, 1, 0,
      0},
-    {"a count typed down to ten", [] { model::SetTriangleCount(10); }, 0, 914, 0},
-    {"a count typed up by six", [] { model::SetTriangleCount(930); }, 0, 0, 6},
+    {"the current triangle alone", [](model::TJob& job) { model::SetCurrentTriangle(job, 7); }, 0,
+     0, 0},
+    {"the first of 924 deleted", [](model::TJob& job) { model::DeleteTriangle(job, 1); }, 0, 1, 0},
+    {"a delete in the middle of 924", [](model::TJob& job) { model::DeleteTriangle(job, 462); }, 0,
+     1, 0},
+    {"the last of 924 deleted", [](model::TJob& job) { model::DeleteTriangle(job, 924); }, 0, 1, 0},
+    {"a square's diagonal swapped", [](model::TJob& job) { model::SwapEdge(job, 1, 2); }, 2, 0, 0},
+    {"an edge between two rows swapped", [](model::TJob& job) { model::SwapEdge(job, 2, 2); }, 2, 0,
+     0},
+    {"a paste of a smaller whole set",
+     [](model::TJob& job) { model::ReplaceTriangles(job, Grid(20, 20, 1.0)); }, 800, 124, 0},
+    {"a count typed down to ten", [](model::TJob& job) { model::SetTriangleCount(job, 10); }, 0,
+     914, 0},
+    {"a count typed up by six", [](model::TJob& job) { model::SetTriangleCount(job, 930); }, 0, 0,
+     6},
 };
 
 class TChangeTest : public TGridTest, public ::testing::WithParamInterface<TChangeCase> {};
 
 TEST_P(TChangeTest, KeepsWhatDiffersAndGoesBothWaysBitForBit) {
   const TChangeCase& c = GetParam();
-  const TSetSnapshot before = model::TakeSnapshot();
-  c.edit();
-  const TSetSnapshot after = model::TakeSnapshot();
+  const TSetSnapshot before = model::TakeSnapshot(job_);
+  c.edit(job_);
+  const TSetSnapshot after = model::TakeSnapshot(job_);
   const TSetChange change = model::ChangeBetween(before, after);
   EXPECT_EQ(change.records.size(), c.records);
   EXPECT_EQ(change.removed.size(), c.removed);
@@ -289,31 +299,32 @@ TEST_F(TGridTest, TwoThousandDeletesAreAllUndoneBitForBit) {
   constexpr int kDeletes = 2000;
   constexpr std::size_t kMegabyte = std::size_t{1} << 20U;
   constexpr std::size_t kEvery = 37;  // the sets looked at on the way back
-  TSetHistory history;
-  std::map<std::size_t, TStoredSet> sets{{0, StoredSet()}};
+  TSetHistory history(job_);
+  std::map<std::size_t, TStoredSet> sets{{0, StoredSet(job_)}};
   for (int deletes = 0; deletes < kDeletes;) {
-    if (model::TriangleCount == 0) {
-      history.Edit([] { model::ReplaceTriangles(kGrid); });
+    if (job_.TriangleCount == 0) {
+      history.Edit([this] { model::ReplaceTriangles(job_, kGrid); });
     } else {
-      EXPECT_EQ(history.Edit([] { model::DeleteTriangle((model::TriangleCount + 1) / 2); }), 0U);
+      EXPECT_EQ(history.Edit([this] { model::DeleteTriangle(job_, (job_.TriangleCount + 1) / 2); }),
+                0U);
       ++deletes;
     }
-    if (history.UndoSteps() % kEvery == 0) sets[history.UndoSteps()] = StoredSet();
+    if (history.UndoSteps() % kEvery == 0) sets[history.UndoSteps()] = StoredSet(job_);
   }
   const std::size_t steps = history.UndoSteps();
   EXPECT_EQ(steps, std::size_t{kDeletes} + 2);  // and the two pastes
   // The two pastes hold 924 triangles each; whole snapshots would have held some 66 MB.
   EXPECT_LT(history.Bytes(), kMegabyte);
-  const TStoredSet last = StoredSet();
+  const TStoredSet last = StoredSet(job_);
   for (std::size_t step = steps; step > 0; --step) {
     history.Undo();
     if (sets.contains(step - 1)) {
-      ASSERT_EQ(StoredSet(), sets[step - 1]) << "undo to " << step - 1;
+      ASSERT_EQ(StoredSet(job_), sets[step - 1]) << "undo to " << step - 1;
     }
   }
   EXPECT_FALSE(history.CanUndo());
   while (history.CanRedo()) history.Redo();
-  EXPECT_EQ(StoredSet(), last);
+  EXPECT_EQ(StoredSet(job_), last);
 }
 
 struct TBudgetCase {
@@ -335,13 +346,13 @@ class TBudgetTest : public THistoryTest, public ::testing::WithParamInterface<TB
 
 TEST_P(TBudgetTest, ForgetsTheOldestStepsAndSaysSo) {
   const TBudgetCase& c = GetParam();
-  const std::size_t stepBytes = OneCoordinateBytes();
-  TSetHistory history(c.stepsInBudget * stepBytes);
+  const std::size_t stepBytes = OneCoordinateBytes(job_);
+  TSetHistory history(job_, c.stepsInBudget * stepBytes);
   std::vector<TStoredSet> sets;
   std::vector<std::size_t> forgotten;
   for (std::size_t step = 0; step < kBudgetEdits; ++step) {
-    sets.push_back(StoredSet());
-    EditHeight(history, step, forgotten);
+    sets.push_back(StoredSet(job_));
+    EditHeight(job_, history, step, forgotten);
   }
   std::vector<std::size_t> expected;
   for (std::size_t step = 0; step < kBudgetEdits; ++step) expected.push_back(step < c.kept ? 0 : 1);
@@ -349,7 +360,7 @@ TEST_P(TBudgetTest, ForgetsTheOldestStepsAndSaysSo) {
   EXPECT_EQ(history.UndoSteps(), c.kept);
   EXPECT_EQ(history.Bytes(), c.kept * stepBytes);
   while (history.CanUndo()) history.Undo();
-  EXPECT_EQ(StoredSet(), sets[kBudgetEdits - c.kept]);
+  EXPECT_EQ(StoredSet(job_), sets[kBudgetEdits - c.kept]);
 }
 
 INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TBudgetTest, ::testing::ValuesIn(kBudgetCases),
@@ -357,44 +368,46 @@ INSTANTIATE_TEST_SUITE_P(SurfaceHistory, TBudgetTest, ::testing::ValuesIn(kBudge
 
 TEST_F(THistoryTest, OneLargeStepForgetsSeveralSmallOnes) {
   constexpr std::size_t kSmallSteps = 4;
-  const std::size_t budget = kSmallSteps * OneCoordinateBytes();
-  TSetHistory history(budget);
+  const std::size_t budget = kSmallSteps * OneCoordinateBytes(job_);
+  TSetHistory history(job_, budget);
   std::vector<TStoredSet> sets;
   std::vector<std::size_t> forgotten;
   for (std::size_t step = 0; step < kSmallSteps; ++step) {
-    sets.push_back(StoredSet());
-    EditHeight(history, step, forgotten);
+    sets.push_back(StoredSet(job_));
+    EditHeight(job_, history, step, forgotten);
   }
-  sets.push_back(StoredSet());
-  const std::size_t large = history.Edit([] { model::ReplaceTriangles(Grid(2, 1)); });
+  sets.push_back(StoredSet(job_));
+  const std::size_t large = history.Edit([this] { model::ReplaceTriangles(job_, Grid(2, 1)); });
   EXPECT_EQ(forgotten, std::vector<std::size_t>(kSmallSteps, 0));
   EXPECT_GT(large, 1U);
   EXPECT_EQ(history.UndoSteps(), kSmallSteps + 1 - large);
   EXPECT_LE(history.Bytes(), budget);
   while (history.CanUndo()) history.Undo();
-  EXPECT_EQ(StoredSet(), sets[large]);
+  EXPECT_EQ(StoredSet(job_), sets[large]);
 }
 
 // Puts a set back through the setters, as a snapshot is restored.
-void Restore(const TStoredSet& set) {
+void Restore(model::TJob& job, const TStoredSet& set) {
   std::vector<TTriangle> triangles;
   for (const model_test::TTriangleBits& bits : set.triangles) {
     triangles.push_back(std::bit_cast<TTriangle>(bits));
   }
-  model::ReplaceTriangles(triangles);
-  model::SetCurrentTriangle(set.current);
+  model::ReplaceTriangles(job, triangles);
+  model::SetCurrentTriangle(job, set.current);
 }
 
 // The history as it was when each step was the whole set before it, taken and put back by the
 // test's own means: what the history of changes must behave exactly like.
 class TSnapshotHistory {
  public:
+  explicit TSnapshotHistory(model::TJob& job) : job_(job) {}
+
   void Record() {
     redo_.clear();
-    undo_.push_back(StoredSet());
+    undo_.push_back(StoredSet(job_));
   }
   void Edit(const std::function<void()>& edit) {
-    TStoredSet before = StoredSet();
+    TStoredSet before = StoredSet(job_);
     edit();
     redo_.clear();
     undo_.push_back(std::move(before));
@@ -405,14 +418,15 @@ class TSnapshotHistory {
   [[nodiscard]] std::size_t RedoSteps() const { return redo_.size(); }
 
  private:
-  static void Step(std::vector<TStoredSet>& from, std::vector<TStoredSet>& to) {
+  void Step(std::vector<TStoredSet>& from, std::vector<TStoredSet>& to) {
     if (from.empty()) return;
-    TStoredSet now = StoredSet();
-    Restore(from.back());
+    TStoredSet now = StoredSet(job_);
+    Restore(job_, from.back());
     from.pop_back();
     to.push_back(std::move(now));
   }
 
+  model::TJob& job_;
   std::vector<TStoredSet> undo_;
   std::vector<TStoredSet> redo_;
 };
@@ -442,7 +456,9 @@ std::int32_t Below(std::uint32_t number, std::int32_t bound) {
 }
 
 // Numbers from 0 to the count + 1, so that some edits fail.
-std::int32_t AnyNumber(std::uint32_t number) { return Below(number, model::TriangleCount + 2); }
+std::int32_t AnyNumber(const model::TJob& job, std::uint32_t number) {
+  return Below(number, job.TriangleCount + 2);
+}
 
 // A run of the pool, the grid and its lifted copy, so that pastes share starts and ends.
 std::vector<TTriangle> PastedRun(const std::vector<TTriangle>& pool, const TOperation& operation) {
@@ -454,22 +470,23 @@ std::vector<TTriangle> PastedRun(const std::vector<TTriangle>& pool, const TOper
 }
 
 template <typename THistory>
-void RunOperation(THistory& history, const TOperation& operation,
+void RunOperation(model::TJob& job, THistory& history, const TOperation& operation,
                   const std::vector<TTriangle>& pool) {
   const std::uint32_t first = operation.first;
   const std::uint32_t second = operation.second;
   try {
     switch (operation.kind) {
       case TOperationKind::Delete:
-        history.Edit([first] { model::DeleteTriangle(AnyNumber(first)); });
+        history.Edit([&job, first] { model::DeleteTriangle(job, AnyNumber(job, first)); });
         break;
       case TOperationKind::Swap:
-        history.Edit([first, second] {
-          model::SwapEdge(AnyNumber(first), Below(second, model::kVerticesPerTriangle + 2));
+        history.Edit([&job, first, second] {
+          model::SwapEdge(job, AnyNumber(job, first),
+                          Below(second, model::kVerticesPerTriangle + 2));
         });
         break;
       case TOperationKind::Paste:
-        history.Edit([&] { model::ReplaceTriangles(PastedRun(pool, operation)); });
+        history.Edit([&] { model::ReplaceTriangles(job, PastedRun(pool, operation)); });
         break;
       case TOperationKind::Record:
         history.Record();
@@ -481,23 +498,23 @@ void RunOperation(THistory& history, const TOperation& operation,
         history.Redo();
         break;
       case TOperationKind::TypeCell:
-        if (model::CurrentTriangle != 0) {
+        if (job.CurrentTriangle != 0) {
           const model::TCoordinatePlace place =
               model::kCoordinatePlaces.at(first % model::kCoordinatePlaces.size());
-          model::SetCoordinate(model::CurrentTriangle, place.vertex, place.coordinate,
+          model::SetCoordinate(job, job.CurrentTriangle, place.vertex, place.coordinate,
                                kTypedValues.at(second % kTypedValues.size()));
         }
         break;
       case TOperationKind::TypeCount: {
         // As the form does when a count is typed: the selector shows the first triangle.
         const std::int32_t count =
-            Below(first, std::min(model::TriangleCount + 8, model::MaxTriangles) + 1);
-        model::SetTriangleCount(count);
-        model::SetCurrentTriangle(std::min(count, 1));
+            Below(first, std::min(job.TriangleCount + 8, model::MaxTriangles) + 1);
+        model::SetTriangleCount(job, count);
+        model::SetCurrentTriangle(job, std::min(count, 1));
         break;
       }
       case TOperationKind::Choose:
-        model::SetCurrentTriangle(Below(first, model::TriangleCount + 1));
+        model::SetCurrentTriangle(job, Below(first, job.TriangleCount + 1));
         break;
     }
   } catch (const model::Exception&) {
@@ -520,7 +537,7 @@ const TDifferentialCase kDifferentialCases[] = {
     {"the grid of 924, seed 4", kGridColumns, kGridRows, 4, 1500},
 };
 
-class TDifferentialTest : public model_test::TStoreTest,
+class TDifferentialTest : public model_test::TJobTest,
                           public ::testing::WithParamInterface<TDifferentialCase> {};
 
 // Each operation runs on the history of changes, then again from the same set on the history of
@@ -532,20 +549,20 @@ TEST_P(TDifferentialTest, BehavesAsWholeSnapshotsDo) {
   const std::vector<TTriangle> lifted = Grid(c.columns, c.rows, 1.0);
   pool.insert(pool.end(), lifted.begin(), lifted.end());
   Enter(grid);
-  TSetHistory history;
-  TSnapshotHistory reference;
+  TSetHistory history(job_);
+  TSnapshotHistory reference(job_);
   std::mt19937 random(c.seed);
   for (int index = 0; index < c.operations; ++index) {
     const TOperation operation{kOperationKinds.at(random() % kOperationKinds.size()),
                                static_cast<std::uint32_t>(random()),
                                static_cast<std::uint32_t>(random())};
-    const TStoredSet before = StoredSet();
-    RunOperation(history, operation, pool);
-    const TStoredSet after = StoredSet();
-    Restore(before);
-    RunOperation(reference, operation, pool);
+    const TStoredSet before = StoredSet(job_);
+    RunOperation(job_, history, operation, pool);
+    const TStoredSet after = StoredSet(job_);
+    Restore(job_, before);
+    RunOperation(job_, reference, operation, pool);
     const std::string_view name = kOperationNames.at(static_cast<std::size_t>(operation.kind));
-    ASSERT_EQ(after, StoredSet()) << "operation " << index << ", " << name;
+    ASSERT_EQ(after, StoredSet(job_)) << "operation " << index << ", " << name;
     ASSERT_EQ(history.UndoSteps(), reference.UndoSteps()) << "operation " << index << ", " << name;
     ASSERT_EQ(history.RedoSteps(), reference.RedoSteps()) << "operation " << index << ", " << name;
   }

@@ -18,7 +18,7 @@
 #include "model/plan/plan_area.h"
 #include "model/site/edge_slivers.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "triangles.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "model/numbers/exact_sum.h"
 #include "model/site/site_areas.h"
 #include "model/site/site_boundary.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "site_reference.h"
 #include "triangles.h"
 

@@ -10,8 +10,8 @@
 
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
+#include "model/job.h"
 #include "model/site/site_boundary.h"
-#include "model/triangle_store.h"
 
 namespace {
 
@@ -57,14 +57,15 @@ TEST(SiteBoundaryTest, TakesTouchingAtTheSharedCornerOnlyAndCollinearNeighbours)
 }
 
 TEST(SiteBoundaryTest, SettingTheBoundaryMovesTheStoreRevision) {
-  const std::uint64_t before = model::StoreRevision();
-  model::SetSiteBoundary(
-      std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary({{Ring(kSquare)}})));
-  EXPECT_GT(model::StoreRevision(), before);
-  ASSERT_NE(model::CurrentSiteBoundary(), nullptr);
-  EXPECT_EQ(model::CurrentSiteBoundary()->rings[0].size(), 4U);
-  model::SetSiteBoundary(nullptr);
-  EXPECT_EQ(model::CurrentSiteBoundary(), nullptr);
+  model::TJob job;
+  const std::uint64_t before = job.revision;
+  model::SetSiteBoundary(job, std::make_shared<const model::TSiteBoundary>(
+                                  model::MakeSiteBoundary({{Ring(kSquare)}})));
+  EXPECT_GT(job.revision, before);
+  ASSERT_NE(job.boundary, nullptr);
+  EXPECT_EQ(job.boundary->rings[0].size(), 4U);
+  model::SetSiteBoundary(job, nullptr);
+  EXPECT_EQ(job.boundary, nullptr);
 }
 
 struct TRefusalCase {

@@ -9,7 +9,7 @@
 #include <limits>
 #include <vector>
 
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace reference {
 

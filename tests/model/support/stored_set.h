@@ -9,7 +9,8 @@
 #include <ostream>
 #include <vector>
 
-#include "model/triangle_store.h"
+#include "model/job.h"
+#include "model/triangle.h"
 
 namespace model_test {
 
@@ -19,7 +20,7 @@ inline TTriangleBits Bits(const model::TTriangle& triangle) {
   return std::bit_cast<TTriangleBits>(triangle);
 }
 
-// Triangles 1..TriangleCount bit for bit, and the current triangle.
+// A job's triangles in use bit for bit, and its current triangle.
 struct TStoredSet {
   std::vector<TTriangleBits> triangles;
   std::int32_t current = 0;
@@ -32,11 +33,10 @@ inline TStoredSet SetOf(const std::vector<model::TTriangle>& triangles, std::int
   return set;
 }
 
-inline TStoredSet StoredSet() {
-  TStoredSet set{{}, model::CurrentTriangle};
-  for (int number = 1; number <= model::TriangleCount; ++number) {
-    set.triangles.push_back(Bits(model::Triangles[number]));
-  }
+inline TStoredSet StoredSet(const model::TJob& job) {
+  TStoredSet set{{}, job.CurrentTriangle};
+  for (const model::TTriangle& triangle : model::InUse(job))
+    set.triangles.push_back(Bits(triangle));
   return set;
 }
 

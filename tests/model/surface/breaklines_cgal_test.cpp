@@ -16,7 +16,7 @@
 
 #include "constrained_reference.h"
 #include "model/surface/breaklines.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "model/errors.h"
 #include "model/surface/breaklines.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "row_name.h"
 
 namespace {

@@ -16,7 +16,7 @@
 
 #include "model/geometry/plan_point.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 
 namespace constrained_reference {
 

@@ -16,7 +16,7 @@
 
 #include "geos_context.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "plan_reference.h"
 
 namespace {

@@ -19,7 +19,7 @@
 #include "model/errors.h"
 #include "model/geometry/plan_point.h"
 #include "model/surface/delaunay.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "plan_reference.h"
 #include "row_name.h"
 

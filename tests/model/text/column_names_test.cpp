@@ -9,7 +9,7 @@
 #include <string_view>
 
 #include "model/text/column_names.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "row_name.h"
 
 namespace {

@@ -14,9 +14,10 @@
 #include <vector>
 
 #include "model/errors.h"
+#include "model/job.h"
 #include "model/text/number_text.h"
 #include "model/text/triangle_table_text.h"
-#include "model/triangle_store.h"
+#include "model/triangle.h"
 #include "row_name.h"
 
 namespace {
@@ -62,11 +63,9 @@ std::string NumberedRows(int count) {
 
 class TTriangleTableTest : public ::testing::Test {
  protected:
-  void SetUp() override { model::ClearStore(); }
-  void TearDown() override {
-    model::SetDecimalSeparator(".");
-    model::ClearStore();
-  }
+  void TearDown() override { model::SetDecimalSeparator("."); }
+
+  model::TJob job_;
 };
 
 struct TAcceptedCase {
@@ -434,16 +433,18 @@ INSTANTIATE_TEST_SUITE_P(BoundaryTable, TRingTableTest, ::testing::ValuesIn(kRin
                          model_test::kRowName);
 
 TEST_F(TTriangleTableTest, WritesTheHeaderAndEveryTriangleInUse) {
-  EXPECT_EQ(model::WriteTriangleTable(), kHeader);
-  model::ReplaceTriangles(std::vector{
-      Triangle(kRight), Triangle({0.5, -2.5, 1e20, 1.0 / 3, 0, 0, 0.0001, 0.00001, 12.5})});
+  EXPECT_EQ(model::WriteTriangleTable(model::InUse(job_)), kHeader);
+  model::ReplaceTriangles(
+      job_, std::vector{Triangle(kRight),
+                        Triangle({0.5, -2.5, 1e20, 1.0 / 3, 0, 0, 0.0001, 0.00001, 12.5})});
   model::SetDecimalSeparator(",");
-  EXPECT_EQ(model::WriteTriangleTable(),
+  EXPECT_EQ(model::WriteTriangleTable(model::InUse(job_)),
             std::string(kHeader) +
                 "0\t0\t0\t3\t0\t0\t0\t4\t0\n"
                 "0,5\t-2,5\t1E20\t0,3333333333333333\t0\t0\t0,0001\t1E-5\t12,5\n");
-  model::SetTriangleCount(1);
-  EXPECT_EQ(model::WriteTriangleTable(), std::string(kHeader) + "0\t0\t0\t3\t0\t0\t0\t4\t0\n");
+  model::SetTriangleCount(job_, 1);
+  EXPECT_EQ(model::WriteTriangleTable(model::InUse(job_)),
+            std::string(kHeader) + "0\t0\t0\t3\t0\t0\t0\t4\t0\n");
 }
 
 // The bits of every coordinate, so that -0.0 and 0.0 differ.
@@ -469,8 +470,9 @@ TEST_F(TTriangleTableTest, WrittenTableReadsBackToTheSameStoreBitForBit) {
                          999999999999999.9};
   for (const char* separator : {".", ",", "\u066B"}) {
     model::SetDecimalSeparator(separator);
-    model::ReplaceTriangles(std::vector{Triangle(awkward), Triangle(kUpright)});
-    EXPECT_EQ(Bits(Read(model::WriteTriangleTable())), Bits({awkward, kUpright})) << separator;
+    model::ReplaceTriangles(job_, std::vector{Triangle(awkward), Triangle(kUpright)});
+    EXPECT_EQ(Bits(Read(model::WriteTriangleTable(model::InUse(job_)))), Bits({awkward, kUpright}))
+        << separator;
   }
 }
 

@@ -1,0 +1,69 @@
+// The job: everything the user gave, as one value: the table of triangles, the count in use and
+// the one shown, the site boundary, the breakline marks, and the revision that tells a view it is
+// stale.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <vector>
+
+#include "model/triangle.h"
+
+namespace model {
+
+// The job lives in the lowest layer, so that every layer can take it; the boundary and the marks
+// are types of site/ and surface/, which it holds by handle without looking inside, so they are
+// only declared here. Shared, so that a history step holds them without a copy.
+struct TSiteBoundary;   // model/site/site_boundary.h
+struct TBreaklineEdge;  // model/surface/delaunay.h
+using TBoundaryHandle = std::shared_ptr<const TSiteBoundary>;
+using TLineMarksHandle = std::shared_ptr<const std::vector<TBreaklineEdge>>;
+
+// The members keep the names the window's design gives the store's data, and are read directly;
+// a view reads what changed from `revision`, which only the functions below move. A record
+// written directly through Triangles, or a counter assigned directly, does not move it.
+struct TJob {
+  TTriangleTable Triangles;
+  std::int32_t TriangleCount = 0;    // triangles 1..TriangleCount are in use
+  std::int32_t CurrentTriangle = 0;  // the triangle the grid shows; 0 when none
+  TBoundaryHandle boundary;          // none at start
+  // The edges that a surface's lines run along, none at start. A mark lasts while its edge is an
+  // edge of the set: the grid's edits may break it, and a mark whose edge has gone marks nothing.
+  TLineMarksHandle lineMarks;
+  // Grows whenever the functions below change a record, the count, the current triangle, the
+  // boundary or the marks: the one test of "did the job change".
+  std::uint64_t revision = 0;
+};
+
+// Triangles 1..TriangleCount as they stand: the triangles in use, the ones every figure and every
+// copy of the set is made of.
+[[nodiscard]] std::span<const TTriangle> InUse(const TJob& job);
+
+// Zeroes the records from TriangleCount + 1 up to newCount, in ascending order, when the
+// count grows; a smaller or equal count touches no record. A count outside
+// 0..MaxTriangles throws ERangeError and changes nothing.
+void SetTriangleCount(TJob& job, std::int32_t newCount);
+
+[[nodiscard]] double GetCoordinate(const TJob& job, int triangle, int vertex,
+                                   TCoordinate coordinate);
+void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, double value);
+
+// Triangles 1..size become these and TriangleCount their number; records beyond keep what they
+// held, as when the count is reduced. CurrentTriangle becomes the first of the new set, 1, or 0
+// when the set is empty, so that it never lies beyond the count. More than MaxTriangles throws
+// ERangeError and changes nothing.
+void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
+
+// Returns the job to its state at program start: every record zero, both counters 0, neither
+// boundary nor marks. The revision moves on rather than back, so that a view sees the change.
+void ClearJob(TJob& job);
+
+// Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
+void SetCurrentTriangle(TJob& job, std::int32_t number);
+
+// The same boundary or marks again is no change.
+void SetSiteBoundary(TJob& job, TBoundaryHandle boundary);
+void SetLineMarks(TJob& job, TLineMarksHandle marks);
+
+}  // namespace model

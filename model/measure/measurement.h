@@ -1,0 +1,56 @@
+// One measurement of a job: every figure that the report and the plan show, each computed once.
+#pragma once
+
+#include <exception>
+#include <optional>
+#include <vector>
+
+#include "model/job.h"
+#include "model/plan/plan_area.h"
+#include "model/plan/plan_geometry.h"
+#include "model/site/site_areas.h"
+
+namespace model {
+
+// Where the report stops, and why. The report gives the triangles' lines in order, then their
+// total, then the site's figures; the first of them that fails ends it, with this error.
+struct TMeasureFailure {
+  // The triangle 1..count whose area, or the total with whose area, is beyond the 64-bit range;
+  // 0 when the triangles and their total stand and a figure of the site is beyond it.
+  int triangle = 0;
+  std::exception_ptr error;
+};
+
+// The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.
+struct TMeasurement {
+  // Each one's corners in plan, shape, true and plan area (none beyond the 64-bit range) and slope.
+  std::vector<TPlanTriangle> triangles;
+  std::vector<TPlanCorners> corners;  // the same corners, for picking
+  // The box of the corners and of the boundary's outer ring, so that a site larger than the set
+  // shows whole; none with neither.
+  std::optional<TPlanBox> box;
+  double largestSlope = 1.0;  // of the Filled triangles whose slope is finite; at least 1
+  std::vector<int> vertical;
+  std::vector<int> slivers;
+  std::vector<int> outOfRange;
+  // The exact sums of the areas in triangle order, each rounded once, a vertical triangle counting
+  // 0 in plan: trueTotal is the report's «Итого:». None when an area or the sum leaves the
+  // 64-bit range.
+  std::optional<double> trueTotal;
+  std::optional<double> planTotal;
+  std::optional<double> ratio;  // SlopeFactor of the two totals, when both stand
+  bool bounded = false;         // the job has a site boundary
+  // The areas inside the boundary, of each triangle and in all, and the region's plan area; none
+  // without a boundary, or when one of them is beyond the 64-bit range.
+  std::optional<TSiteTotals> site;
+  std::optional<TMeasureFailure> failure;  // none when every figure stands
+};
+
+// Never throws for a figure beyond the range: the figure is absent and the failure says where the
+// report stops. Triangles 1..count with a boundary of n corners take O(count · n) at worst
+// (SiteTotals), without one O(count).
+//   (0,0,0), (3,0,0), (0,4,0) and (0,0,0), (1,0,0), (0,0,1) -> true areas 6 and 0.5, plan areas
+//   6 and 0, trueTotal 6.5, planTotal 6, vertical {2}, no failure.
+[[nodiscard]] TMeasurement Measure(const TJob& job);
+
+}  // namespace model
