@@ -24,28 +24,44 @@ using half_edges::Next;
 using half_edges::Previous;
 using half_edges::TriangleOf;
 
-// Where a tie goes rests on the order of the flips, which rests on each triangle's first corner
-// and on the order of the segments: so each triangle is turned as the output lists it, and each
-// vertex's first place in that list is kept, by the first two corners of the triangle (the list's
-// order, and unique to each triangle) and the vertex's corner there.
+namespace {
+
+// The place of each corner of a triangle in the output's order of its corners, by the corner
+// that order starts from: (k − first) mod 3.
+constexpr std::array<std::array<int, kVerticesPerTriangle>, kVerticesPerTriangle> kPlaceInOrder{
+    {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}}};
+
+}  // namespace
+
+// Where a tie goes rests on the order of the flips, which rests on the corner each triangle
+// starts from and on the order of the segments. So each triangle's corner that the output starts
+// it from, its lowest, is kept, and so is each vertex's first place in the output's list: the
+// first two corners of the triangle (the list's order, and unique to each triangle) and the
+// vertex's place in it.
 TConstrainedTriangulation::TConstrainedTriangulation(THalfEdgeMesh mesh,
                                                      std::span<const TPlanPoint> points,
                                                      std::span<const TVertex> vertices)
     : mesh_(std::move(mesh)), points_(points), vertices_(vertices) {
-  mesh_.TurnEachToLeast();
-  const std::size_t n = vertices_.size();
-  constexpr int kCornerBits = 2;
-  constexpr int kSecondBits = 31 + kCornerBits;
-  listedAt_.assign(n, std::numeric_limits<std::uint64_t>::max());
-  vertexEdge_.resize(n);
-  for (int first = 0; first < mesh_.Slots(); first += kSlotsPerTriangle) {
-    const std::uint64_t triangle = static_cast<std::uint64_t>(mesh_.Corner(first)) << kSecondBits |
-                                   static_cast<std::uint64_t>(mesh_.Corner(first + 1))
-                                       << kCornerBits;
+  constexpr int kPlaceBits = 2;
+  constexpr int kSecondBits = 31 + kPlaceBits;
+  listedAt_.assign(vertices_.size(), std::numeric_limits<std::uint64_t>::max());
+  vertexEdge_.resize(vertices_.size());
+  firstCorner_.resize(static_cast<std::size_t>(mesh_.Triangles()));
+  for (int t = 0; t < mesh_.Triangles(); ++t) {
+    const int edge = kSlotsPerTriangle * t;
+    const std::array<int, kVerticesPerTriangle> corners{mesh_.Corner(edge), mesh_.Corner(edge + 1),
+                                                        mesh_.Corner(edge + 2)};
+    const int lower = corners[1] < corners[0] ? 1 : 0;
+    const int first = corners[2] < corners[lower] ? 2 : lower;
+    firstCorner_[t] = static_cast<std::uint8_t>(first);
+    const std::uint64_t triangle = static_cast<std::uint64_t>(corners[first]) << kSecondBits |
+                                   static_cast<std::uint64_t>(corners[Next(edge + first) - edge])
+                                       << kPlaceBits;
     for (int k = 0; k < kVerticesPerTriangle; ++k) {
-      const int vertex = mesh_.Corner(first + k);
-      vertexEdge_[vertex] = first + k;
-      listedAt_[vertex] = std::min(listedAt_[vertex], triangle | static_cast<std::uint64_t>(k));
+      const int vertex = corners[k];
+      vertexEdge_[vertex] = edge + k;
+      const auto place = static_cast<std::uint64_t>(kPlaceInOrder[first][k]);
+      listedAt_[vertex] = std::min(listedAt_[vertex], triangle | place);
     }
   }
   constrained_.assign(static_cast<std::size_t>(mesh_.Slots()), 0);
@@ -262,8 +278,8 @@ void TConstrainedTriangulation::Flip(int edge) {
 void TConstrainedTriangulation::Legalize() {
   stack_.clear();
   for (const int triangle : touched_) {
-    for (int k = 0; k < kVerticesPerTriangle; ++k)
-      stack_.push_back(kSlotsPerTriangle * triangle + k);
+    const int first = kSlotsPerTriangle * triangle + firstCorner_[triangle];
+    stack_.insert(stack_.end(), {first, Next(first), Previous(first)});
   }
   touched_.clear();
   while (!stack_.empty()) {

@@ -18,7 +18,6 @@ class TConstrainedTriangulation {
 
   // Goes on from the mesh of a Delaunay triangulation (TriangulatePointMesh), its vertices ranked
   // in plan by LowerInPlan, each at its number in `vertices` and `points`, which must outlive it.
-  // Each triangle is first turned to its lowest corner, as the output lists it.
   TConstrainedTriangulation(THalfEdgeMesh mesh, std::span<const TPlanPoint> points,
                             std::span<const TVertex> vertices);
 
@@ -72,6 +71,10 @@ class TConstrainedTriangulation {
   // Where each vertex first comes in the output the mesh was given in: its first triangle there,
   // by the first two corners, and its corner in it.
   std::vector<std::uint64_t> listedAt_;
+  // Per triangle, the slot of the corner the output lists it from, as it was given; a flip
+  // writes its two triangles from the same slots, so that the look at a triangle's edges starts
+  // from its lowest corner as given, and where a tie goes does not rest on the mesh's slots.
+  std::vector<std::uint8_t> firstCorner_;
   std::vector<std::uint8_t> constrained_;  // per half-edge, the same on both of an edge's
   std::vector<int> vertexEdge_;            // a half-edge leaving each vertex
   std::vector<int> crossed_;

@@ -1,4 +1,4 @@
-// The half-edge mesh's triangles turned to their least corners, and listed in the output order.
+// The half-edge mesh's triangles listed in the output order.
 #include "model/surface/half_edge_mesh.h"
 
 #include <cstddef>
@@ -12,39 +12,7 @@
 
 namespace model {
 
-using half_edges::kNone;
 using half_edges::kSlotsPerTriangle;
-
-// Each triangle's turn is worked out first, so that a twin's new slot is known whether its own
-// triangle has turned yet or not.
-void THalfEdgeMesh::TurnEachToLeast() {
-  std::vector<std::uint8_t> turn(static_cast<std::size_t>(triangles_));
-  for (int t = 0; t < triangles_; ++t) {
-    const int* corners = &corners_[static_cast<std::size_t>(kSlotsPerTriangle * t)];
-    const int least = corners[1] < corners[0] ? 1 : 0;
-    turn[t] = static_cast<std::uint8_t>(corners[2] < corners[least] ? 2 : least);
-  }
-  const auto moved = [&turn](int edge) {
-    if (edge == kNone) return kNone;
-    const int corner = edge % kSlotsPerTriangle - turn[half_edges::TriangleOf(edge)];
-    return half_edges::FirstOfTriangle(edge) +
-           (corner < 0 ? corner + kVerticesPerTriangle : corner);
-  };
-  for (int t = 0; t < triangles_; ++t) {
-    const int first = kSlotsPerTriangle * t;
-    std::array<int, kVerticesPerTriangle> corners{};
-    std::array<int, kVerticesPerTriangle> twins{};
-    for (int k = 0; k < kVerticesPerTriangle; ++k) {
-      corners[k] = corners_[first + k];
-      twins[k] = moved(twins_[first + k]);
-    }
-    for (int k = 0; k < kVerticesPerTriangle; ++k) {
-      const int to = moved(first + k);
-      corners_[to] = corners[k];
-      twins_[to] = twins[k];
-    }
-  }
-}
 
 // The vertices are numbered by their rank in plan, so each number is the rank InOutputOrder takes.
 std::vector<TTriangle> THalfEdgeMesh::OrderedTriangles(std::span<const TVertex> vertices) const {

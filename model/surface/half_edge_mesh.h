@@ -69,10 +69,6 @@ class THalfEdgeMesh {
     if (twin != half_edges::kNone) twins_[twin] = edge;
   }
 
-  // Turns each triangle in its slots, keeping its corners' cyclic order, so that its least
-  // corner, the lowest in plan, comes first; the twins follow their half-edges.
-  void TurnEachToLeast();
-
   // The triangles in the output order (InOutputOrder), each vertex the one at its number.
   [[nodiscard]] std::vector<TTriangle> OrderedTriangles(std::span<const TVertex> vertices) const;
 
