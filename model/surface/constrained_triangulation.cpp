@@ -76,13 +76,15 @@ int TConstrainedTriangulation::VertexAt(TPlanPoint point) const {
 }
 
 // Two corners the same make no turn; the double stage cannot tell that from a near tie, and the
-// exact stage is slow.
-int TConstrainedTriangulation::Turn(int a, int b, int c) const {
+// exact stage is slow. Both tests are forced inline, as the predicates' double stage is: GCC left
+// them out of line, and the calls took a fifth of the constrained step.
+[[gnu::always_inline]] inline int TConstrainedTriangulation::Turn(int a, int b, int c) const {
   if (a == b || b == c || c == a) return 0;
   return Orientation(points_[a], points_[b], points_[c]);
 }
 
-bool TConstrainedTriangulation::StrictlyInCircle(int a, int b, int c, int d) const {
+[[gnu::always_inline]] inline bool TConstrainedTriangulation::StrictlyInCircle(int a, int b, int c,
+                                                                               int d) const {
   return InCircle(points_[a], points_[b], points_[c], points_[d]) > 0;
 }
 
