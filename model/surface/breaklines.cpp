@@ -69,7 +69,7 @@ std::uint64_t EdgeKey(int from, int to) {
 struct TSegments {
   TListedOrder order;
   std::vector<TSegmentKey> keys;
-  std::vector<int> chains;  // the vertices along each, from its lower end, one after another
+  std::vector<int> chains;  // the vertices along each, from its first end, one after another
   std::vector<std::size_t> chainStart;  // where each one's begin in chains, and the end last
 
   [[nodiscard]] std::span<const int> Chain(TSegmentKey key) const {

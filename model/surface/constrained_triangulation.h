@@ -69,7 +69,7 @@ class TConstrainedTriangulation {
   std::span<const TPlanPoint> points_;
   std::span<const TVertex> vertices_;
   // Where each vertex first comes in the output the mesh was given in: its first triangle there,
-  // by the first two corners, and its corner in it.
+  // by the first two corners, and its place in that triangle.
   std::vector<std::uint64_t> listedAt_;
   // Per triangle, the slot of the corner the output lists it from, as it was given; a flip
   // writes its two triangles from the same slots, so that the look at a triangle's edges starts
