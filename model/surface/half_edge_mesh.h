@@ -63,10 +63,10 @@ class THalfEdgeMesh {
 
   void SetCorner(int edge, int vertex) { corners_[edge] = vertex; }
 
-  // Makes two half-edges twins, or one a hull edge when the other is kNone.
-  void Link(int edge, int twin) {
-    twins_[edge] = twin;
-    if (twin != half_edges::kNone) twins_[twin] = edge;
+  // Makes two half-edges twins, or the first a hull edge when the other is kNone.
+  void Link(int half, int opposite) {
+    twins_[half] = opposite;
+    if (opposite != half_edges::kNone) twins_[opposite] = half;
   }
 
   // The triangles in the output order (InOutputOrder), each vertex the one at its number.
