@@ -22,7 +22,7 @@ namespace model {
 
 namespace {
 
-// A segment by the numbers of its ends, the lower first.
+// A segment by the numbers of its ends, the one TriangulatePoints' output lists first in front.
 using TSegmentKey = std::pair<int, int>;
 
 // The triangulation found a fault; the plain search over pairs says which one to name.
@@ -43,7 +43,19 @@ std::vector<int> CornerVertices(const TConstrainedTriangulation& mesh,
   return vertices;
 }
 
-TSegmentKey KeyOf(int from, int to) { return std::minmax(from, to); }
+TSegmentKey KeyOf(const TConstrainedTriangulation& mesh, int from, int to) {
+  return mesh.ListedBefore(to, from) ? TSegmentKey{to, from} : TSegmentKey{from, to};
+}
+
+// Segments by their ends as TriangulatePoints' output lists them, the first end first.
+struct TListedOrder {
+  const TConstrainedTriangulation* mesh;
+
+  bool operator()(TSegmentKey left, TSegmentKey right) const {
+    return left.first != right.first ? mesh->ListedBefore(left.first, right.first)
+                                     : mesh->ListedBefore(left.second, right.second);
+  }
+};
 
 std::uint64_t EdgeKey(int from, int to) {
   const auto [low, high] = std::minmax(from, to);
@@ -51,28 +63,31 @@ std::uint64_t EdgeKey(int from, int to) {
   return (static_cast<std::uint64_t>(low) << kHalf) | static_cast<std::uint32_t>(high);
 }
 
-// Every segment once, by the numbers of its ends, which depend on the set of points alone:
-// the order in which they go in, and with it every tie, is then the same for any order of rows.
+// Every segment once, by where the output of the points lists its ends, which depends on the set
+// of points alone: the order in which they go in, and with it every tie, is then the same for any
+// order of rows.
 struct TSegments {
+  TListedOrder order;
   std::vector<TSegmentKey> keys;
-  std::vector<int> chains;  // the vertices along each, from its lower end, one after another
+  std::vector<int> chains;  // the vertices along each, from its first end, one after another
   std::vector<std::size_t> chainStart;  // where each one's begin in chains, and the end last
 
   [[nodiscard]] std::span<const int> Chain(TSegmentKey key) const {
-    const auto s =
-        static_cast<std::size_t>(std::lower_bound(keys.begin(), keys.end(), key) - keys.begin());
+    const auto s = static_cast<std::size_t>(std::lower_bound(keys.begin(), keys.end(), key, order) -
+                                            keys.begin());
     return std::span<const int>(chains).subspan(chainStart[s], chainStart[s + 1] - chainStart[s]);
   }
 };
 
-TSegments SortedSegments(const std::vector<std::vector<int>>& lineVertices) {
-  TSegments segments;
+TSegments SortedSegments(const TConstrainedTriangulation& mesh,
+                         const std::vector<std::vector<int>>& lineVertices) {
+  TSegments segments{{&mesh}, {}, {}, {}};
   for (const std::vector<int>& vertices : lineVertices) {
     for (std::size_t k = 0; k + 1 < vertices.size(); ++k) {
-      segments.keys.push_back(KeyOf(vertices[k], vertices[k + 1]));
+      segments.keys.push_back(KeyOf(mesh, vertices[k], vertices[k + 1]));
     }
   }
-  std::sort(segments.keys.begin(), segments.keys.end());
+  std::sort(segments.keys.begin(), segments.keys.end(), segments.order);
   segments.keys.erase(std::unique(segments.keys.begin(), segments.keys.end()), segments.keys.end());
   return segments;
 }
@@ -87,13 +102,14 @@ struct TLinePass {
 };
 
 // Every pass of every line over an edge, lines in turn and each along itself.
-std::vector<TLinePass> LinePasses(const std::vector<std::vector<int>>& lineVertices,
+std::vector<TLinePass> LinePasses(const TConstrainedTriangulation& mesh,
+                                  const std::vector<std::vector<int>>& lineVertices,
                                   const TSegments& segments) {
   std::vector<TLinePass> passes;
   for (std::size_t line = 0; line < lineVertices.size(); ++line) {
     const std::vector<int>& vertices = lineVertices[line];
     for (std::size_t k = 0; k + 1 < vertices.size(); ++k) {
-      const std::span<const int> chain = segments.Chain(KeyOf(vertices[k], vertices[k + 1]));
+      const std::span<const int> chain = segments.Chain(KeyOf(mesh, vertices[k], vertices[k + 1]));
       const bool forward = chain.front() == vertices[k];
       for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
         const int from = forward ? chain[i] : chain[chain.size() - 1 - i];
@@ -132,24 +148,27 @@ bool CollectLineEdges(const TConstrainedTriangulation& mesh, std::span<const TBr
 }  // namespace
 
 TSurface TriangulateSurvey(std::span<const TSurveyPoint> points) {
-  TSurface surface = TriangulatePoints(points);
+  TPointMesh plain = TriangulatePointMesh(points);
   const std::vector<TBreakline> lines = Breaklines(points);
-  if (lines.empty()) return surface;
-  TConstrainedTriangulation mesh(surface.triangles);
+  if (lines.empty()) return PlainSurface(plain);
+  TSurface surface;
+  surface.pointCount = plain.vertices.size();
+  surface.mergedRows = plain.mergedRows;
+  TConstrainedTriangulation mesh(std::move(plain.mesh), plain.plan, plain.vertices);
   std::vector<std::vector<int>> lineVertices;
   lineVertices.reserve(lines.size());
   for (const TBreakline& line : lines) lineVertices.push_back(CornerVertices(mesh, points, line));
-  TSegments segments = SortedSegments(lineVertices);
+  TSegments segments = SortedSegments(mesh, lineVertices);
   for (const auto& [from, to] : segments.keys) {
     segments.chainStart.push_back(segments.chains.size());
     if (!mesh.Insert(from, to, segments.chains)) ThrowSegmentFault(points, lines);
   }
   segments.chainStart.push_back(segments.chains.size());
   std::vector<TBreaklineEdge> edges;
-  if (!CollectLineEdges(mesh, lines, LinePasses(lineVertices, segments), edges)) {
+  if (!CollectLineEdges(mesh, lines, LinePasses(mesh, lineVertices, segments), edges)) {
     ThrowSegmentFault(points, lines);
   }
-  mesh.WriteOrderedTriangles(surface.triangles);
+  surface.triangles = mesh.OrderedTriangles();
   surface.lineCount = lines.size();
   surface.lineEdges = std::move(edges);
   return surface;

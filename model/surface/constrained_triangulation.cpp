@@ -1,87 +1,90 @@
-// The constrained triangulation: its half-edges from a Delaunay triangulation's triangles, the
-// insertion of a segment by Sloan's flips of the edges it crosses, then Lawson's flips around it.
+// The constrained triangulation on the Delaunay one's mesh: the insertion of a segment by Sloan's
+// flips of the edges it crosses, then Lawson's flips around it.
 #include "model/surface/constrained_triangulation.h"
 
 #include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstddef>
-#include <numeric>
+#include <cstdint>
+#include <limits>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_point.h"
-#include "model/geometry/triangle_order.h"
+#include "model/surface/half_edge_mesh.h"
 #include "model/triangle.h"
 
 namespace model {
 
+using half_edges::kSlotsPerTriangle;
+using half_edges::Next;
+using half_edges::Previous;
+using half_edges::TriangleOf;
+
 namespace {
 
-int Next(int edge) {
-  return edge % kVerticesPerTriangle == kVerticesPerTriangle - 1 ? edge - (kVerticesPerTriangle - 1)
-                                                                 : edge + 1;
-}
-int Previous(int edge) {
-  return edge % kVerticesPerTriangle == 0 ? edge + (kVerticesPerTriangle - 1) : edge - 1;
-}
-int TriangleOf(int edge) { return edge / kVerticesPerTriangle; }
+// The place of each corner of a triangle in the output's order of its corners, by the corner
+// that order starts from: (k − first) mod 3.
+constexpr std::array<std::array<int, kVerticesPerTriangle>, kVerticesPerTriangle> kPlaceInOrder{
+    {{0, 1, 2}, {2, 0, 1}, {1, 2, 0}}};
 
 }  // namespace
 
-TConstrainedTriangulation::TConstrainedTriangulation(std::span<const TTriangle> triangles)
-    : index_(triangles.size() + 2) {  // 2n − b − 2 triangles have n <= their count + 2 corners
-  const int edges = static_cast<int>(kVerticesPerTriangle * triangles.size());
-  corners_.reserve(static_cast<std::size_t>(edges));
-  vertices_.reserve(triangles.size() + 2);
-  for (const TTriangle& triangle : triangles) {
-    for (const TVertex& vertex : triangle.vertices) {
-      const int number = index_.Insert(PlanPoint(vertex));
-      if (number == static_cast<int>(vertices_.size())) vertices_.push_back(vertex);
-      corners_.push_back(number);
+// Where a tie goes rests on the order of the flips, which rests on the corner each triangle
+// starts from and on the order of the segments. So each triangle's corner that the output starts
+// it from, its lowest, is kept, and so is each vertex's first place in the output's list: the
+// first two corners of the triangle (the list's order, and unique to each triangle) and the
+// vertex's place in it.
+TConstrainedTriangulation::TConstrainedTriangulation(THalfEdgeMesh mesh,
+                                                     std::span<const TPlanPoint> points,
+                                                     std::span<const TVertex> vertices)
+    : mesh_(std::move(mesh)), points_(points), vertices_(vertices) {
+  constexpr int kPlaceBits = 2;
+  constexpr int kSecondBits = 31 + kPlaceBits;
+  listedAt_.assign(vertices_.size(), std::numeric_limits<std::uint64_t>::max());
+  vertexEdge_.resize(vertices_.size());
+  firstCorner_.resize(static_cast<std::size_t>(mesh_.Triangles()));
+  for (int t = 0; t < mesh_.Triangles(); ++t) {
+    const int edge = kSlotsPerTriangle * t;
+    const std::array<int, kVerticesPerTriangle> corners{mesh_.Corner(edge), mesh_.Corner(edge + 1),
+                                                        mesh_.Corner(edge + 2)};
+    const int lower = corners[1] < corners[0] ? 1 : 0;
+    const int first = corners[2] < corners[lower] ? 2 : lower;
+    firstCorner_[t] = static_cast<std::uint8_t>(first);
+    const std::uint64_t triangle = static_cast<std::uint64_t>(corners[first]) << kSecondBits |
+                                   static_cast<std::uint64_t>(corners[Next(edge + first) - edge])
+                                       << kPlaceBits;
+    for (int k = 0; k < kVerticesPerTriangle; ++k) {
+      const int vertex = corners[k];
+      vertexEdge_[vertex] = edge + k;
+      const auto place = static_cast<std::uint64_t>(kPlaceInOrder[first][k]);
+      listedAt_[vertex] = std::min(listedAt_[vertex], triangle | place);
     }
   }
-  // The half-edges by the vertex they leave, counted first, with the vertex each runs to: a
-  // twin is then found in the short run of the vertices reached from the other end.
-  const std::size_t n = vertices_.size();
-  points_ = index_.Points();
-  std::vector<int> firstOut(n + 1, 0);
-  for (const int corner : corners_) ++firstOut[static_cast<std::size_t>(corner) + 1];
-  std::partial_sum(firstOut.begin(), firstOut.end(), firstOut.begin());
-  std::vector<int> leaving(static_cast<std::size_t>(edges));
-  std::vector<int> reached(static_cast<std::size_t>(edges));
-  std::vector<int> filled(firstOut.begin(), firstOut.end() - 1);
-  for (int edge = 0; edge < edges; ++edge) {
-    const int slot = filled[corners_[edge]]++;
-    leaving[slot] = edge;
-    reached[slot] = corners_[Next(edge)];
-  }
-  twins_.assign(static_cast<std::size_t>(edges), kNone);
-  for (std::size_t v = 0; v < n; ++v) {
-    for (int k = firstOut[v]; k < firstOut[v + 1]; ++k) {
-      const int to = reached[k];
-      int twin = kNone;  // chosen without a branch: which of the few it is cannot be foretold
-      for (int back = firstOut[to]; back < firstOut[to + 1]; ++back) {
-        twin = reached[back] == static_cast<int>(v) ? leaving[back] : twin;
-      }
-      twins_[leaving[k]] = twin;
-    }
-  }
-  constrained_.assign(static_cast<std::size_t>(edges), 0);
-  queuedAt_.assign(static_cast<std::size_t>(edges), 0);
-  vertexEdge_.resize(n);
-  for (std::size_t v = 0; v < n; ++v) vertexEdge_[v] = leaving[firstOut[v]];
+  constrained_.assign(static_cast<std::size_t>(mesh_.Slots()), 0);
+  queuedAt_.assign(static_cast<std::size_t>(mesh_.Slots()), 0);
+}
+
+int TConstrainedTriangulation::VertexAt(TPlanPoint point) const {
+  const auto found = std::lower_bound(points_.begin(), points_.end(), point,
+                                      [](TPlanPoint l, TPlanPoint r) { return LowerInPlan(l, r); });
+  return found != points_.end() && *found == point ? static_cast<int>(found - points_.begin())
+                                                   : kNone;
 }
 
 // Two corners the same make no turn; the double stage cannot tell that from a near tie, and the
-// exact stage is slow.
-int TConstrainedTriangulation::Turn(int a, int b, int c) const {
+// exact stage is slow. Both tests are forced inline, as the predicates' double stage is: GCC left
+// them out of line, and the calls took a fifth of the constrained step.
+[[gnu::always_inline]] inline int TConstrainedTriangulation::Turn(int a, int b, int c) const {
   if (a == b || b == c || c == a) return 0;
   return Orientation(points_[a], points_[b], points_[c]);
 }
 
-bool TConstrainedTriangulation::StrictlyInCircle(int a, int b, int c, int d) const {
+[[gnu::always_inline]] inline bool TConstrainedTriangulation::StrictlyInCircle(int a, int b, int c,
+                                                                               int d) const {
   return InCircle(points_[a], points_[b], points_[c], points_[d]) > 0;
 }
 
@@ -100,10 +103,10 @@ int TConstrainedTriangulation::FindAround(int vertex, TFound found) const {
   int edge = start;
   do {
     if (found(edge)) return edge;
-    edge = twins_[Previous(edge)];
+    edge = mesh_.Twin(Previous(edge));
   } while (edge != kNone && edge != start);
   if (edge == start) return kNone;
-  for (int twin = twins_[start]; twin != kNone; twin = twins_[edge]) {
+  for (int twin = mesh_.Twin(start); twin != kNone; twin = mesh_.Twin(edge)) {
     edge = Next(twin);
     if (found(edge)) return edge;
   }
@@ -115,8 +118,8 @@ int TConstrainedTriangulation::FindAround(int vertex, TFound found) const {
 // left. No vertex lies inside an edge, so a neighbour on the ray lies on the segment.
 TConstrainedTriangulation::TExit TConstrainedTriangulation::ExitOf(int from, int to,
                                                                    int edge) const {
-  const int p = corners_[Next(edge)];
-  const int q = corners_[Previous(edge)];
+  const int p = mesh_.Corner(Next(edge));
+  const int q = mesh_.Corner(Previous(edge));
   const int turnToP = Turn(from, p, to);
   if (OnRay(from, to, p, turnToP)) return TExit::AlongNext;
   const int turnToQ = Turn(from, q, to);
@@ -126,10 +129,11 @@ TConstrainedTriangulation::TExit TConstrainedTriangulation::ExitOf(int from, int
 
 // A half-edge of the edge between two vertices: from -> to, or to -> from on the hull.
 int TConstrainedTriangulation::EdgeBetween(int from, int to) const {
-  const int edge = FindAround(
-      from, [this, to](int e) { return corners_[Next(e)] == to || corners_[Previous(e)] == to; });
+  const int edge = FindAround(from, [this, to](int e) {
+    return mesh_.Corner(Next(e)) == to || mesh_.Corner(Previous(e)) == to;
+  });
   assert(edge != kNone && "no edge between the vertices");
-  return corners_[Next(edge)] == to ? edge : Previous(edge);
+  return mesh_.Corner(Next(edge)) == to ? edge : Previous(edge);
 }
 
 bool TConstrainedTriangulation::Insert(int from, int to, std::vector<int>& chain) {
@@ -152,10 +156,10 @@ int TConstrainedTriangulation::InsertPiece(int from, int to) {
   switch (ExitOf(from, to, start)) {
     case TExit::AlongNext:
       MarkConstrained(start);
-      return corners_[Next(start)];
+      return mesh_.Corner(Next(start));
     case TExit::AlongPrevious:
       MarkConstrained(Previous(start));
-      return corners_[Previous(start)];
+      return mesh_.Corner(Previous(start));
     default:
       break;
   }
@@ -175,9 +179,9 @@ int TConstrainedTriangulation::Walk(int from, int to, int crossed) {
   while (true) {
     if (constrained_[crossed] != 0) return kNone;
     crossed_.push_back(crossed);
-    const int twin = twins_[crossed];
+    const int twin = mesh_.Twin(crossed);
     assert(twin != kNone && "a segment leaving the hull");
-    const int beyond = corners_[Previous(twin)];
+    const int beyond = mesh_.Corner(Previous(twin));
     const int side = Turn(from, to, beyond);
     if (side == 0) return beyond;
     crossed = side > 0 ? Next(twin) : Previous(twin);
@@ -186,8 +190,8 @@ int TConstrainedTriangulation::Walk(int from, int to, int crossed) {
 
 // Whether the edge crosses the open segment, at a point inside both.
 bool TConstrainedTriangulation::Crosses(int edge, int from, int to) const {
-  const int u = corners_[edge];
-  const int v = corners_[Next(edge)];
+  const int u = mesh_.Corner(edge);
+  const int v = mesh_.Corner(Next(edge));
   if (u == from || u == to || v == from || v == to) return false;
   return Turn(from, to, u) * Turn(from, to, v) < 0 && Turn(u, v, from) * Turn(u, v, to) < 0;
 }
@@ -212,7 +216,7 @@ void TConstrainedTriangulation::RemoveCrossings(int from, int to) {
       Enqueue(edge);
       continue;
     }
-    const int twin = twins_[edge];
+    const int twin = mesh_.Twin(edge);
     Flip(edge);
     touched_.push_back(TriangleOf(edge));
     touched_.push_back(TriangleOf(twin));
@@ -224,7 +228,7 @@ void TConstrainedTriangulation::RemoveCrossings(int from, int to) {
 }
 
 void TConstrainedTriangulation::Enqueue(int edge) {
-  const int twin = twins_[edge];
+  const int twin = mesh_.Twin(edge);
   if (queuedAt_[edge] != 0 || (twin != kNone && queuedAt_[twin] != 0)) return;
   queue_.push_back(edge);
   queuedAt_[edge] = static_cast<int>(queue_.size());
@@ -233,12 +237,12 @@ void TConstrainedTriangulation::Enqueue(int edge) {
 // Whether the triangles (u, v, p) and (v, u, q) of the half-edge u -> v and its twin make a
 // strictly convex quadrilateral, so that both triangles of the other diagonal turn anticlockwise.
 bool TConstrainedTriangulation::FlipKeepsOrientation(int edge) const {
-  const int twin = twins_[edge];
+  const int twin = mesh_.Twin(edge);
   if (twin == kNone) return false;
-  const int u = corners_[edge];
-  const int v = corners_[Next(edge)];
-  const int p = corners_[Previous(edge)];
-  const int q = corners_[Previous(twin)];
+  const int u = mesh_.Corner(edge);
+  const int v = mesh_.Corner(Next(edge));
+  const int p = mesh_.Corner(Previous(edge));
+  const int q = mesh_.Corner(Previous(twin));
   return Turn(q, v, p) > 0 && Turn(p, u, q) > 0;
 }
 
@@ -246,26 +250,26 @@ bool TConstrainedTriangulation::FlipKeepsOrientation(int edge) const {
 // diagonal takes the slots before the old one's, whose edges move into the old one's slots with
 // their twins and marks.
 void TConstrainedTriangulation::Flip(int edge) {
-  const int twin = twins_[edge];
+  const int twin = mesh_.Twin(edge);
   const int edgePrevious = Previous(edge);
   const int twinPrevious = Previous(twin);
-  const int p = corners_[edgePrevious];
-  const int q = corners_[twinPrevious];
-  const int outerOfEdge = twins_[twinPrevious];
-  const int outerOfTwin = twins_[edgePrevious];
+  const int p = mesh_.Corner(edgePrevious);
+  const int q = mesh_.Corner(twinPrevious);
+  const int outerOfEdge = mesh_.Twin(twinPrevious);
+  const int outerOfTwin = mesh_.Twin(edgePrevious);
   const std::uint8_t markOfEdge = constrained_[twinPrevious];
   const std::uint8_t markOfTwin = constrained_[edgePrevious];
-  corners_[edge] = q;
-  corners_[twin] = p;
-  Link(edge, outerOfEdge);
-  Link(twin, outerOfTwin);
-  Link(edgePrevious, twinPrevious);
+  mesh_.SetCorner(edge, q);
+  mesh_.SetCorner(twin, p);
+  mesh_.Link(edge, outerOfEdge);
+  mesh_.Link(twin, outerOfTwin);
+  mesh_.Link(edgePrevious, twinPrevious);
   constrained_[edge] = markOfEdge;
   constrained_[twin] = markOfTwin;
   constrained_[edgePrevious] = 0;
   constrained_[twinPrevious] = 0;
   for (const int changed : {edge, Next(edge), edgePrevious, twin, Next(twin), twinPrevious}) {
-    vertexEdge_[corners_[changed]] = changed;
+    vertexEdge_[mesh_.Corner(changed)] = changed;
   }
 }
 
@@ -276,17 +280,17 @@ void TConstrainedTriangulation::Flip(int edge) {
 void TConstrainedTriangulation::Legalize() {
   stack_.clear();
   for (const int triangle : touched_) {
-    for (int k = 0; k < kVerticesPerTriangle; ++k)
-      stack_.push_back(kVerticesPerTriangle * triangle + k);
+    const int first = kSlotsPerTriangle * triangle + firstCorner_[triangle];
+    stack_.insert(stack_.end(), {first, Next(first), Previous(first)});
   }
   touched_.clear();
   while (!stack_.empty()) {
     const int edge = stack_.back();
     stack_.pop_back();
-    const int twin = twins_[edge];
+    const int twin = mesh_.Twin(edge);
     if (twin == kNone || constrained_[edge] != 0) continue;
-    if (!StrictlyInCircle(corners_[edge], corners_[Next(edge)], corners_[Previous(edge)],
-                          corners_[Previous(twin)])) {
+    if (!StrictlyInCircle(mesh_.Corner(edge), mesh_.Corner(Next(edge)),
+                          mesh_.Corner(Previous(edge)), mesh_.Corner(Previous(twin)))) {
       continue;
     }
     Flip(edge);
@@ -294,40 +298,9 @@ void TConstrainedTriangulation::Legalize() {
   }
 }
 
-void TConstrainedTriangulation::Link(int half, int opposite) {
-  twins_[half] = opposite;
-  if (opposite != kNone) twins_[opposite] = half;
-}
-
 void TConstrainedTriangulation::MarkConstrained(int edge) {
   constrained_[edge] = 1;
-  if (twins_[edge] != kNone) constrained_[twins_[edge]] = 1;
-}
-
-// As TriangulatePoints orders its triangles: the corners ranked by LowerInPlan, each triangle
-// turned to its lowest, the triangles bucketed by that corner and each bucket sorted.
-void TConstrainedTriangulation::WriteOrderedTriangles(std::vector<TTriangle>& triangles) const {
-  const std::size_t n = vertices_.size();
-  std::vector<int> byYX(n);
-  std::iota(byYX.begin(), byYX.end(), 0);
-  std::sort(byYX.begin(), byYX.end(),
-            [this](int left, int right) { return LowerInPlan(points_[left], points_[right]); });
-  std::vector<int> rank(n);
-  for (std::size_t r = 0; r < n; ++r) rank[byYX[r]] = static_cast<int>(r);
-
-  const std::size_t count = corners_.size() / kVerticesPerTriangle;
-  std::vector<TCornerRanks> made(count);
-  for (std::size_t t = 0; t < count; ++t) {
-    const std::size_t edge = kVerticesPerTriangle * t;
-    made[t] = {rank[corners_[edge]], rank[corners_[edge + 1]], rank[corners_[edge + 2]]};
-  }
-  const std::vector<TCornerRanks> ranked = InOutputOrder(std::move(made), n);
-  triangles.resize(count);
-  for (std::size_t t = 0; t < count; ++t) {
-    const TCornerRanks& ranks = ranked[t];
-    triangles[t] = {
-        {vertices_[byYX[ranks[0]]], vertices_[byYX[ranks[1]]], vertices_[byYX[ranks[2]]]}};
-  }
+  if (mesh_.Twin(edge) != kNone) constrained_[mesh_.Twin(edge)] = 1;
 }
 
 }  // namespace model

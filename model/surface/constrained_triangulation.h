@@ -1,5 +1,5 @@
 // A triangulation in plan that takes constraint segments between its vertices and keeps itself
-// constrained Delaunay: the half-edge mesh, the walk along a segment and the exact flips.
+// constrained Delaunay: the walk along a segment and the exact flips, on the Delaunay one's mesh.
 #pragma once
 
 #include <cstdint>
@@ -7,23 +7,27 @@
 #include <vector>
 
 #include "model/geometry/plan_point.h"
-#include "model/geometry/plan_point_index.h"
+#include "model/surface/half_edge_mesh.h"
 #include "model/triangle.h"
 
 namespace model {
 
 class TConstrainedTriangulation {
  public:
-  static constexpr int kNone = -1;
+  static constexpr int kNone = half_edges::kNone;
 
-  // The triangles of a Delaunay triangulation, each anticlockwise in plan, as TriangulatePoints
-  // gives them; the vertices are numbered in the order they first come, which for its output
-  // depends on the set of points alone.
-  explicit TConstrainedTriangulation(std::span<const TTriangle> triangles);
+  // Goes on from the mesh of a Delaunay triangulation (TriangulatePointMesh), its vertices ranked
+  // in plan by LowerInPlan, each at its number in `vertices` and `points`, which must outlive it.
+  TConstrainedTriangulation(THalfEdgeMesh mesh, std::span<const TPlanPoint> points,
+                            std::span<const TVertex> vertices);
 
   // The vertex at the point, or kNone.
-  [[nodiscard]] int VertexAt(TPlanPoint point) const { return index_.Find(point); }
+  [[nodiscard]] int VertexAt(TPlanPoint point) const;
   [[nodiscard]] const TVertex& Vertex(int vertex) const { return vertices_[vertex]; }
+
+  // Whether TriangulatePoints' output, the mesh as it was given, lists vertex a before vertex b:
+  // an order of the vertices that depends on the set of points alone.
+  [[nodiscard]] bool ListedBefore(int a, int b) const { return listedAt_[a] < listedAt_[b]; }
 
   // Makes the segment between two vertices an edge, or a chain of edges through the vertices that
   // lie exactly on it, never flipped again, and flips the edges around it until every edge that
@@ -32,9 +36,10 @@ class TConstrainedTriangulation {
   // the triangulation is then still valid but good for nothing else.
   [[nodiscard]] bool Insert(int from, int to, std::vector<int>& chain);
 
-  // The triangles, as TriangulatePoints orders its own, written over those given, which may be
-  // the ones it was made of: their storage is reused rather than a new one allocated.
-  void WriteOrderedTriangles(std::vector<TTriangle>& triangles) const;
+  // The triangles, as TriangulatePoints orders its own.
+  [[nodiscard]] std::vector<TTriangle> OrderedTriangles() const {
+    return mesh_.OrderedTriangles(vertices_);
+  }
 
  private:
   // How the segment from a vertex leaves one of its triangles.
@@ -58,16 +63,18 @@ class TConstrainedTriangulation {
   [[nodiscard]] bool FlipKeepsOrientation(int edge) const;
   void Flip(int edge);
   void Legalize();
-  void Link(int half, int opposite);
   void MarkConstrained(int edge);
 
-  TPlanPointIndex index_;
-  std::vector<TVertex> vertices_;
-  std::vector<TPlanPoint> points_;
-  // Half-edge e of triangle e / 3 runs from corner e to corner Next(e), anticlockwise; its twin
-  // runs back in the neighbour, or is kNone on the hull.
-  std::vector<int> corners_;
-  std::vector<int> twins_;
+  THalfEdgeMesh mesh_;
+  std::span<const TPlanPoint> points_;
+  std::span<const TVertex> vertices_;
+  // Where each vertex first comes in the output the mesh was given in: its first triangle there,
+  // by the first two corners, and its place in that triangle.
+  std::vector<std::uint64_t> listedAt_;
+  // Per triangle, the slot of the corner the output lists it from, as it was given; a flip
+  // writes its two triangles from the same slots, so that the look at a triangle's edges starts
+  // from its lowest corner as given, and where a tie goes does not rest on the mesh's slots.
+  std::vector<std::uint8_t> firstCorner_;
   std::vector<std::uint8_t> constrained_;  // per half-edge, the same on both of an edge's
   std::vector<int> vertexEdge_;            // a half-edge leaving each vertex
   std::vector<int> crossed_;

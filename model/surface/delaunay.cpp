@@ -18,15 +18,12 @@
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_point.h"
-#include "model/geometry/triangle_order.h"
+#include "model/surface/half_edge_mesh.h"
 #include "model/triangle.h"
 
 namespace model {
 
 namespace {
-
-// Indices of points, triangles and half-edges fit an int: at most MaxTriangles triangles are made.
-constexpr int kNone = -1;
 
 bool SamePlanPoint(const TVertex& left, const TVertex& right) {
   return left.X == right.X && left.Y == right.Y;
@@ -213,15 +210,10 @@ std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
   return order;
 }
 
-// Half-edge e is corner e % 4 of triangle e / 4, the fourth slot unused: finding the next and
-// previous half-edges then takes a mask, not a division.
-constexpr int kSlotsPerTriangle = 4;
-constexpr std::array<int, kSlotsPerTriangle> kToNext{1, 1, -2, 0};
-constexpr std::array<int, kSlotsPerTriangle> kToPrevious{2, -1, -1, 0};
-
-int Next(int edge) { return edge + kToNext[edge & (kSlotsPerTriangle - 1)]; }
-int Previous(int edge) { return edge + kToPrevious[edge & (kSlotsPerTriangle - 1)]; }
-int FirstOfTriangle(int edge) { return edge & ~(kSlotsPerTriangle - 1); }
+using half_edges::FirstOfTriangle;
+using half_edges::kNone;
+using half_edges::Next;
+using half_edges::Previous;
 
 // A half-edge that a new triangle will rest on, from and to two corners with the new point on
 // its left, and its twin beyond, kNone on the hull.
@@ -238,17 +230,15 @@ struct TLocation {
   int edge;
 };
 
-// The triangulation as half-edges: half-edge e of triangle e / 4 runs from corner e to corner
-// Next(e), each triangle's corners anticlockwise; its twin runs back in the neighbour, or is
-// kNone on the hull. The hull is a ring of points, anticlockwise, each with the half-edge of the
-// hull edge that leaves it. Points come in one at a time, anywhere, and the flips after each keep
+// The triangulation on a half-edge mesh, its vertex numbers the points' places in `points`. The
+// hull is a ring of points, anticlockwise, each with the half-edge of the hull edge that leaves
+// it. Points come in one at a time, anywhere, and the flips after each keep
 // the triangulation Delaunay, every tie broken by InCircleTieBreak: so there is but one result.
 class TTriangulation {
  public:
   TTriangulation(std::span<const TPlanPoint> points, std::size_t triangles)
       : points_(points),
-        corners_(kSlotsPerTriangle * triangles, kNone),
-        twins_(kSlotsPerTriangle * triangles, kNone),
+        mesh_(triangles),
         hullNext_(points.size(), kNone),
         hullPrevious_(points.size(), kNone),
         hullEdge_(points.size(), kNone) {}
@@ -256,7 +246,7 @@ class TTriangulation {
   // The first triangle, of three points not on one line, and each point added after it.
   void Start(int a, int b, int c) {
     if (Orientation(points_[a], points_[b], points_[c]) < 0) std::swap(b, c);
-    const int edge = AddTriangle(a, b, c);
+    const int edge = mesh_.AddTriangle(a, b, c);
     for (int i = 0; i < kVerticesPerTriangle; ++i) Link(edge + i, kNone);
     LinkHull(a, b);
     LinkHull(b, c);
@@ -280,37 +270,20 @@ class TTriangulation {
         break;
     }
     const bool onHull = location.kind == TLocation::Outside ||
-                        (location.kind == TLocation::OnEdge && twins_[location.edge] == kNone);
+                        (location.kind == TLocation::OnEdge && mesh_.Twin(location.edge) == kNone);
     Fan(point, onHull);
     for (const int slot : slots_) Legalize(slot);
     walkFrom_ = slots_.front();
   }
 
-  // Each triangle's corners, kSlotsPerTriangle apart.
-  [[nodiscard]] const std::vector<int>& Corners() const { return corners_; }
-  [[nodiscard]] int Triangles() const { return triangles_; }
+  [[nodiscard]] const THalfEdgeMesh& Mesh() const { return mesh_; }
+  [[nodiscard]] THalfEdgeMesh TakeMesh() { return std::move(mesh_); }
 
  private:
-  int AddTriangle(int first, int second, int third) {
-    const int edge = kSlotsPerTriangle * triangles_++;
-    SetCorners(edge, first, second, third);
-    return edge;
-  }
-
-  void SetCorners(int edge, int first, int second, int third) {
-    corners_[edge] = first;
-    corners_[edge + 1] = second;
-    corners_[edge + 2] = third;
-  }
-
   // Makes two half-edges twins; a half-edge without a twin is a hull edge of its first corner.
   void Link(int edge, int twin) {
-    twins_[edge] = twin;
-    if (twin != kNone) {
-      twins_[twin] = edge;
-    } else {
-      hullEdge_[corners_[edge]] = edge;
-    }
+    mesh_.Link(edge, twin);
+    if (twin == kNone) hullEdge_[mesh_.Corner(edge)] = edge;
   }
 
   void LinkHull(int from, int to) {
@@ -319,7 +292,8 @@ class TTriangulation {
   }
 
   [[nodiscard]] int TurnTo(int edge, int point) const {
-    return Orientation(points_[corners_[edge]], points_[corners_[Next(edge)]], points_[point]);
+    return Orientation(points_[mesh_.Corner(edge)], points_[mesh_.Corner(Next(edge))],
+                       points_[point]);
   }
 
   // A visibility walk from the triangle last made: around each triangle's edges, into the
@@ -332,7 +306,7 @@ class TTriangulation {
     while (passed < kVerticesPerTriangle) {
       const int turn = TurnTo(edge, point);
       if (turn < 0) {
-        const int twin = twins_[edge];
+        const int twin = mesh_.Twin(edge);
         if (twin == kNone) return {TLocation::Outside, edge};
         edge = Next(twin);
         passed = 1;
@@ -347,7 +321,9 @@ class TTriangulation {
                            : TLocation{TLocation::OnEdge, onEdge};
   }
 
-  void AddRim(int edge) { rims_.push_back({corners_[edge], corners_[Next(edge)], twins_[edge]}); }
+  void AddRim(int edge) {
+    rims_.push_back({mesh_.Corner(edge), mesh_.Corner(Next(edge)), mesh_.Twin(edge)});
+  }
 
   void RimOfTriangle(int first) {
     for (int edge = first; edge < first + kVerticesPerTriangle; ++edge) AddRim(edge);
@@ -359,7 +335,7 @@ class TTriangulation {
     AddRim(Next(edge));
     AddRim(Previous(edge));
     slots_.push_back(FirstOfTriangle(edge));
-    const int twin = twins_[edge];
+    const int twin = mesh_.Twin(edge);
     if (twin == kNone) return;
     AddRim(Next(twin));
     AddRim(Previous(twin));
@@ -370,9 +346,9 @@ class TTriangulation {
   // line through the point are left alone, so no triangle is flat and collinear hull points stay
   // corners. The rim runs from the run's last point back to its first.
   void RimSeenFromOutside(int seen, int point) {
-    int first = corners_[seen];
+    int first = mesh_.Corner(seen);
     while (Visible(hullPrevious_[first], first, point)) first = hullPrevious_[first];
-    int last = corners_[Next(seen)];
+    int last = mesh_.Corner(Next(seen));
     while (Visible(last, hullNext_[last], point)) last = hullNext_[last];
     for (int to = last; to != first; to = hullPrevious_[to]) {
       const int from = hullPrevious_[to];
@@ -394,9 +370,9 @@ class TTriangulation {
       int slot = 0;
       if (i < slots_.size()) {
         slot = slots_[i];
-        SetCorners(slot, rim.from, rim.to, point);
+        mesh_.SetCorners(slot, rim.from, rim.to, point);
       } else {
-        slot = AddTriangle(rim.from, rim.to, point);
+        slot = mesh_.AddTriangle(rim.from, rim.to, point);
         slots_.push_back(slot);
       }
       Link(slot, rim.beyond);
@@ -419,20 +395,21 @@ class TTriangulation {
   // point, and the two far edges face it next. Each flip deepens the recursion by one, and there
   // are fewer flips than triangles.
   void Legalize(int a) {
-    const int b = twins_[a];
+    const int b = mesh_.Twin(a);
     if (b == kNone) return;
     // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
     const int aPrevious = Previous(a);
     const int bPrevious = Previous(b);
-    const int p = corners_[aPrevious];
-    const int q = corners_[bPrevious];
-    if (SignInCircle(points_[corners_[a]], points_[corners_[b]], points_[p], points_[q]) <= 0) {
+    const int p = mesh_.Corner(aPrevious);
+    const int q = mesh_.Corner(bPrevious);
+    if (SignInCircle(points_[mesh_.Corner(a)], points_[mesh_.Corner(b)], points_[p], points_[q]) <=
+        0) {
       return;
     }
-    corners_[a] = q;
-    corners_[b] = p;
-    const int outerA = twins_[bPrevious];
-    const int outerB = twins_[aPrevious];
+    mesh_.SetCorner(a, q);
+    mesh_.SetCorner(b, p);
+    const int outerA = mesh_.Twin(bPrevious);
+    const int outerB = mesh_.Twin(aPrevious);
     Link(a, outerA);
     Link(b, outerB);
     Link(aPrevious, bPrevious);
@@ -441,38 +418,18 @@ class TTriangulation {
   }
 
   std::span<const TPlanPoint> points_;
-  std::vector<int> corners_;
-  std::vector<int> twins_;
+  THalfEdgeMesh mesh_;
   std::vector<int> hullNext_;
   std::vector<int> hullPrevious_;
   std::vector<int> hullEdge_;
-  int triangles_ = 0;
   int walkFrom_ = kNone;
   std::vector<TRim> rims_;
   std::vector<int> slots_;  // the triangles of the point being added
 };
 
-// The triangles in the output order, from the triangulation's corners: the vertices come sorted
-// as the output ranks them, so each one's index is its rank.
-std::vector<TTriangle> Ordered(const std::vector<int>& corners, int made,
-                               const std::vector<TVertex>& vertices) {
-  std::vector<TCornerRanks> ranks(static_cast<std::size_t>(made));
-  for (std::size_t t = 0; t < ranks.size(); ++t) {
-    const std::size_t edge = kSlotsPerTriangle * t;
-    ranks[t] = {corners[edge], corners[edge + 1], corners[edge + 2]};
-  }
-  const std::vector<TCornerRanks> ranked = InOutputOrder(std::move(ranks), vertices.size());
-  std::vector<TTriangle> triangles;
-  triangles.reserve(ranked.size());
-  for (const TCornerRanks& ranks : ranked) {
-    triangles.push_back({{vertices[ranks[0]], vertices[ranks[1]], vertices[ranks[2]]}});
-  }
-  return triangles;
-}
-
 }  // namespace
 
-TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
+TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points) {
   assert(std::all_of(points.begin(), points.end(),
                      [](const TSurveyPoint& point) {
                        return std::isfinite(point.vertex.X) && std::isfinite(point.vertex.Y) &&
@@ -495,14 +452,22 @@ TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
   for (const int point : SpatialOrder(plan)) {
     if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
   }
-  assert(static_cast<std::size_t>(triangulation.Triangles()) <= count &&
+  assert(static_cast<std::size_t>(triangulation.Mesh().Triangles()) <= count &&
          "a triangle count beyond the hull's");
+  return {std::move(distinct.vertices), std::move(plan), triangulation.TakeMesh(),
+          distinct.mergedRows};
+}
+
+TSurface PlainSurface(const TPointMesh& mesh) {
   TSurface surface;
-  surface.triangles =
-      Ordered(triangulation.Corners(), triangulation.Triangles(), distinct.vertices);
-  surface.pointCount = n;
-  surface.mergedRows = distinct.mergedRows;
+  surface.triangles = mesh.mesh.OrderedTriangles(mesh.vertices);
+  surface.pointCount = mesh.vertices.size();
+  surface.mergedRows = mesh.mergedRows;
   return surface;
+}
+
+TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
+  return PlainSurface(TriangulatePointMesh(points));
 }
 
 }  // namespace model

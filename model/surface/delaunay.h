@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "model/geometry/plan_point.h"
+#include "model/surface/half_edge_mesh.h"
 #include "model/triangle.h"
 
 namespace model {
@@ -57,5 +58,20 @@ struct TSurface {
 //                                any triangle is made, so that a huge paste is refused quickly.
 // Merging and the count take O(n log n) for n rows, the triangulation O(n log n) to O(n²).
 [[nodiscard]] TSurface TriangulatePoints(std::span<const TSurveyPoint> points);
+
+// TriangulatePoints before its output: the distinct points ranked by LowerInPlan, as vertices and
+// in plan, the mesh of their triangles on those ranks, and the rows merged. The constrained
+// triangulation goes on from this mesh, which is why it is handed out. Refuses as
+// TriangulatePoints does.
+struct TPointMesh {
+  std::vector<TVertex> vertices;
+  std::vector<TPlanPoint> plan;
+  THalfEdgeMesh mesh;
+  std::size_t mergedRows = 0;
+};
+[[nodiscard]] TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points);
+
+// The surface of the mesh as TriangulatePoints gives it, without lines.
+[[nodiscard]] TSurface PlainSurface(const TPointMesh& mesh);
 
 }  // namespace model
