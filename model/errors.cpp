@@ -136,10 +136,10 @@ ETableError ETableError::NoHeights() {
   return ETableError{"Нет столбца высот (H, Z, elev…): это точки без отметок"};
 }
 
-ETableError ETableError::HeightsDiffer(std::size_t row, std::size_t column,
-                                       std::size_t otherColumn) {
-  return ETableError{RowPlace(row) + ": высоты в столбцах " + std::to_string(column) + " и " +
-                     std::to_string(otherColumn) + " различаются"};
+ETableError ETableError::HeightsDiffer(std::size_t row, std::size_t firstColumn,
+                                       std::size_t secondColumn) {
+  return ETableError{RowPlace(row) + ": высоты в столбцах " + std::to_string(firstColumn) + " и " +
+                     std::to_string(secondColumn) + " различаются"};
 }
 
 ETableError ETableError::LostCharacters(std::size_t row, std::size_t column,

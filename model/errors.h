@@ -113,7 +113,8 @@ class ETableError : public Exception {
   static ETableError NoHeights();
   // Two heights of one point that differ, from two height columns or a geometry's Z and a height
   // column: (5, 3, 4) -> "Строка 5: высоты в столбцах 3 и 4 различаются"
-  static ETableError HeightsDiffer(std::size_t row, std::size_t column, std::size_t otherColumn);
+  static ETableError HeightsDiffer(std::size_t row, std::size_t firstColumn,
+                                   std::size_t secondColumn);
   // A name or a line's name holding U+FFFD, the mark of letters lost before the paste:
   // (3, 5, "\uFFFD\uFFFD") -> "Строка 3, столбец 5: '\uFFFD\uFFFD' — знаки U+FFFD на месте
   // потерянных букв: такое название не отличить от других"

@@ -176,6 +176,22 @@ void ForEachCellRow(std::string_view text, std::string_view decimalSeparator,
   }
 }
 
+void ForEachLine(std::string_view text, const TCellRowVisitor& visit) {
+  TCellRow cells(1);
+  std::string unquoted;
+  for (std::size_t start = 0, number = 1; start < text.size(); ++number) {
+    const std::size_t end = std::min(text.find_first_of(kLineEnds, start), text.size());
+    const std::string_view line = WithoutSpaces(text.substr(start, end - start));
+    const bool quoted =
+        line.size() > 1 && line.front() == kQuote && ClosingQuote(line, 0) == line.size() - 1;
+    if (quoted) unquoted = Unquoted(line.substr(1, line.size() - 2));
+    cells.front() = quoted ? std::string_view(unquoted) : line;
+    visit(number, cells);
+    if (end == text.size()) return;
+    start = end + LineEndLength(text, end);
+  }
+}
+
 std::vector<TCellTexts> SplitCellBlock(std::string_view text, std::string_view decimalSeparator) {
   std::vector<TCellTexts> rows;
   ForEachCellRow(text, decimalSeparator, [&rows](std::size_t, const TCellRow& cells) {

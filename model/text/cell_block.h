@@ -58,6 +58,14 @@ using TCellRowVisitor = std::function<void(std::size_t number, const TCellRow& c
 void ForEachCellRow(std::string_view text, std::string_view decimalSeparator,
                     const TCellRowVisitor& visit);
 
+// Visits the lines of the text as rows of one cell each, numbered and ended as ForEachCellRow
+// numbers and ends rows: the line without the spaces around it, and without its quotes when the
+// whole of it is one quoted cell. A table of one column whose cells hold separators of their own
+// (a geometry's commas and spaces) reads this way.
+//   "WKT\nPoint (1 2)\n\"LineString (0 0, 1 1)\"" -> {{"WKT"}, {"Point (1 2)"}, {"LineString (0 0,
+//   1 1)"}}
+void ForEachLine(std::string_view text, const TCellRowVisitor& visit);
+
 // Cells separated by kCellSeparator, and every row, the last one too, ended by kRowEnd, as
 // spreadsheets write it. SplitCellBlock reads the text back as the same rows whenever no cell
 // holds a tab or a line end, starts with a quote or has spaces around it, no row of several

@@ -127,6 +127,20 @@ TEST(CellBlock, NumbersARowOverSeveralLinesOnce) {
   EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2}));
 }
 
+// A column of geometries: each line one cell, whatever separators it holds.
+TEST(CellBlock, LinesAreCellsOfTheirOwn) {
+  TRows rows;
+  std::vector<std::size_t> numbers;
+  model::ForEachLine("WKT\r\n\"Point (1 2)\"\n  LineString (0 0, 1 1) \r\r\"a\"\"b\" c\n",
+                     [&](std::size_t number, const model::TCellRow& cells) {
+                       numbers.push_back(number);
+                       rows.emplace_back(cells.begin(), cells.end());
+                     });
+  EXPECT_EQ(rows,
+            (TRows{{"WKT"}, {"Point (1 2)"}, {"LineString (0 0, 1 1)"}, {""}, {"\"a\"\"b\" c"}}));
+  EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
+}
+
 struct TJoinCase {
   const char* name;
   TRows rows;

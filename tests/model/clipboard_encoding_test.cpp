@@ -76,7 +76,7 @@ TEST(ClipboardEncoding, EveryWindows1251ByteIsACharacterOfItsOwn) {
 // The C library's own table of the code page, which leaves 0x98 unassigned.
 TEST(ClipboardEncoding, Windows1251AgreesWithIconv) {
   const iconv_t converter = iconv_open("UTF-8", "CP1251");
-  ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));
+  ASSERT_NE(converter, reinterpret_cast<iconv_t>(-1));  // NOLINT(performance-no-int-to-ptr)
   for (unsigned byte = 0x80; byte <= 0xFF; ++byte) {
     if (byte == 0x98) continue;
     char in = static_cast<char>(byte);
