@@ -1,12 +1,15 @@
-// Fuzz target for ReadTable, run under two separators.
+// Fuzz target for ReadTable, run under two separators, for ReadWkt and for the clipboard's bytes.
 // Every text gives one of the table's errors or exactly one of: 1..1000 triangles of finite
 // coordinates, which written as a table and read again are the same bit for bit; survey points in
-// the text's row order; rings of corners in row order with a blank row between rings. Points and
-// rings written again under a header that names their columns in another order read back as the
-// same coordinates, bit for bit.
+// the text's row order; rings of corners in row order with a blank row between rings (or one
+// polygon's, all of one row). Points and rings written again under a header that names their
+// columns in another order, and as Well-Known Text, read back as the same coordinates, bit for
+// bit. The text as one WKT cell gives a table error or finite vertices in parts that are not
+// empty. The bytes decode to UTF-8 that reads as UTF-8, the very bytes when they were UTF-8.
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -18,9 +21,11 @@
 #include "fuzz_input.h"
 #include "model/errors.h"
 #include "model/job.h"
+#include "model/text/clipboard_encoding.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/round_trip_text.h"
 #include "model/text/triangle_table_text.h"
+#include "model/text/wkt_geometry.h"
 #include "model/triangle.h"
 
 namespace {
@@ -41,7 +46,8 @@ std::string RowPrefix() {
 bool IsTableMessage(const std::string& message) {
   static const std::string kRowPrefix = RowPrefix();
   static const std::string kNoTriangles = model::ETableError::NoTriangles().Message();
-  return message.starts_with(kRowPrefix) || message == kNoTriangles;
+  static const std::string kNoHeights = model::ETableError::NoHeights().Message();
+  return message.starts_with(kRowPrefix) || message == kNoTriangles || message == kNoHeights;
 }
 
 // Each coordinate's bits, so that -0.0 and 0.0 differ; every coordinate finite.
@@ -75,6 +81,14 @@ std::string Cell(double value) {
   return model::FormatRealRoundTrip(value, model::DecimalSeparator());
 }
 
+// WKT's numbers are read correctly rounded, so the C++ library's shortest text reads back.
+std::string WktNumber(double value) {
+  std::array<char, 32> text{};
+  const auto [end, error] = std::to_chars(text.data(), text.data() + text.size(), value);
+  Check(error == std::errc{});
+  return {text.data(), end};
+}
+
 std::vector<std::uint64_t> PointBits(const std::vector<model::TSurveyPoint>& points) {
   std::vector<std::uint64_t> bits;
   for (const model::TSurveyPoint& point : points) {
@@ -85,20 +99,25 @@ std::vector<std::uint64_t> PointBits(const std::vector<model::TSurveyPoint>& poi
   return bits;
 }
 
-// Points keep the order and the rows of the text, every coordinate a finite real.
+// Points keep the order and the rows of the text, every coordinate a finite real; a geometry's
+// vertices share its row.
 void CheckPoints(const std::vector<model::TSurveyPoint>& points) {
   std::size_t row = 0;
   for (const model::TSurveyPoint& point : points) {
-    Check(point.row > row);
+    Check(point.row >= row && point.row > 0);
     row = point.row;
     for (const model::TCoordinate c : model::kAllCoordinates) Check(std::isfinite(point.vertex[c]));
   }
   std::string text(kPointHeader);
+  std::string wkt = "name\twkt_geom\n";
   for (const model::TSurveyPoint& point : points) {
     text += Cell(point.vertex.H) + "\t" + Cell(point.vertex.X) + "\t" + Cell(point.vertex.Y) +
             "\tcode\n";
+    wkt += "p\tPointZ (" + WktNumber(point.vertex.X) + " " + WktNumber(point.vertex.Y) + " " +
+           WktNumber(point.vertex.H) + ")\n";
   }
   Check(PointBits(model::ReadTable(text).points) == PointBits(points));
+  Check(PointBits(model::ReadTable(wkt).points) == PointBits(points));
 }
 
 // The corners' coordinates ring by ring, each ring ended by its size, so that the split counts.
@@ -118,29 +137,77 @@ bool EndsOnItsFirst(const model::TPlanRing& ring) {
   return ring.size() > 1 && ring.back().point == ring.front().point;
 }
 
-// Rings are not empty, their corners in row order and finite, a blank row at least between two
-// rings. A ring that still ends on its first corner would lose it again, so those are not
-// written back.
+// Every corner of a polygon has the polygon's row.
+bool OfOneRow(const std::vector<model::TPlanRing>& rings) {
+  return std::ranges::all_of(rings, [&rings](const model::TPlanRing& ring) {
+    return std::ranges::all_of(ring, [&rings](const model::TRingCorner& corner) {
+      return corner.row == rings.front().front().row;
+    });
+  });
+}
+
+// Rings are not empty, their corners finite and, but for a polygon's, in row order with a blank row
+// at least between two rings. A ring that still ends on its first corner would lose it again, so
+// those are not written back.
 void CheckRings(const std::vector<model::TPlanRing>& rings) {
+  Check(std::ranges::none_of(rings, &model::TPlanRing::empty));
+  const bool polygon = OfOneRow(rings);
   std::size_t row = 0;
   for (const model::TPlanRing& ring : rings) {
-    Check(!ring.empty());
-    Check(row == 0 || ring.front().row > row + 1);
+    Check(polygon || row == 0 || ring.front().row > row + 1);
     for (const model::TRingCorner& corner : ring) {
-      Check(corner.row > row);
+      Check(polygon || corner.row > row);
       row = corner.row;
       Check(std::isfinite(corner.point.x) && std::isfinite(corner.point.y));
     }
   }
   if (std::ranges::any_of(rings, EndsOnItsFirst)) return;
   std::string text(kCornerHeader);
+  std::string wkt = "WKT\nPolygon (";
   for (const model::TPlanRing& ring : rings) {
+    wkt += wkt.ends_with("(") ? "(" : ",(";
     for (const model::TRingCorner& corner : ring) {
       text += Cell(corner.point.y) + "\t" + Cell(corner.point.x) + "\n";
+      wkt += WktNumber(corner.point.x) + " " + WktNumber(corner.point.y) + ", ";
     }
     text += "\n";
+    wkt += WktNumber(ring.front().point.x) + " " + WktNumber(ring.front().point.y) + ")";
   }
   Check(RingBits(model::ReadTable(text).rings) == RingBits(rings));
+  Check(RingBits(model::ReadTable(wkt + ")").rings) == RingBits(rings));
+}
+
+void CheckWkt(std::string_view text) {
+  model::TWktGeometry geometry;
+  try {
+    geometry = model::ReadWkt(text, 1, 1);
+  } catch (const model::ETableError& error) {
+    Check(IsTableMessage(error.Message()));
+    return;
+  }
+  Check(!geometry.parts.empty() && (geometry.multi || geometry.parts.size() == 1));
+  for (const auto& part : geometry.parts) {
+    Check(!part.empty() && (geometry.shape == model::TWktShape::Polygon || part.size() == 1));
+    for (const model::TWktPath& path : part) {
+      Check(!path.empty() && (geometry.shape != model::TWktShape::Point || path.size() == 1));
+      for (const model::TWktVertex& vertex : path) {
+        Check(std::isfinite(vertex.x) && std::isfinite(vertex.y) && std::isfinite(vertex.z));
+        Check(geometry.hasZ || vertex.z == 0);
+      }
+    }
+  }
+}
+
+// Valid UTF-8 decodes to itself, byte order mark aside; anything decodes to valid UTF-8.
+void CheckDecoded(std::string_view bytes) {
+  const model::TClipboardText decoded = model::DecodeClipboardBytes(bytes);
+  const model::TClipboardText again = model::DecodeClipboardBytes(decoded.text);
+  Check(!again.fromWindows1251);
+  if (!decoded.fromWindows1251) {
+    Check(decoded.text == bytes || "\xEF\xBB\xBF" + decoded.text == bytes);
+  } else {
+    Check(decoded.text.size() >= bytes.size());
+  }
 }
 
 void CheckText(std::string_view text) {
@@ -169,5 +236,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     model::SetDecimalSeparator(separator);
     CheckText(text);
   }
+  CheckWkt(text);
+  CheckDecoded(text);
   return 0;
 }

@@ -2,6 +2,7 @@
 #include "model/errors.h"
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,8 @@ namespace model {
 namespace {
 
 constexpr std::string_view kEllipsis = "…";
+// After «из», which asks for the genitive: "из 2 частей", "из 21 части".
+constexpr TNounForms kPartGenitiveNoun{"части", "частей", "частей"};
 
 // A UTF-8 continuation byte, 10xxxxxx, goes on the character that an earlier byte began.
 constexpr bool ContinuesCharacter(char byte) {
@@ -122,6 +125,72 @@ ETableError ETableError::HeaderCoordinates(std::size_t row) {
   return ETableError{RowPlace(row) +
                      ": в заголовке нужны столбцы X, Y и H (точки), X и Y (граница участка) или "
                      "X1 … H3 (треугольники)"};
+}
+
+ETableError ETableError::HeaderCoordinates(std::size_t row, std::string_view unread) {
+  return ETableError{HeaderCoordinates(row).Message() +
+                     "; не прочитаны столбцы: " + std::string(unread)};
+}
+
+ETableError ETableError::NoHeights() {
+  return ETableError{"Нет столбца высот (H, Z, elev…): это точки без отметок"};
+}
+
+ETableError ETableError::HeightsDiffer(std::size_t row, std::size_t firstColumn,
+                                       std::size_t secondColumn) {
+  return ETableError{RowPlace(row) + ": высоты в столбцах " + std::to_string(firstColumn) + " и " +
+                     std::to_string(secondColumn) + " различаются"};
+}
+
+ETableError ETableError::LostCharacters(std::size_t row, std::size_t column,
+                                        std::string_view text) {
+  return ETableError{CellPlace(row, column) + ": " +
+                     Quoted(text,
+                            " — знаки U+FFFD на месте потерянных букв: такое название не "
+                            "отличить от других")};
+}
+
+ETableError ETableError::NotWkt(std::size_t row, std::size_t column, std::string_view text,
+                                std::size_t character) {
+  return ETableError{CellPlace(row, column) + ": " +
+                     Quoted(text, " — не геометрия WKT (ошибка в знаке ") +
+                     std::to_string(character) + ")"};
+}
+
+ETableError ETableError::UnreadGeometry(std::size_t row, std::size_t column,
+                                        std::string_view kind) {
+  return ETableError{CellPlace(row, column) + ": геометрия " +
+                     Quoted(kind, " не читается: читаются Point, LineString, Polygon и их Multi…")};
+}
+
+ETableError ETableError::EmptyGeometry(std::size_t row, std::size_t column, std::string_view text) {
+  return ETableError{CellPlace(row, column) + ": " + Quoted(text, " — пустая геометрия")};
+}
+
+ETableError ETableError::PolygonParts(std::size_t row, std::size_t column,
+                                      std::span<const std::size_t> corners) {
+  std::string parts;
+  for (std::size_t part = 0; part < corners.size(); ++part) {
+    if (part > 0) parts += "; ";
+    parts += std::to_string(part + 1) + ": " + std::to_string(corners[part]) + " " +
+             std::string(CountNoun(corners[part], kCornerNoun));
+  }
+  return ETableError{CellPlace(row, column) + ": мультиполигон из " +
+                     std::to_string(corners.size()) + " " +
+                     std::string(CountNoun(corners.size(), kPartGenitiveNoun)) + " (" + parts +
+                     "), а граница участка — один полигон"};
+}
+
+ETableError ETableError::SecondPolygon(std::size_t row, std::size_t firstRow) {
+  return ETableError{RowPlace(row) + ": второй полигон (первый — в строке " +
+                     std::to_string(firstRow) + "), а граница участка — один полигон"};
+}
+
+ETableError ETableError::MixedGeometry(std::size_t row, std::size_t otherRow) {
+  return ETableError{RowPlace(row) +
+                     ": полигон границы участка и точки или линии съёмки в одной таблице (строки " +
+                     std::to_string(otherRow) + " и " + std::to_string(row) +
+                     "): вставьте их по отдельности"};
 }
 
 ESurfaceError ESurfaceError::TooFewPoints() {

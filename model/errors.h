@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -104,6 +105,40 @@ class ETableError : public Exception {
   // A header whose coordinates make no table: "Строка 1: в заголовке нужны столбцы X, Y и H
   // (точки), X и Y (граница участка) или X1 … H3 (треугольники)"
   static ETableError HeaderCoordinates(std::size_t row);
+  // The same, naming the header's columns that no name reads: (1, "East, North") -> "Строка 1: в
+  // заголовке нужны … (треугольники); не прочитаны столбцы: East, North"
+  static ETableError HeaderCoordinates(std::size_t row, std::string_view unread);
+  // X and Y beside a point's columns, or 2D geometries, and no height: "Нет столбца высот (H, Z,
+  // elev…): это точки без отметок"
+  static ETableError NoHeights();
+  // Two heights of one point that differ, from two height columns or a geometry's Z and a height
+  // column: (5, 3, 4) -> "Строка 5: высоты в столбцах 3 и 4 различаются"
+  static ETableError HeightsDiffer(std::size_t row, std::size_t firstColumn,
+                                   std::size_t secondColumn);
+  // A name or a line's name holding U+FFFD, the mark of letters lost before the paste:
+  // (3, 5, "\uFFFD\uFFFD") -> "Строка 3, столбец 5: '\uFFFD\uFFFD' — знаки U+FFFD на месте
+  // потерянных букв: такое название не отличить от других"
+  static ETableError LostCharacters(std::size_t row, std::size_t column, std::string_view text);
+  // A cell of a geometry column that is not Well-Known Text, the fault at the character
+  // `character`, counted from 1: (2, 1, "Point (1)", 9) -> "Строка 2, столбец 1: 'Point (1)' — не
+  // геометрия WKT (ошибка в знаке 9)"
+  static ETableError NotWkt(std::size_t row, std::size_t column, std::string_view text,
+                            std::size_t character);
+  // (2, 1, "CircularString") -> "Строка 2, столбец 1: геометрия 'CircularString' не читается:
+  // читаются Point, LineString, Polygon и их Multi…"
+  static ETableError UnreadGeometry(std::size_t row, std::size_t column, std::string_view kind);
+  // (2, 1, "Point EMPTY") -> "Строка 2, столбец 1: 'Point EMPTY' — пустая геометрия"
+  static ETableError EmptyGeometry(std::size_t row, std::size_t column, std::string_view text);
+  // A multipolygon of several parts, each named by its number and corners: (2, 1, {5, 4}) ->
+  // "Строка 2, столбец 1: мультиполигон из 2 частей (1: 5 вершин; 2: 4 вершины), а граница
+  // участка — один полигон"
+  static ETableError PolygonParts(std::size_t row, std::size_t column,
+                                  std::span<const std::size_t> corners);
+  // (5, 2) -> "Строка 5: второй полигон (первый — в строке 2), а граница участка — один полигон"
+  static ETableError SecondPolygon(std::size_t row, std::size_t firstRow);
+  // (5, 2) -> "Строка 5: полигон границы участка и точки или линии съёмки в одной таблице (строки 2
+  // и 5): вставьте их по отдельности"
+  static ETableError MixedGeometry(std::size_t row, std::size_t otherRow);
 };
 
 // Survey points that give no surface, and edits of a surface that cannot be made; rows are

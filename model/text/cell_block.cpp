@@ -1,6 +1,7 @@
 // Splitting clipboard text into rows and cells, and joining rows of cells into such text.
 #include "model/text/cell_block.h"
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <span>
@@ -27,108 +28,132 @@ std::string_view WithoutSpaces(std::string_view text) {
 }
 
 // Where the quoted cell that opens at `open` ends: the position of its closing quote, past
-// doubled ones; npos when the row ends first.
-std::size_t ClosingQuote(std::string_view row, std::size_t open) {
-  for (std::size_t at = row.find(kQuote, open + 1); at != std::string_view::npos;
-       at = row.find(kQuote, at + 2)) {
-    if (at + 1 == row.size() || row[at + 1] != kQuote) return at;
+// doubled ones, on its own line or a later one; npos when no quote closes it.
+std::size_t ClosingQuote(std::string_view text, std::size_t open) {
+  for (std::size_t at = text.find(kQuote, open + 1); at != std::string_view::npos;
+       at = text.find(kQuote, at + 2)) {
+    if (at + 1 == text.size() || text[at + 1] != kQuote) return at;
   }
   return std::string_view::npos;
 }
 
-// Where the first cell's own text ends: past its quotes when it is quoted; npos when an
-// unclosed quote takes the rest of the row.
-std::size_t FirstCellTextEnd(std::string_view row) {
-  const std::size_t start = row.find_first_not_of(kSpace);
-  if (start == std::string_view::npos || row[start] != kQuote) return 0;
-  const std::size_t close = ClosingQuote(row, start);
-  return close == std::string_view::npos ? close : close + 1;
+std::string Unquoted(std::string_view quoted) {
+  std::string text;
+  text.reserve(quoted.size());
+  for (std::size_t at = 0; at < quoted.size(); ++at) {
+    text += quoted[at];
+    if (quoted[at] == kQuote) ++at;  // the second of a doubled quote
+  }
+  return text;
 }
 
-// A separator splits the row when it follows the first cell: an earlier one would lie inside it.
-bool SplitsRow(std::string_view row, char separator) {
-  const std::size_t from = FirstCellTextEnd(row);
-  return from != std::string_view::npos && row.find(separator, from) != std::string_view::npos;
-}
+bool IsBlank(const TCellRow& cells) { return cells.size() == 1 && cells.front().empty(); }
 
-// The row's cell separator, or a space for runs of spaces.
-char SeparatorOf(std::string_view row, std::string_view decimalSeparator) {
-  if (SplitsRow(row, kCellSeparator)) return kCellSeparator;
-  if (SplitsRow(row, kSemicolon)) return kSemicolon;
-  if (decimalSeparator != kDecimalComma && SplitsRow(row, kComma)) return kComma;
-  return kSpace;
-}
-
-// One row's cells: views into the row, and the unquoted copies that quoted cells need.
+// One row's cells at a time: views into the text, and the unquoted copies that quoted cells need.
+// The row's separator is tried before the line it ends on is known, since a quoted cell may carry
+// the row over line ends; a try that finds no separator gives one cell, and the next is tried.
 class TRowSplitter {
  public:
-  explicit TRowSplitter(std::string_view decimalSeparator) : decimalSeparator_(decimalSeparator) {}
+  TRowSplitter(std::string_view text, std::string_view decimalSeparator)
+      : text_(text), commas_(decimalSeparator != kDecimalComma) {}
 
-  void Split(std::string_view row, TCellRow& cells) {
-    cells.clear();
-    unquoted_.clear();
-    const char separator = SeparatorOf(row, decimalSeparator_);
-    if (separator == kSpace) {
-      SplitOnSpaces(row, cells);
+  // Splits the row that starts at `start`; returns where it ends, at a line end or the text's end.
+  std::size_t Split(std::size_t start, TCellRow& cells) {
+    std::size_t end = 0;
+    char chosen = kSpace;
+    if (tableSeparator_ != kSpace && Splits(start, tableSeparator_, cells, end)) {
+      chosen = tableSeparator_;
     } else {
-      SplitOn(row, separator, cells);
+      chosen = OwnSeparator(start, cells, end);
     }
     while (cells.size() > 1 && cells.back().empty()) cells.pop_back();
     if (cells.empty()) cells.emplace_back();
-  }
-
- private:
-  static void SplitOnSpaces(std::string_view row, TCellRow& cells) {
-    for (std::size_t start = row.find_first_not_of(kSpace); start != std::string_view::npos;
-         start = row.find_first_not_of(kSpace, start)) {
-      const std::size_t end = row.find(kSpace, start);
-      cells.push_back(row.substr(start, end - start));
-      if (end == std::string_view::npos) return;
-      start = end;
-    }
-  }
-
-  void SplitOn(std::string_view row, char separator, TCellRow& cells) {
-    for (std::size_t start = 0;;) {
-      const std::size_t end = NextCell(row, start, separator, cells);
-      if (end == std::string_view::npos) return;
-      start = end + 1;
-    }
-  }
-
-  // Adds the cell that starts at `start`; returns the position of the separator after it, or
-  // npos at the row's end.
-  std::size_t NextCell(std::string_view row, std::size_t start, char separator, TCellRow& cells) {
-    const std::size_t open = row.find_first_not_of(kSpace, start);
-    if (open == std::string_view::npos || row[open] != kQuote) {
-      const std::size_t end = row.find(separator, start);
-      cells.push_back(WithoutSpaces(row.substr(start, end - start)));
-      return end;
-    }
-    const std::size_t close = ClosingQuote(row, open);
-    std::string& cell = unquoted_.emplace_back(Unquoted(row.substr(open + 1, close - open - 1)));
-    if (close == std::string_view::npos) {
-      cells.emplace_back(cell);
-      return close;
-    }
-    // Text after the closing quote is not CSV, but it is the user's: keep it rather than lose it.
-    const std::size_t end = row.find(separator, close + 1);
-    cell += WithoutSpaces(row.substr(close + 1, end - close - 1));
-    cells.emplace_back(cell);
+    if (tableSeparator_ == kSpace && chosen != kSpace && !IsBlank(cells)) tableSeparator_ = chosen;
     return end;
   }
 
-  static std::string Unquoted(std::string_view quoted) {
-    std::string text;
-    text.reserve(quoted.size());
-    for (std::size_t at = 0; at < quoted.size(); ++at) {
-      text += quoted[at];
-      if (quoted[at] == kQuote) ++at;  // the second of a doubled quote
+ private:
+  // A row without the table's separator: a tab, a semicolon, a comma, in this order, else spaces.
+  char OwnSeparator(std::size_t start, TCellRow& cells, std::size_t& end) {
+    for (const char separator : {kCellSeparator, kSemicolon, kComma}) {
+      if (separator == kComma && !commas_) continue;
+      if (separator != tableSeparator_ && Splits(start, separator, cells, end)) return separator;
     }
-    return text;
+    Clear(cells);
+    end = SplitOnSpaces(start, cells);
+    return kSpace;
   }
 
-  std::string_view decimalSeparator_;
+  void Clear(TCellRow& cells) {
+    cells.clear();
+    unquoted_.clear();
+  }
+
+  // Splits the row on `separator`; false, and one cell, when no separator lies outside quotes.
+  bool Splits(std::size_t start, char separator, TCellRow& cells, std::size_t& end) {
+    Clear(cells);
+    for (std::size_t at = start;; at = end + 1) {
+      end = NextCell(at, separator, cells);
+      if (end == text_.size() || text_[end] != separator) return cells.size() > 1;
+    }
+  }
+
+  // Quotes are text between spaces, so a row of spaces never leaves its line.
+  std::size_t SplitOnSpaces(std::size_t start, TCellRow& cells) {
+    const std::size_t end = LineEnd(start);
+    const std::string_view line = text_.substr(start, end - start);
+    for (std::size_t from = line.find_first_not_of(kSpace); from != std::string_view::npos;
+         from = line.find_first_not_of(kSpace, from)) {
+      const std::size_t cellEnd = std::min(line.find(kSpace, from), line.size());
+      cells.push_back(line.substr(from, cellEnd - from));
+      from = cellEnd;
+    }
+    return end;
+  }
+
+  // Adds the cell that starts at `start`; returns the position of what ends it: the separator
+  // after it, a line end, or the text's end.
+  std::size_t NextCell(std::size_t start, char separator, TCellRow& cells) {
+    const std::size_t lineEnd = LineEnd(start);
+    const std::string_view line = text_.substr(start, lineEnd - start);
+    const std::size_t blanks = line.find_first_not_of(kSpace);
+    if (blanks == std::string_view::npos || line[blanks] != kQuote) {
+      const std::size_t end = std::min(line.find(separator), line.size());
+      cells.push_back(WithoutSpaces(line.substr(0, end)));
+      return start + end;
+    }
+    const std::size_t open = start + blanks;
+    const std::size_t close = ClosingQuote(text_, open);
+    if (close == std::string_view::npos) {
+      cells.emplace_back(
+          unquoted_.emplace_back(Unquoted(text_.substr(open + 1, lineEnd - open - 1))));
+      return lineEnd;
+    }
+    std::string& cell = unquoted_.emplace_back(Unquoted(text_.substr(open + 1, close - open - 1)));
+    // Text after the closing quote is not CSV, but it is the user's: keep it rather than lose it.
+    const std::size_t tailEnd = LineEnd(close + 1);
+    const std::string_view tail = text_.substr(close + 1, tailEnd - close - 1);
+    const std::size_t end = std::min(tail.find(separator), tail.size());
+    cell += WithoutSpaces(tail.substr(0, end));
+    cells.emplace_back(cell);
+    return close + 1 + end;
+  }
+
+  // The first line end at or after `at`, or the text's end. Each try of a row asks again for the
+  // same line, and a row of many cells once per cell, so the last answer is kept.
+  std::size_t LineEnd(std::size_t at) {
+    if (at < lineFrom_ || at > lineEnd_) {
+      lineFrom_ = at;
+      lineEnd_ = std::min(text_.find_first_of(kLineEnds, at), text_.size());
+    }
+    return lineEnd_;
+  }
+
+  std::string_view text_;
+  bool commas_;
+  char tableSeparator_ = kSpace;  // none chosen yet
+  std::size_t lineFrom_ = 1;      // the kept line end holds for [lineFrom_, lineEnd_]
+  std::size_t lineEnd_ = 0;
   std::deque<std::string> unquoted_;  // a deque, so that views into earlier cells stay valid
 };
 
@@ -141,13 +166,28 @@ std::size_t LineEndLength(std::string_view text, std::size_t at) {
 
 void ForEachCellRow(std::string_view text, std::string_view decimalSeparator,
                     const TCellRowVisitor& visit) {
-  TRowSplitter splitter(decimalSeparator);
+  TRowSplitter splitter(text, decimalSeparator);
   TCellRow cells;
   for (std::size_t start = 0, number = 1; start < text.size(); ++number) {
-    const std::size_t end = text.find_first_of(kLineEnds, start);
-    splitter.Split(text.substr(start, end - start), cells);
+    const std::size_t end = splitter.Split(start, cells);
     visit(number, cells);
-    if (end == std::string_view::npos) return;
+    if (end == text.size()) return;
+    start = end + LineEndLength(text, end);
+  }
+}
+
+void ForEachLine(std::string_view text, const TCellRowVisitor& visit) {
+  TCellRow cells(1);
+  std::string unquoted;
+  for (std::size_t start = 0, number = 1; start < text.size(); ++number) {
+    const std::size_t end = std::min(text.find_first_of(kLineEnds, start), text.size());
+    const std::string_view line = WithoutSpaces(text.substr(start, end - start));
+    const bool quoted =
+        line.size() > 1 && line.front() == kQuote && ClosingQuote(line, 0) == line.size() - 1;
+    if (quoted) unquoted = Unquoted(line.substr(1, line.size() - 2));
+    cells.front() = quoted ? std::string_view(unquoted) : line;
+    visit(number, cells);
+    if (end == text.size()) return;
     start = end + LineEndLength(text, end);
   }
 }

@@ -9,9 +9,9 @@
 
 namespace model {
 
-// What a named column holds: a coordinate, or a text that is kept (a point's own number or name,
-// the line it lies on) or read and dropped (a surveyor's code).
-enum class TColumnKind { Coordinate, PointName, Code, Line };
+// What a named column holds: a coordinate, a geometry in Well-Known Text, or a text that is kept (a
+// point's own number or name, the line it lies on) or read and dropped (a surveyor's code).
+enum class TColumnKind { Coordinate, PointName, Code, Line, Geometry };
 
 // One named column. A coordinate has its axis and its vertex: 0 for a survey point's or a
 // boundary corner's own, 1..3 for a triangle's.
@@ -27,16 +27,17 @@ struct TColumnName {
 // the text columns; nothing for any other text. The spellings, each in any case:
 //   X: X, E, Easting, Восток                      (E is the easting, so X)
 //   Y: Y, N, Northing, Север                      (N is the northing, so Y)
-//   H: H, Z, Elevation, Height, Высота, Отметка
+//   H: H, Z, Elev, Elevation, Alt, Altitude, Height, Высота, Отм, Отметка
 //   a point's number or name: P, Pt, Point, Name, Номер, №, Точка
 //   a code: D, Code, Desc, Description, Код, Описание
 //   a line: Line, Линия
-// Examples: "z" -> H; "СЕВЕР" -> Y; "X1", "e1" -> X of vertex 1; "H3" -> H of vertex 3;
-// "№" -> a point's name; "X4", "Pt1", "Нет" -> nothing.
+//   a geometry: WKT, wkt_geom, Geometry, Geom     (what GIS programs put first)
+// Examples: "z", "ELEV", "отм" -> H; "СЕВЕР" -> Y; "WKT_GEOM" -> a geometry; "X1", "e1" -> X of
+// vertex 1; "H3" -> H of vertex 3; "№" -> a point's name; "X4", "Pt1", "Нет" -> nothing.
 [[nodiscard]] std::optional<TColumnName> ColumnNamed(std::string_view text);
 
 // Every spelling ColumnNamed takes, for a message: one group a column, groups parted by "; ",
-// the triangle's columns last: "X, E, Easting, Восток; Y, N, …; Line, Линия; X1 … H3".
+// the triangle's columns last: "X, E, Easting, Восток; Y, N, …; WKT, wkt_geom, …; X1 … H3".
 [[nodiscard]] std::string UnderstoodColumnNames();
 
 // The text in lower case, as ColumnNamed compares it: Latin A..Z and Cyrillic А..Я, Ё and the

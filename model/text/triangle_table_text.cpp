@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <exception>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -13,7 +14,9 @@
 #include "model/errors.h"
 #include "model/geometry/plan_point.h"
 #include "model/text/cell_block.h"
+#include "model/text/clipboard_encoding.h"
 #include "model/text/column_names.h"
+#include "model/text/geometry_rows.h"
 #include "model/text/real_parse.h"
 #include "model/text/round_trip_text.h"
 #include "model/text/table_layout.h"
@@ -23,18 +26,10 @@ namespace model {
 namespace {
 
 constexpr std::size_t kCellsPerRow = kCoordinatePlaces.size();
+constexpr std::string_view kFullStop = ".";
 
 // The split drops the blanks around cells, so a blank cell is an empty one.
 bool IsBlankRow(const TCellRow& row) { return std::ranges::all_of(row, &std::string_view::empty); }
-
-bool ReadsAsNumber(std::string_view cell, std::string_view separator) {
-  try {
-    static_cast<void>(ParseReal(cell, separator));
-    return true;
-  } catch (const EConvertError&) {
-    return false;
-  }
-}
 
 // A first row's text that names no column: the table has text cells and no header for them.
 void CheckNoUnnamedText(const TCellRow& cells, std::size_t row, std::string_view separator) {
@@ -56,6 +51,16 @@ struct TCellPosition {
   std::size_t column;
 };
 
+// U+FFFD stands where a decoder lost letters: two names that lost theirs may look the same.
+constexpr std::string_view kReplacementCharacter = "\uFFFD";
+
+std::string_view NameCell(std::string_view cell, TCellPosition at) {
+  if (cell.find(kReplacementCharacter) != std::string_view::npos) {
+    throw ETableError::LostCharacters(at.row, at.column, cell);
+  }
+  return cell;
+}
+
 double ReadCell(std::string_view cell, TCellPosition at, std::string_view separator) {
   TExtended value = 0;
   try {
@@ -76,7 +81,16 @@ class TTableReader {
   TTableReader(std::string_view text, std::string_view separator)
       : text_(text), separator_(separator) {}
 
+  // How far the reading came: the last row read whole, and whether a header was found after it.
+  [[nodiscard]] std::pair<std::size_t, bool> Progress() const { return {lastRow_, headerSeen_}; }
+
   void Read(std::size_t row, const TCellRow& cells) {
+    ReadRow(row, cells);
+    lastRow_ = row;
+    headerSeen_ = false;
+  }
+
+  void ReadRow(std::size_t row, const TCellRow& cells) {
     if (IsBlankRow(cells)) {
       ringBreak_ = true;
       return;
@@ -97,13 +111,27 @@ class TTableReader {
       case TTableKind::Rings:
         ReadCorner(cells, row);
         break;
+      case TTableKind::Geometry:
+        ReadGeometry(cells, row);
+        break;
     }
   }
 
   TPastedTable Finish() {
     CloseRing();
+    if (layout_ && layout_->kind == TTableKind::Geometry) {
+      geometries_.Finish(table_.points, table_.rings);
+    }
     if (table_.triangles.empty() && table_.points.empty() && table_.rings.empty()) {
       throw ETableError::NoTriangles();
+    }
+    const std::vector<std::string>& unread = layout_->unread;
+    if (!unread.empty()) {
+      std::string note(kUnreadColumnsNote);
+      for (std::size_t index = 0; index < unread.size(); ++index) {
+        note.append(index == 0 ? "" : ", ").append(unread[index]);
+      }
+      table_.notes.push_back(std::move(note));
     }
     return std::move(table_);
   }
@@ -111,7 +139,8 @@ class TTableReader {
  private:
   // The first row that is not blank: a header, or the first row of numbers.
   void TakeLayout(const TCellRow& cells, std::size_t row) {
-    if (IsHeaderRow(cells)) {
+    if (IsHeaderRow(cells, separator_)) {
+      headerSeen_ = true;
       layout_ = HeaderLayout(cells, row);
       return;
     }
@@ -169,22 +198,67 @@ class TTableReader {
   [[nodiscard]] TSurveyPoint ReadPoint(const TCellRow& cells, std::size_t row) const {
     TSurveyPoint point;
     point.row = row;
+    std::size_t heightColumn = 0;
     ForEachColumn(cells, [&](const TColumnName& name, std::string_view cell, std::size_t column) {
       switch (name.kind) {
         case TColumnKind::Coordinate:
+          if (name.axis == TCoordinate::H && heightColumn != 0) {
+            if (Coordinate(cell, row, column) != point.vertex.H) {
+              throw ETableError::HeightsDiffer(row, heightColumn, column);
+            }
+            break;
+          }
+          if (name.axis == TCoordinate::H) heightColumn = column;
           point.vertex[name.axis] = Coordinate(cell, row, column);
           break;
         case TColumnKind::PointName:
-          point.name = cell;
+          point.name = NameCell(cell, {row, column});
           break;
         case TColumnKind::Line:
-          point.line = cell;
+          point.line = NameCell(cell, {row, column});
+          break;
+        case TColumnKind::Code:
+        case TColumnKind::Geometry:
+          break;
+      }
+    });
+    return point;
+  }
+
+  // The geometry with the cells beside it; a height cell is read only when it holds something,
+  // since a geometry with Z needs none.
+  void ReadGeometry(const TCellRow& cells, std::size_t row) {
+    TGeometryRow geometry;
+    geometry.row = row;
+    ForEachColumn(cells, [&](const TColumnName& name, std::string_view cell, std::size_t column) {
+      switch (name.kind) {
+        case TColumnKind::Geometry:
+          geometry.wkt = cell;
+          geometry.wktColumn = column;
+          break;
+        case TColumnKind::Coordinate:
+          if (geometry.heightColumn == 0) geometry.heightColumn = column;
+          if (!cell.empty()) ReadHeight(geometry, Coordinate(cell, row, column), column);
+          break;
+        case TColumnKind::PointName:
+          geometry.name = NameCell(cell, {row, column});
+          break;
+        case TColumnKind::Line:
+          geometry.line = NameCell(cell, {row, column});
           break;
         case TColumnKind::Code:
           break;
       }
     });
-    return point;
+    geometries_.Read(geometry);
+  }
+
+  static void ReadHeight(TGeometryRow& geometry, double height, std::size_t column) {
+    if (!geometry.height) {
+      geometry.height = TRowHeight{height, column};
+    } else if (geometry.height->value != height) {
+      throw ETableError::HeightsDiffer(geometry.row, geometry.height->column, column);
+    }
   }
 
   // A blank row before a corner closes the ring before it and starts the corner's own.
@@ -210,9 +284,48 @@ class TTableReader {
   std::string_view text_;
   std::string_view separator_;
   std::optional<TTableLayout> layout_;
+  std::size_t lastRow_ = 0;
+  bool headerSeen_ = false;
   bool ringBreak_ = true;  // the next corner starts a ring
+  TGeometryTable geometries_;
   TPastedTable table_;
 };
+
+// A table read under one separator, or its refusal and how far the reading came.
+struct TReading {
+  std::optional<TPastedTable> table;
+  std::exception_ptr refusal;
+  std::pair<std::size_t, bool> progress;
+};
+
+// A header of one geometry column chooses no separator, and the geometries below it hold commas
+// and spaces that would split them: each line is one cell.
+bool IsGeometryAlone(std::string_view text, std::string_view separator) {
+  const std::size_t start = text.find_first_not_of(" \t;,\r\n");
+  if (start == std::string_view::npos) return false;
+  const std::size_t end = std::min(text.find_first_of("\r\n", start), text.size());
+  const std::vector<TCellTexts> rows = SplitCellBlock(text.substr(start, end - start), separator);
+  if (rows.size() != 1 || rows.front().size() != 1) return false;
+  const std::optional<TColumnName> column = ColumnNamed(rows.front().front());
+  return column && column->kind == TColumnKind::Geometry;
+}
+
+TReading ReadTableWith(std::string_view text, std::string_view separator) {
+  TTableReader reader(text, separator);
+  try {
+    const auto read = [&reader](std::size_t row, const TCellRow& cells) {
+      reader.Read(row, cells);
+    };
+    if (IsGeometryAlone(text, separator)) {
+      ForEachLine(text, read);
+    } else {
+      ForEachCellRow(text, separator, read);
+    }
+    return {reader.Finish(), nullptr, {}};
+  } catch (const ETableError&) {
+    return {std::nullopt, std::current_exception(), reader.Progress()};
+  }
+}
 
 }  // namespace
 
@@ -221,11 +334,31 @@ std::string TableColumnName(TCoordinatePlace place) {
          std::to_string(place.vertex);
 }
 
+// GIS programs and C-locale exports write a full stop whatever the user's settings; their tables
+// fail under a decimal comma, most often at once, in the header that commas no longer split. So
+// of two refusals the one that came further names the fault: that header is not the fault of a
+// table whose full stops let it name its columns.
 TPastedTable ReadTable(std::string_view text, std::string_view separator) {
-  TTableReader reader(text, separator);
-  ForEachCellRow(text, separator,
-                 [&reader](std::size_t row, const TCellRow& cells) { reader.Read(row, cells); });
-  return reader.Finish();
+  TReading locale = ReadTableWith(text, separator);
+  if (locale.table) return std::move(*locale.table);
+  if (separator != kFullStop) {
+    TReading fullStop = ReadTableWith(text, kFullStop);
+    if (fullStop.table) {
+      fullStop.table->notes.insert(fullStop.table->notes.begin(), std::string(kFullStopNote));
+      return std::move(*fullStop.table);
+    }
+    if (fullStop.progress > locale.progress) std::rethrow_exception(fullStop.refusal);
+  }
+  std::rethrow_exception(locale.refusal);
+}
+
+TPastedTable ReadClipboardTable(std::string_view bytes) {
+  const TClipboardText decoded = DecodeClipboardBytes(bytes);
+  TPastedTable table = ReadTable(decoded.text);
+  if (decoded.fromWindows1251) {
+    table.notes.insert(table.notes.begin(), std::string(kWindows1251Note));
+  }
+  return table;
 }
 
 std::string WriteTriangleTable(std::span<const TTriangle> triangles, std::string_view separator) {

@@ -25,9 +25,9 @@ QString PointsNote() {
 }
 
 const char kUnderstood[] =
-    "Названия столбцов: X, E, Easting, Восток; Y, N, Northing, Север; H, Z, Elevation, Height, "
-    "Высота, Отметка; P, Pt, Point, Name, Номер, №, Точка; D, Code, Desc, Description, Код, "
-    "Описание; Line, Линия; X1 … H3.";
+    "Названия столбцов: X, E, Easting, Восток; Y, N, Northing, Север; H, Z, Elev, Elevation, Alt, "
+    "Altitude, Height, Высота, Отм, Отметка; P, Pt, Point, Name, Номер, №, Точка; D, Code, Desc, "
+    "Description, Код, Описание; Line, Линия; WKT, wkt_geom, Geometry, Geom; X1 … H3.";
 
 }  // namespace
 
@@ -92,9 +92,6 @@ class TSurveyTablePasteTest : public QObject {
     QTest::newRow("point numbers without a header")
         << "\nA1 0 0 1\nA2 1 0 2\nA3 1 1 3\n"
         << QString::fromUtf8("Строка 2, столбец 1: 'A1'");
-    QTest::newRow("a header name not understood")
-        << "Point;East;North;Z\n1;0;0;1\n2;1;0;2\n3;1;1;3\n"
-        << QString::fromUtf8("Строка 1, столбец 2: 'East'");
   }
 
   // The refusal lists every name understood, and the set in use stays as it was.
@@ -111,6 +108,17 @@ class TSurveyTablePasteTest : public QObject {
                          QString::fromUtf8(kUnderstood)));
     QCOMPARE(model::Store.TriangleCount, 1);
     QCOMPARE(ui_test::StoredTriangle(1), stored);
+  }
+
+  // A header name not understood is not read; the refusal of a header left without coordinates
+  // names it.
+  void headerNamesNotUnderstoodAreNamedWhenNoCoordinatesAreLeft() {
+    driver_->PasteAll("Point;East;North;Z\n1;0;0;1\n2;1;0;2\n3;1;1;3\n");
+    QCOMPARE(driver_->ErrorTexts(),
+             QStringList(QString::fromUtf8(
+                 "Строка 1: в заголовке нужны столбцы X, Y и H (точки), X и Y (граница участка) "
+                 "или X1 … H3 (треугольники); не прочитаны столбцы: East, North.")));
+    QCOMPARE(model::Store.TriangleCount, 0);
   }
 
  private:

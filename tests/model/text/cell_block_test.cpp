@@ -1,5 +1,6 @@
 // SplitCellBlock and JoinCellBlock: line ends, each row's separator (tab, semicolon, comma, runs of
-// spaces), quoted cells, blanks and empty cells at a row's end, and joined rows read back.
+// spaces) and the table's, quoted cells as RFC 4180 has them, over lines too, blanks and empty
+// cells at a row's end, and joined rows read back.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -52,6 +53,49 @@ const TSplitCase kSplitCases[] = {
     {"text after the closing quote kept", ".", R"("a" b,c)", {{"ab", "c"}}},
     {"an unclosed quote takes the rest", ".", R"(1,"2,3)", {{"1", "2,3"}}},
     {"quotes are text between spaces", ".", R"("a b" c)", {{"\"a", "b\"", "c"}}},
+    // The table's separator, chosen by its first row that splits on one.
+    {"a semicolon in a CSV cell stays in it",
+     ".",
+     "X,Y,D\n1,2,a;b",
+     {{"X", "Y", "D"}, {"1", "2", "a;b"}}},
+    {"a quoted semicolon in a CSV cell stays in it",
+     ".",
+     "X,Y,D\n1,2,\"a;b\"",
+     {{"X", "Y", "D"}, {"1", "2", "a;b"}}},
+    {"the table's comma outranks a tab in a later row",
+     ".",
+     "a,b\nc\td,e",
+     {{"a", "b"}, {"c\td", "e"}}},
+    {"the table's semicolon outranks a later tab",
+     ",",
+     "a;b\n1,5\tx;2",
+     {{"a", "b"}, {"1,5\tx", "2"}}},
+    {"a row without the table's separator chooses its own",
+     ".",
+     "a,b\nc;d\ne f",
+     {{"a", "b"}, {"c", "d"}, {"e", "f"}}},
+    {"blank rows and rows of spaces choose nothing",
+     ".",
+     ";;\na b\nc;d,e\nf,g",
+     {{""}, {"a", "b"}, {"c", "d,e"}, {"f", "g"}}},
+    // Quoted cells over lines, as RFC 4180 has them.
+    {"a quoted cell over two lines",
+     ".",
+     "N,D\n1,\"a\nb\"\n2,c",
+     {{"N", "D"}, {"1", "a\nb"}, {"2", "c"}}},
+    {"CR LF inside a quoted cell kept",
+     ".",
+     "1\t\"a\r\nb\"\r\n2\tc\r\n",
+     {{"1", "a\r\nb"}, {"2", "c"}}},
+    {"separators, doubled quotes and a line end in one quoted cell",
+     ".",
+     "1;\"x;\"\"y\"\"\nz,\t\";2",
+     {{"1", "x;\"y\"\nz,\t", "2"}}},
+    {"a quoted first cell over lines", ".", "\"a\nb\",c\nd,e", {{"a\nb", "c"}, {"d", "e"}}},
+    {"a quote that nothing closes takes the rest of its line",
+     ".",
+     "1,\"2\n3,4",
+     {{"1", "2"}, {"3", "4"}}},
 };
 
 class TSplitCellBlockTest : public ::testing::TestWithParam<TSplitCase> {};
@@ -71,6 +115,29 @@ TEST(CellBlock, NumbersRowsAsTheTextHasThem) {
                           ASSERT_FALSE(cells.empty());
                           numbers.push_back(number);
                         });
+  EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
+}
+
+// A quoted cell over several lines leaves its row one row, as a spreadsheet numbers it.
+TEST(CellBlock, NumbersARowOverSeveralLinesOnce) {
+  std::vector<std::size_t> numbers;
+  model::ForEachCellRow(
+      "a,\"b\n\nc\"\nd,e\n", ".",
+      [&numbers](std::size_t number, const model::TCellRow&) { numbers.push_back(number); });
+  EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2}));
+}
+
+// A column of geometries: each line one cell, whatever separators it holds.
+TEST(CellBlock, LinesAreCellsOfTheirOwn) {
+  TRows rows;
+  std::vector<std::size_t> numbers;
+  model::ForEachLine("WKT\r\n\"Point (1 2)\"\n  LineString (0 0, 1 1) \r\r\"a\"\"b\" c\n",
+                     [&](std::size_t number, const model::TCellRow& cells) {
+                       numbers.push_back(number);
+                       rows.emplace_back(cells.begin(), cells.end());
+                     });
+  EXPECT_EQ(rows,
+            (TRows{{"WKT"}, {"Point (1 2)"}, {"LineString (0 0, 1 1)"}, {""}, {"\"a\"\"b\" c"}}));
   EXPECT_EQ(numbers, (std::vector<std::size_t>{1, 2, 3, 4, 5}));
 }
 

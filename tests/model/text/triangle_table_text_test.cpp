@@ -126,6 +126,10 @@ const TAcceptedCase kAcceptedCases[] = {
      "\"X1\",\"Y1\",\"H1\",\"X2\",\"Y2\",\"H2\",\"X3\",\"Y3\",\"H3\"\n\"0\",0,0,\"3\",0,0,0,4,\" 0 "
      "\"",
      {kRight}},
+    {"a lone row of commas under a decimal comma, read with a full stop",
+     ",",
+     "0,0,0,3,0,0,0,4,0",
+     {kRight}},
     {"semicolons inside a tab row stay in their cell, a code's column is not read",
      ".",
      "X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\tCode\n0\t0\t0\t3\t0\t0\t0\t4\t0\tnote;x\n"
@@ -146,9 +150,9 @@ INSTANTIATE_TEST_SUITE_P(TriangleTable, TAcceptedTableTest, ::testing::ValuesIn(
 
 // Every spelling of every column, as the refusal of an unknown one lists them.
 const std::string kNames =
-    "Названия столбцов: X, E, Easting, Восток; Y, N, Northing, Север; H, Z, Elevation, Height, "
-    "Высота, Отметка; P, Pt, Point, Name, Номер, №, Точка; D, Code, Desc, Description, Код, "
-    "Описание; Line, Линия; X1 … H3";
+    "Названия столбцов: X, E, Easting, Восток; Y, N, Northing, Север; H, Z, Elev, Elevation, Alt, "
+    "Altitude, Height, Высота, Отм, Отметка; P, Pt, Point, Name, Номер, №, Точка; D, Code, Desc, "
+    "Description, Код, Описание; Line, Линия; WKT, wkt_geom, Geometry, Geom; X1 … H3";
 
 std::string HeaderCoordinatesMessage(int row) {
   return "Строка " + std::to_string(row) +
@@ -173,7 +177,7 @@ const TRefusedCase kRefusedCases[] = {
     {"rows counted with blank and header rows", ".",
      std::string(kHeader) + "\n0\t0\t0\t3\t0\t0\t0\t4\t0\n1\t2\t3\t4\n",
      "Строка 4: ожидалось 9 чисел, найдено 4"},
-    {"commas do not split under a decimal comma", ",", "0;0;0;3;0;0;0;4;0\n0,0,0,3,0,0,0,4,0",
+    {"commas do not split under a decimal comma", ",", "0;0;0;1,5;0;0;0;4;0\n0,0,0,3,0,0,0,4,0",
      "Строка 2: ожидалось 9 чисел, найдено 1"},
     {"not a number", ".", "0;0;0;3;0;0;0;4;0\n0;0;0;1;abc;0;0;0;1",
      "Строка 2, столбец 5: 'abc' is not a valid floating point value"},
@@ -181,7 +185,7 @@ const TRefusedCase kRefusedCases[] = {
      "Строка 3, столбец 9: '1  x' is not a valid floating point value"},
     {"empty cell", ".", "0\t\t0\t3\t0\t0\t0\t4\t0",
      "Строка 1, столбец 2: '' is not a valid floating point value"},
-    {"full stop under the comma", ",", "0;0;0;1.5;0;0;0;4;0",
+    {"full stop under the comma", ",", "0;0;0;1.5;0;0;0;4;0,5",
      "Строка 1, столбец 4: '1.5' is not a valid floating point value"},
     {"comma under the full stop", ".", "0\t0\t0\t1,5\t0\t0\t0\t4\t0",
      "Строка 1, столбец 4: '1,5' is not a valid floating point value"},
@@ -196,10 +200,10 @@ const TRefusedCase kRefusedCases[] = {
     {"no text", ".", "", "В буфере обмена нет треугольников"},
     {"blank rows only", ".", "\r\n;;\r\n \t \r\n", "В буфере обмена нет треугольников"},
     {"header only", ".", kHeader, "В буфере обмена нет треугольников"},
-    {"a lone row of text that names no column", ",", "0,0,0,3,0,0,0,4,0",
-     "Строка 1, столбец 1: '0,0,0,3,0,0,0,4,0' — не число и не название столбца. " + kNames},
+    {"a lone row of text that names no column", ",", "0,0,0,3,0,0,0,4,x",
+     "Строка 1, столбец 1: '0,0,0,3,0,0,0,4,x' — не число и не название столбца. " + kNames},
     {"a header cell with a unit names no column", ",", "X1, m\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3",
-     "Строка 1, столбец 1: 'X1, m' — не число и не название столбца. " + kNames},
+     HeaderCoordinatesMessage(1) + "; не прочитаны столбцы: X1, m"},
     {"a title row names no column", ".", "Треугольники\t\tм\n0\t0\t0\t3\t0\t0\t0\t4\t0",
      "Строка 1, столбец 1: 'Треугольники' — не число и не название столбца. " + kNames},
     {"text cells in a first row of numbers and no header", ".", "\n7,100,200,50,pole",
@@ -207,7 +211,10 @@ const TRefusedCase kRefusedCases[] = {
     {"a point's number and no header", ".", "P1 100 200 50",
      "Строка 1, столбец 1: 'P1' — не число и не название столбца. " + kNames},
     {"one unknown name in a header", ".", "Point;East;North;Z",
-     "Строка 1, столбец 2: 'East' — не число и не название столбца. " + kNames},
+     HeaderCoordinatesMessage(1) + "; не прочитаны столбцы: East, North"},
+    {"X and Y beside a point's columns are points without heights", ".",
+     "Линия\tX\tY\tКод\nL\t1\t2\tc\n\t3\t4",
+     "Нет столбца высот (H, Z, elev…): это точки без отметок"},
     {"two names of one column", ".", "N;E;Y;H",
      "Строка 1, столбец 3: 'Y' называет тот же столбец, что и столбец 1"},
     {"two codes", ".", "X;Y;H;D;Описание",
@@ -407,9 +414,6 @@ const TRingCase kRingCases[] = {
     {"zero repeats its negative", "0;-0\n4;0\n-0;0", {{{0, -0.0, 1}, {4, 0, 2}}}},
     {"a lone corner is a ring, a repeated one too", "5;5\n\n6;6\n6;6", {{{5, 5, 1}}, {{6, 6, 3}}}},
     {"E and N name a boundary's columns", "N;E\n2;1\n\n4;3", {{{1, 2, 2}}, {{3, 4, 4}}}},
-    {"a header of X, Y and text columns",
-     "Линия\tX\tY\tКод\nL\t1\t2\tc\n\t3\t4",
-     {{{1, 2, 2}, {3, 4, 3}}}},
 };
 
 class TRingTableTest : public TTriangleTableTest,
