@@ -6,6 +6,7 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
@@ -158,12 +159,23 @@ void TFormDriver::TurnSelectorWheel(int notches) {
 void TFormDriver::ClickCalculate() { QTest::mouseClick(form_->btnCalculate, Qt::LeftButton); }
 
 void TFormDriver::PasteAll(const QString& table) {
+  QGuiApplication::clipboard()->setText(table);
+  PressPasteAll();
+}
+
+void TFormDriver::PasteAllBytes(const QByteArray& table) {
+  auto* data = new QMimeData;  // the clipboard takes it over
+  data->setData("text/plain", table);
+  QGuiApplication::clipboard()->setMimeData(data);
+  PressPasteAll();
+}
+
+void TFormDriver::PressPasteAll() {
   form_->activateWindow();
   // The plan shares the main window's activation, so the wait is for the window itself.
   static_cast<void>(
       QTest::qWaitFor([this] { return QApplication::activeWindow() == form_.get(); }));
   form_->SetQuestionPresenter([](const QString&, const QString&) { return true; });
-  QGuiApplication::clipboard()->setText(table);
   PressInFocus(form_.get(), Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
   QTest::qWait(0);
 }

@@ -2,6 +2,7 @@
 // answers the modal boxes and menus that it opens.
 #pragma once
 
+#include <QByteArray>
 #include <QPoint>
 #include <QPointer>
 #include <QString>
@@ -68,6 +69,9 @@ class TFormDriver {
   // «Вставить все треугольники» with Ctrl+Shift+V in the main window, as the user would; over
   // triangles in use the answer is «Заменить».
   void PasteAll(const QString& table);
+  // The same with the clipboard holding these bytes as its text/plain, as another program may
+  // offer a text in its own encoding.
+  void PasteAllBytes(const QByteArray& table);
   // Opens the plan with Ctrl+Shift+P and makes it the active window, keys going to its canvas.
   ui::TPlanWindow* OpenPlan();
 
@@ -80,6 +84,7 @@ class TFormDriver {
 
  private:
   void ClickCell(int column, int row);
+  void PressPasteAll();  // Ctrl+Shift+V in the main window over whatever the clipboard holds
 
   std::unique_ptr<TForm1> form_;
   std::vector<TShownError> errors_;

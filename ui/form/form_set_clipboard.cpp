@@ -3,11 +3,13 @@
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QMimeData>
 #include <QString>
 #include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -37,6 +39,16 @@ constexpr char kPointsNote[] = "Поверхность по точкам: %1 →
 
 using ui::IntegerText;
 using ui::NewAction;
+
+// The clipboard's text as the other program wrote it: Qt's text() would have replaced the letters
+// of a text in another encoding than UTF-8 by U+FFFD, and two line names by the same.
+std::string ClipboardBytes() {
+  const QClipboard* clipboard = QGuiApplication::clipboard();
+  const QMimeData* data = clipboard->mimeData();
+  QByteArray bytes = data != nullptr ? data->data("text/plain") : QByteArray();
+  if (bytes.isEmpty()) bytes = clipboard->text().toUtf8();
+  return bytes.toStdString();
+}
 
 // What a paste puts in the store, the question before it replaces triangles in use, and the note
 // that the memo shows after it.
@@ -98,9 +110,9 @@ void TForm1::CreateTriangleSetActions() {
 // table changes nothing. The grid's unsaved edits are not stored: the set they belong to is being
 // replaced.
 void TForm1::actPasteAllTrianglesExecute() {
-  model::TPastedTable table = model::ReadTable(QGuiApplication::clipboard()->text().toStdString());
+  model::TPastedTable table = model::ReadClipboardTable(ClipboardBytes());
   if (!table.rings.empty()) {
-    PasteSiteBoundary(table.rings);
+    PasteSiteBoundary(table.rings, table.notes);
     return;
   }
   const TPaste paste =
@@ -115,7 +127,7 @@ void TForm1::actPasteAllTrianglesExecute() {
         model::ReplaceTriangles(model::Store, paste.triangles);
         model::SetLineMarks(model::Store, paste.lineMarks);
       },
-      paste.note);
+      ui::WithLines(paste.note, table.notes));
 }
 
 // The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.

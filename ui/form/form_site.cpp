@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/area/triangle_area.h"
@@ -78,7 +79,8 @@ void TForm1::UpdateSiteActions() {
 
 // The rings are checked before the question, so a refused boundary asks nothing and changes
 // nothing; the triangles and the grid's edits stay as they are.
-void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings) {
+void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings,
+                               const std::vector<std::string>& notes) {
   auto boundary = std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary(rings));
   const QString text = BoundaryText(boundary->rings);
   if (const model::TBoundaryHandle& present = model::Store.boundary) {
@@ -88,7 +90,7 @@ void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings) {
   }
   Refresh();
   EditSet([&boundary] { model::SetSiteBoundary(model::Store, std::move(boundary)); },
-          QString::fromUtf8(kBoundaryNote).arg(text));
+          ui::WithLines(QString::fromUtf8(kBoundaryNote).arg(text), notes));
 }
 
 void TForm1::RemoveSiteBoundary() {

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <functional>
 #include <span>
+#include <string>
+#include <vector>
 
 #include "model/geometry/plan_ring.h"
 #include "model/set/set_history.h"
@@ -121,7 +123,9 @@ class TForm1 : public QWidget {
   void CreateSiteActions();
   void UpdateSiteActions();
   // Rows of two numbers: the rings become the site boundary, after the question when one is set.
-  void PasteSiteBoundary(std::span<const model::TPlanRing> rings);
+  // notes: what the reading of the table noted, each a line after the boundary's own note.
+  void PasteSiteBoundary(std::span<const model::TPlanRing> rings,
+                         const std::vector<std::string>& notes);
   // Makes the edit a step to undo, unless it fails, and has the form follow the set; the memo
   // then shows the note, if any, and a line when the oldest steps had to be forgotten.
   void EditSet(const std::function<void()>& edit, const QString& note = {});

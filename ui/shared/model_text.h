@@ -4,7 +4,9 @@
 #include <QString>
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/russian_plural.h"
 #include "model/text/integer_text.h"
@@ -29,5 +31,15 @@ namespace ui {
 
 // A real as the report and the plan show it, by FormatReal.
 [[nodiscard]] inline QString RealText(double value) { return FromUtf8(model::FormatReal(value)); }
+
+// A note of the form's, then the model's lines below it, one each: "Граница участка: …" with
+// {"Десятичный разделитель таблицы: точка"} makes two lines.
+[[nodiscard]] inline QString WithLines(QString note, const std::vector<std::string>& lines) {
+  for (const std::string& line : lines) {
+    if (!note.isEmpty()) note += u'\n';
+    note += FromUtf8(line);
+  }
+  return note;
+}
 
 }  // namespace ui
