@@ -285,6 +285,31 @@ class TFormTest : public QObject {
              rule + Title() + "\n" + rule + text + "\n" + rule + "OK\n" + rule);
   }
 
+  // The question box copies itself with Ctrl+C as the error box does, its two buttons in order.
+  void questionBoxCopiesItsText() {
+    TForm1 form;
+    form.show();
+    form.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&form));
+    QTest::keyClicks(form.edtCount, "1");
+    QTest::keyClick(form.edtCount, Qt::Key_Return);
+    QGuiApplication::clipboard()->setText("1\t2\t3\t4\t5\t6\t7\t8\t9\n");
+    QString text;
+    const auto reader = ui_test::TWindowWatcher::ModalBoxes([&](QWidget* window) {
+      auto* box = static_cast<QMessageBox*>(window);
+      text = box->text();
+      QTest::keyClick(box, Qt::Key_C, Qt::ControlModifier);
+      box->reject();
+    });
+    ui_test::PressInFocus(&form, Qt::Key_V, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(reader.Shown(), 1);
+    QVERIFY(!text.isEmpty());
+    const QString rule = "---------------------------\n";
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             rule + Title() + "\n" + rule + text + "\n" + rule +
+                 QString::fromUtf8("Заменить Отмена\n") + rule);
+  }
+
  private:
   TForm1& Form() { return driver_->Form(); }
 

@@ -53,6 +53,8 @@ QString BoxAsText(const QMessageBox& box, const QString& text) {
          rule;
 }
 
+}  // namespace
+
 void AddCopyKey(QMessageBox& box, const QString& text) {
   auto* copy = new QAction(&box);
   copy->setShortcuts(QKeySequence::Copy);
@@ -61,8 +63,6 @@ void AddCopyKey(QMessageBox& box, const QString& text) {
                    [&box, text] { QGuiApplication::clipboard()->setText(BoxAsText(box, text)); });
   box.addAction(copy);
 }
-
-}  // namespace
 
 QString ErrorBoxText(const QString& message) {
   if (!message.isEmpty() && message.back().unicode() > kFullStop) {

@@ -4,6 +4,7 @@
 #include <QString>
 #include <functional>
 
+class QMessageBox;
 class QWidget;
 
 namespace ui {
@@ -20,5 +21,10 @@ using TErrorPresenter = std::function<void(const QString& caption, const QString
 // so that the box gets the keyboard. The text is shown as plain text, markup and all. Ctrl+C
 // copies the caption, the text and the button, each between lines of dashes.
 void ShowErrorBox(QWidget* owner, const QString& caption, const QString& text);
+
+// Ctrl+C in the box copies the caption, the text (as given, before any wrapping) and the buttons,
+// each between lines of dashes, the way a box on the desktop copies itself: every box of the
+// program's has it.
+void AddCopyKey(QMessageBox& box, const QString& text);
 
 }  // namespace ui

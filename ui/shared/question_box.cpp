@@ -4,6 +4,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 
+#include "ui/shared/error_box.h"
+
 namespace ui {
 
 namespace {
@@ -20,6 +22,7 @@ bool AskToReplace(QWidget* owner, const QString& caption, const QString& text) {
   QPushButton* cancel = box.addButton(QString::fromUtf8(kCancelCaption), QMessageBox::RejectRole);
   box.setDefaultButton(replace);
   box.setEscapeButton(cancel);
+  AddCopyKey(box, text);
   box.exec();
   return box.clickedButton() == replace;
 }
