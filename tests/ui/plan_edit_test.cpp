@@ -7,6 +7,7 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QTest>
 #include <array>
 #include <bit>
@@ -118,6 +119,21 @@ class TPlanEditTest : public QObject {
     ExpectFormFollows();
     QVERIFY(!Form().actRedo->isEnabled());
     QTRY_VERIFY(plan->accessibleDescription().contains("Треугольников: 2"));
+    QVERIFY(driver_->Errors().empty());
+  }
+
+  // A report stands only beside the set it was made of: a step back or forth empties it.
+  void undoAndRedoEmptyTheReport() {
+    driver_->PasteAll(kSquareAndApart);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    ui_test::PressInFocus(plan, Qt::Key_Delete);
+    for (const Qt::KeyboardModifiers keys :
+         {Qt::KeyboardModifiers(Qt::ControlModifier), kCtrlShift}) {
+      driver_->ClickCalculate();
+      QVERIFY(Form().memoOutput->toPlainText().contains(QString::fromUtf8("Итого")));
+      ui_test::PressInFocus(plan, Qt::Key_Z, keys);
+      QCOMPARE(Form().memoOutput->toPlainText(), QString());
+    }
     QVERIFY(driver_->Errors().empty());
   }
 

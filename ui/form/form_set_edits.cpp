@@ -73,6 +73,8 @@ void TForm1::UndoEdit() { StepHistory(&model::TSetHistory::CanUndo, &model::TSet
 void TForm1::RedoEdit() { StepHistory(&model::TSetHistory::CanRedo, &model::TSetHistory::Redo); }
 
 // The grid is stored first here too: what was typed joins the set that «Повторить» brings back.
+// The report of the set that was is emptied, as a paste empties it, so that no figure stands
+// beside a set it does not belong to.
 void TForm1::StepHistory(bool (model::TSetHistory::*can)() const,
                          void (model::TSetHistory::*step)()) {
   RunGuarded([this, can, step] {
@@ -80,6 +82,7 @@ void TForm1::StepHistory(bool (model::TSetHistory::*can)() const,
     Refresh();
     (history_.*step)();
     FollowSetChange();
+    memoOutput->clear();
   });
 }
 
