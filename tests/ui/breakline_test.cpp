@@ -2,6 +2,7 @@
 // the plan names the line under the pointer, an edge on a line refuses to turn, and undo brings
 // the lines back with their triangles.
 #include <QApplication>
+#include <QLabel>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -69,6 +70,24 @@ class TBreaklineTest : public QObject {
              qPrintable(plan->StatusText()));
     ui_test::MovePointer(plan, {5, 0.8});
     QVERIFY2(!plan->StatusText().contains("Линия перелома"), qPrintable(plan->StatusText()));
+  }
+
+  // The drawing keeps its size and place whatever the status line says, and a long line name is
+  // cut, never widening the window; the whole name stays in the status line's tooltip.
+  void theStatusLineNeitherMovesNorWidensThePlan() {
+    const QString name(2000, u'Ж');
+    driver_->PasteAll(QString(kRoadAndBank).replace("Бровка", name));
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    const QSize window = plan->size();
+    const QRect canvas = plan->Canvas()->geometry();
+    ui_test::MovePointer(plan, {3, 0});
+    QVERIFY(plan->StatusText().contains(name));
+    QTest::qWait(0);
+    QCOMPARE(plan->size(), window);
+    QCOMPARE(plan->Canvas()->geometry(), canvas);
+    const auto* status = plan->findChild<QLabel*>("PlanStatus");
+    QVERIFY(status->toolTip().contains(name));
+    QVERIFY(!status->text().contains(name));
   }
 
   // Refused with the lines and the rows, points named by their numbers; the set stays.

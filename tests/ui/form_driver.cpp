@@ -6,8 +6,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QMenu>
-#include <QMimeData>
 #include <QMessageBox>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -247,12 +247,14 @@ void ActivatePlan(ui::TPlanWindow* plan) {
   static_cast<void>(QTest::qWaitFor([plan] { return QApplication::activeWindow() == plan; }));
 }
 
-QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point) {
+QPointF PixelAt(ui::TPlanWindow* plan, model::TPlanPoint point) {
   QTest::qWait(0);  // the plan reads the store once the handler has returned
   const model::TPixel pixel =
       model::ToPixel(plan->Canvas()->View(), plan->Canvas()->ViewSize(), point);
-  return QPointF(static_cast<double>(pixel.x), static_cast<double>(pixel.y)).toPoint();
+  return {static_cast<double>(pixel.x), static_cast<double>(pixel.y)};
 }
+
+QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point) { return PixelAt(plan, point).toPoint(); }
 
 TWindowWatcher::TWindowWatcher(TFind find, TAct act)
     : find_(std::move(find)), act_(std::move(act)) {

@@ -4,6 +4,7 @@
 
 #include <QByteArray>
 #include <QPoint>
+#include <QPointF>
 #include <QPointer>
 #include <QString>
 #include <QStringList>
@@ -109,6 +110,8 @@ void ActivatePlan(ui::TPlanWindow* plan);
 
 // The canvas point of a plan point, where the canvas shows it once it has read the store.
 [[nodiscard]] QPoint At(ui::TPlanWindow* plan, model::TPlanPoint point);
+// The same point where it falls between pixels, for events that carry a fraction of one.
+[[nodiscard]] QPointF PixelAt(ui::TPlanWindow* plan, model::TPlanPoint point);
 
 // Acts on each window that `find` returns, from inside the nested event loop that shows it, as
 // a user acts on a box or menu once it is open and has the keyboard. A window that stays open

@@ -178,7 +178,10 @@ class TPlanWindowTest : public QObject {
     ui::TPlanCanvas* canvas = plan->Canvas();
     const model::TPlanView fit = canvas->View();
     const QPoint corner = At(plan, {0, 0});
-    QWheelEvent wheel(corner, canvas->mapToGlobal(corner), {}, {0, 120}, Qt::NoButton,
+    // The wheel turns over the corner itself, not over the pixel it rounds to, which the zoom
+    // would move by a fraction that may round to another pixel.
+    const QPointF exactCorner = ui_test::PixelAt(plan, {0, 0});
+    QWheelEvent wheel(exactCorner, canvas->mapToGlobal(exactCorner), {}, {0, 120}, Qt::NoButton,
                       Qt::NoModifier, Qt::NoScrollPhase, false);
     QApplication::sendEvent(canvas, &wheel);
     QCOMPARE(canvas->View().scale, fit.scale * 1.25L);

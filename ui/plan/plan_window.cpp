@@ -20,6 +20,7 @@
 #include "model/surface/line_marks.h"
 #include "ui/plan/plan_canvas.h"
 #include "ui/plan/plan_painter.h"
+#include "ui/plan/plan_status_line.h"
 #include "ui/shared/application_identity.h"
 #include "ui/shared/model_text.h"
 
@@ -45,9 +46,8 @@ TPlanWindow::TPlanWindow(QWidget* owner, const model::TJob& job, TPlanCommands c
   lists_ = new QLabel(this);
   lists_->setObjectName("PlanLists");
   lists_->setWordWrap(true);
-  status_ = new QLabel(this);
+  status_ = new TPlanStatusLine(this);
   status_->setObjectName("PlanStatus");
-  status_->setWordWrap(true);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(canvas_, 1);
   layout->addWidget(lists_);
@@ -100,7 +100,7 @@ void TPlanWindow::ShowMenu(QPoint position, bool fromKeyboard) {
 
 void TPlanWindow::ShowHovered(int number) {
   hovered_ = number;
-  status_->setText(StatusText());
+  status_->SetFullText(StatusText());
 }
 
 // Near a breakline's edge the status line names the line.
@@ -116,11 +116,11 @@ void TPlanWindow::ShowPointer(QPointF position) {
   }
   if (line == hoveredLine_) return;
   hoveredLine_ = std::move(line);
-  status_->setText(StatusText());
+  status_->SetFullText(StatusText());
 }
 
 void TPlanWindow::ShowSummary() {
-  status_->setText(StatusText());
+  status_->SetFullText(StatusText());
   setAccessibleDescription(FromUtf8(model::PlanSummaryText(measurement_)));
   canvas_->setAccessibleDescription(accessibleDescription());
 }

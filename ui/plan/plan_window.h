@@ -21,6 +21,7 @@ class QLabel;
 namespace ui {
 
 class TPlanCanvas;
+class TPlanStatusLine;
 
 inline constexpr char kPlanCaption[] = "План поверхности";
 
@@ -66,7 +67,7 @@ class TPlanWindow : public QWidget {
   TPlanCommands commands_;
   TPlanCanvas* canvas_ = nullptr;
   QLabel* lists_ = nullptr;
-  QLabel* status_ = nullptr;
+  TPlanStatusLine* status_ = nullptr;
   // As the job stood at the last reading: its figures, the boundary they were measured under, and
   // its live breakline marks.
   model::TMeasurement measurement_;
