@@ -122,6 +122,30 @@ class TPlanEditTest : public QObject {
     QVERIFY(driver_->Errors().empty());
   }
 
+  // What was typed is a step of its own once stored: the first Ctrl+Z takes back the typing
+  // alone, the next the paste; a cell retyped to its value makes no step.
+  void aStoredCellEditIsAStepOfItsOwn() {
+    driver_->PasteAll(kSquareAndApart);
+    const TStoredSet pasted = StoredSet();
+    driver_->TypeIntoCell(1, 1, driver_->Cell(1, 1));
+    driver_->ClickCalculate();
+    driver_->TypeIntoCell(3, 1, "7");
+    driver_->ClickCalculate();
+    const TStoredSet typed = StoredSet();
+    QVERIFY(typed != pasted);
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(StoredSet(), pasted);
+    QVERIFY(driver_->Cell(3, 1) != "7");   // the grid shows the set undone to
+    QVERIFY(Form().actUndo->isEnabled());  // the paste, not the retyped cell
+    ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model::Store.TriangleCount, 0);
+    ui_test::PressInFocus(plan, Qt::Key_Y, Qt::ControlModifier);
+    ui_test::PressInFocus(plan, Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(StoredSet(), typed);
+    QVERIFY(driver_->Errors().empty());
+  }
+
   // A report stands only beside the set it was made of: a step back or forth empties it.
   void undoAndRedoEmptyTheReport() {
     driver_->PasteAll(kSquareAndApart);

@@ -91,10 +91,13 @@ void TForm1::EditSet(const std::function<void()>& edit, const QString& note) {
   const std::size_t forgotten = history_.Edit(edit);
   FollowSetChange();
   if (!note.isEmpty()) memoOutput->setPlainText(note);
-  if (forgotten > 0) {
-    memoOutput->appendPlainText(QString::fromUtf8(kStepsForgotten)
-                                    .arg(ui::IntegerText(static_cast<std::int32_t>(forgotten))));
-  }
+  TellForgottenSteps(forgotten);
+}
+
+void TForm1::TellForgottenSteps(std::size_t forgotten) {
+  if (forgotten == 0) return;
+  memoOutput->appendPlainText(QString::fromUtf8(kStepsForgotten)
+                                  .arg(ui::IntegerText(static_cast<std::int32_t>(forgotten))));
 }
 
 // As after the paste of a whole set, but the selector shows the store's current triangle rather

@@ -10,6 +10,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -344,17 +346,41 @@ void TForm1::btnCalculateClick() {
 // Only the cells that the user edited are read: an untouched cell's text is the value rounded to
 // 15 digits, and reading it back would change the value, or fail for the greatest real, whose
 // rounded text lies beyond the range.
+// What was typed is one step to undo, once it is stored, so that Ctrl+Z takes back exactly that;
+// cells retyped to the values they held change nothing and make no step. Where a cell does not
+// read, the cells before it are stored, as that step, and its refusal follows.
 void TForm1::Refresh() {
   if (model::Store.CurrentTriangle == 0) return;
-  for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
-    if (grdTriangle->IsEdited(place)) StoreCell(place);
+  const TTypedCells typed = ReadTypedCells();
+  const int triangle = model::Store.CurrentTriangle;
+  const auto changes = [triangle](const std::pair<model::TCoordinatePlace, double>& cell) {
+    const double stored =
+        model::GetCoordinate(model::Store, triangle, cell.first.vertex, cell.first.coordinate);
+    return std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(cell.second);
+  };
+  if (std::any_of(typed.values.begin(), typed.values.end(), changes)) {
+    TellForgottenSteps(history_.Edit([&typed, triangle] {
+      for (const auto& [place, value] : typed.values) {
+        model::SetCoordinate(model::Store, triangle, place.vertex, place.coordinate, value);
+      }
+    }));
+    UpdateEditActions();
   }
+  if (typed.failure) std::rethrow_exception(typed.failure);
 }
 
-void TForm1::StoreCell(model::TCoordinatePlace place) {
-  const model::TExtended value = model::ParseReal(grdTriangle->CellText(place).toStdString());
-  model::SetCoordinate(model::Store, model::Store.CurrentTriangle, place.vertex, place.coordinate,
-                       model::RoundToReal(value));
+TForm1::TTypedCells TForm1::ReadTypedCells() const {
+  TTypedCells typed;
+  try {
+    for (const model::TCoordinatePlace place : model::kCoordinatePlaces) {
+      if (!grdTriangle->IsEdited(place)) continue;
+      const model::TExtended value = model::ParseReal(grdTriangle->CellText(place).toStdString());
+      typed.values.emplace_back(place, model::RoundToReal(value));
+    }
+  } catch (const model::Exception&) {
+    typed.failure = std::current_exception();
+  }
+  return typed;
 }
 
 void TForm1::Inter() {

@@ -4,9 +4,12 @@
 
 #include <QChar>
 #include <QWidget>
+#include <cstddef>
+#include <exception>
 #include <functional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "model/geometry/plan_ring.h"
@@ -133,11 +136,18 @@ class TForm1 : public QWidget {
   void StepHistory(bool (model::TSetHistory::*can)() const, void (model::TSetHistory::*step)());
   void FollowSetChange();
   void UpdateEditActions();
+  // A line in the memo when the history had to forget its oldest steps; nothing for none.
+  void TellForgottenSteps(std::size_t forgotten);
   void RunHandler(const std::function<void()>& handler);
   void ShowCurrentTriangleInSelector();
   void ShowTriangle(int triangle);
   void ShowNoTriangle();
-  void StoreCell(model::TCoordinatePlace place);
+  // What the user typed into the grid's cells, read in their order up to the first that fails.
+  struct TTypedCells {
+    std::vector<std::pair<model::TCoordinatePlace, double>> values;
+    std::exception_ptr failure;  // the refusal of the first cell that does not read; none if all do
+  };
+  [[nodiscard]] TTypedCells ReadTypedCells() const;
 
   ui::TErrorPresenter errorPresenter_;
   ui::TQuestionPresenter questionPresenter_;
