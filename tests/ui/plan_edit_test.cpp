@@ -146,6 +146,22 @@ class TPlanEditTest : public QObject {
     QVERIFY(driver_->Errors().empty());
   }
 
+  // Ctrl+Z and Ctrl+Y in the main window step the same history as in the plan; in a cell's
+  // editor Ctrl+Z stays the editor's own.
+  void undoAndRedoWorkInTheMainWindow() {
+    driver_->PasteAll(kSquareAndApart);
+    const TStoredSet pasted = StoredSet();
+    ui_test::PressInFocus(&Form(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model::Store.TriangleCount, 0);
+    ui_test::PressInFocus(&Form(), Qt::Key_Y, Qt::ControlModifier);
+    QCOMPARE(StoredSet(), pasted);
+    driver_->TypeIntoCell(1, 1, "7");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(StoredSet(), pasted);
+    QVERIFY(Form().actUndo->isEnabled());  // the paste is still there to take back
+    QVERIFY(driver_->Errors().empty());
+  }
+
   // A report stands only beside the set it was made of: a step back or forth empties it.
   void undoAndRedoEmptyTheReport() {
     driver_->PasteAll(kSquareAndApart);

@@ -30,8 +30,9 @@ constexpr char kStepsForgotten[] =
 
 }  // namespace
 
-// Actions of the plan window: the window adds them, so that their shortcuts work there and only
-// there; in the main window Delete and Ctrl+Z belong to the text being edited.
+// Actions of the plan window, which adds them; undo and redo work in the main window too. There
+// a text being edited (a cell's editor, the count, the selector) keeps Ctrl+Z and Delete for
+// itself, as a line editor takes its own keys before the window's shortcuts.
 void TForm1::CreateSurfaceEditActions() {
   actDeleteTriangle =
       NewAction(this, kDeleteTriangleCaption, {kDeleteTriangleKey}, Qt::WindowShortcut);
@@ -43,6 +44,7 @@ void TForm1::CreateSurfaceEditActions() {
   actRedo = NewAction(this, kRedoCaption, {kRedoKey, kRedoOtherKey}, Qt::WindowShortcut);
   actRedo->setObjectName("actRedo");
   connect(actRedo, &QAction::triggered, this, &TForm1::RedoEdit);
+  addActions({actUndo, actRedo});
   // The current triangle changes under every handler, not only under these.
   connect(this, &TForm1::StoreChanged, this, &TForm1::UpdateEditActions);
   UpdateEditActions();
