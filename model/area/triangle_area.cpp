@@ -11,15 +11,13 @@
 #include "model/area/cross_product.h"
 #include "model/area/exact_area.h"
 #include "model/errors.h"
+#include "model/numbers/error_bounds.h"
 #include "model/numbers/extended.h"
 
 namespace model {
 
 namespace {
 
-// The bound of one cross product component, and of the squares and sums, per unit of u.
-constexpr TExtended kComponentError = 5 * kUnitRoundoff;
-constexpr TExtended kSumError = 4 * kUnitRoundoff;
 // 2^1024, the place just above the greatest 64-bit real.
 constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
 
@@ -33,18 +31,18 @@ TSquaredCrossEstimate EstimateFromEdges(const TVector& u, const TVector& v) {
   TSquaredCrossEstimate estimate{0, 0};
   ForEachCrossComponent(u, v, [&estimate](TExtended left, TExtended right) {
     const TExtended component = left - right;
-    const TExtended error = kComponentError * (std::fabs(left) + std::fabs(right));
+    const TExtended error = kAreaComponentError * (std::fabs(left) + std::fabs(right));
     estimate.value += component * component;
     estimate.error += error * (2 * std::fabs(component) + error);
   });
-  estimate.error += kSumError * estimate.value;
+  estimate.error += kAreaSquaresError * estimate.value;
   return estimate;
 }
 
 // The margin by which N̂ must clear a bound q² for N to lie surely on the same side of it:
 // 2·(B + u·q²). q is a sum of two 64-bit reals, exact in 80 bits.
 TExtended Margin(const TSquaredCrossEstimate& n, TExtended qSquared) {
-  return 2 * (n.error + kUnitRoundoff * qSquared);
+  return kAreaCheckFactor * (n.error + kAreaSquareRounding * qSquared);
 }
 
 // Whether N, known as n, surely lies above q².

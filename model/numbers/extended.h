@@ -12,9 +12,8 @@ static_assert(std::numeric_limits<TExtended>::digits == 64,
               "long double must be the x87 80-bit format (x86-64 with GCC or Clang)");
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
 
-// The unit roundoff u of the 80-bit format, 2^-64: rounding to nearest moves a value by at most
-// u of its size, which every error bound of the model counts in.
-inline constexpr TExtended kUnitRoundoff = 0x1p-64L;
+// Its unit roundoff, kUnitRoundoff, is in model/numbers/error_bounds.h beside every error bound
+// that counts in it.
 
 // 1 for a positive value, −1 for a negative one, 0 for either zero.
 [[nodiscard]] constexpr int Sign(TExtended value) {

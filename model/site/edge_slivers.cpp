@@ -16,14 +16,9 @@
 
 namespace model {
 
-// Why the order of the deletions cannot matter. Whether a triangle t may go from the set S of
-// those left depends on S only through "no other triangle of S has this plan edge", which stays
-// true in every smaller S that still holds t: so a triangle that may go from S may go from any
-// such subset. Take two complete runs, ending with the sets R1 and R2 left, and let t be the
-// first triangle the first run deletes that is in R2. Every triangle it deleted before t is
-// outside R2, so R2 is a subset of the set t went from, holds t, and t may go from R2: the second
-// run would not have stopped. So R1 and R2 hold the same triangles, and every run ends in the one
-// largest set from which no triangle may go; the worklist below is one such run.
+// Whether a triangle may go only becomes true as others go, so every run of deletions ends in the
+// one largest set from which none may go, and the worklist below is one such run: the proof is in
+// docs/proofs/edge-slivers-order.md.
 
 namespace {
 

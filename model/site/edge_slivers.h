@@ -24,7 +24,7 @@ inline constexpr TTangent kSliverTangent{.rise = 100, .run = 5729};
 // decides it, exactly; or when that vertex coincides in plan with an end of the side, where there
 // is no angle and the triangle is a wall standing on the side. Over and over, a triangle of those
 // left that is straight across a side on the outer edge of those left is deleted, until none is.
-// The result does not depend on the order of the deletions (the proof is in edge_slivers.cpp).
+// The result does not depend on the order of the deletions (docs/proofs/edge-slivers-order.md).
 // Degenerate triangles, all with zero plan area:
 //   - three plan corners apart on one line: straight across the side whose ends hold the third
 //     corner between them (180°), never across the other two (0°);

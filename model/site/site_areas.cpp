@@ -18,6 +18,7 @@
 #include "model/area/triangle_area.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_cross_product.h"
+#include "model/numbers/error_bounds.h"
 #include "model/numbers/exact_sum.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/extended_pair.h"
@@ -56,17 +57,9 @@ using TTerms = std::vector<TTerm>;
 
 // ---- The fast path, in pairs of 80-bit reals (extended_pair.h): u = 2^-64, u² = 2^-128.
 
-// 2^-930 · M² for M the largest coordinate: a cross product above it has lost nothing to
-// underflow that matters, since what CrossProductPair can lose there (six products, each losing
-// at most 2^-1072 · M² to its scaling and its split) is below 2^-1068 · M², that is 2^-138 of
-// it; below it, the fast path gives up.
-constexpr TExtended kSmallestReliable = 0x1p-930L;
-constexpr TExtended kSquaredRoundoff = kUnitRoundoff * kUnitRoundoff;
-// Per term, relative: the factor and X and Y 26u² each (25u² and the underflow), |X| + |Y| 3u²
-// more, the quotient 15u² more, the product 6u² more: 101u², raised to 128u² for the terms in u³.
-// Each of the n sums adds 3u² of the partial sum, at most the sum of the terms' magnitudes.
-constexpr TExtended kTermError = 128 * kSquaredRoundoff;
-constexpr TExtended kSumError = 4 * kSquaredRoundoff;
+// Their bounds (model/numbers/error_bounds.h), derived in docs/proofs/site-areas.md: a cross
+// product above kPairSmallestReliable · M² has lost nothing to underflow that matters, each term
+// errs by kPairTermError of itself, and each sum by kPairSumError of the terms' magnitudes.
 constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
 
 std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
@@ -75,7 +68,7 @@ std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
       std::max({std::fabs(cross.a.x), std::fabs(cross.a.y), std::fabs(cross.b.x),
                 std::fabs(cross.b.y), std::fabs(cross.c.x), std::fabs(cross.c.y)});
   const TExtended m = largest;
-  if (!(std::fabs(value.hi) > kSmallestReliable * m * m)) return std::nullopt;
+  if (!(std::fabs(value.hi) > kPairSmallestReliable * m * m)) return std::nullopt;
   return value;
 }
 
@@ -104,8 +97,8 @@ std::optional<TEstimate> EstimateTerms(const TTerms& terms) {
     magnitude += std::fabs(value.hi);
   }
   const auto count = static_cast<TExtended>(terms.size());
-  // The magnitude itself is short of the true one by at most (n + 1)u of it, hence the 2.
-  return TEstimate{sum, 2 * (kTermError + count * kSumError) * magnitude};
+  return TEstimate{sum,
+                   kPairMagnitudeFactor * (kPairTermError + count * kPairSumError) * magnitude};
 }
 
 // The 64-bit reals next to a positive finite d; 2^1024 stands above the greatest.
@@ -119,7 +112,7 @@ TExtended Above(double d) {
 // of hi and the point is exact (Sterbenz), adding lo rounds by at most u of the result.
 bool SurelyBeyond(TExtendedPair value, TExtended point, TExtended bound, int direction) {
   const TExtended difference = direction * ((value.hi - point) + value.lo);
-  return difference - 2 * kUnitRoundoff * std::fabs(difference) > bound;
+  return difference - kPairDifferenceError * std::fabs(difference) > bound;
 }
 
 // The rounding of every value within the estimate's bound, when it is one and the same: the bound
@@ -329,9 +322,7 @@ std::optional<TPlanTriangle> AnticlockwisePlan(const TTriangle& triangle) {
 }
 
 // The true area from the plan area inside: planInside · √N / A2 in 80 bits, with the relative
-// errors of its parts: V and A2 as pairs (their bounds and u each for taking hi), √N from N̂'s
-// bound B as B / N̂ at most, 4u for the root, the product, the quotient and the halving; raised by
-// a hundredth, since a decided rounding has every part's error far below 2^-53.
+// errors of its parts (docs/proofs/site-areas.md).
 std::optional<double> FastTrueArea(const TEstimate& twicePlan, const TTriangle& triangle,
                                    const TCross& whole) {
   const TSquaredCrossEstimate n = EstimateSquaredCross(triangle);
@@ -340,8 +331,8 @@ std::optional<double> FastTrueArea(const TEstimate& twicePlan, const TTriangle& 
   if (!a2 || !(n.value > 2 * n.error) || !(v > 2 * twicePlan.error)) return std::nullopt;
   const TExtended value = v / 2 * std::sqrt(n.value) / std::fabs(a2->hi);
   const TExtended relative =
-      twicePlan.error / v + n.error / n.value + kTermError + 6 * kUnitRoundoff;
-  return DecidedRounding({{value, 0}, value * relative * 1.01L});
+      twicePlan.error / v + n.error / n.value + kPairTermError + kPairTrueAreaRoundings;
+  return DecidedRounding({{value, 0}, value * relative * kPairTrueAreaMargin});
 }
 
 // ---- The exact areas.
