@@ -64,20 +64,43 @@ inline int Sign(double value) { return static_cast<int>(value > 0) - static_cast
 
 inline double Larger(double left, double right) { return left < right ? right : left; }
 
+// p − origin, each coordinate rounded once: a leg x' of the bounds.
+[[gnu::always_inline]] inline TPlanPoint Leg(TPlanPoint p, TPlanPoint origin) {
+  return {p.x - origin.x, p.y - origin.y};
+}
+
+// M of the bounds: the largest magnitude of the legs' coordinates, compared pairwise.
+[[gnu::always_inline]] inline double Largest(TPlanPoint u) {
+  return Larger(std::fabs(u.x), std::fabs(u.y));
+}
+[[gnu::always_inline]] inline double Largest(TPlanPoint u, TPlanPoint v) {
+  return Larger(Largest(u), Largest(v));
+}
+[[gnu::always_inline]] inline double Largest(TPlanPoint u, TPlanPoint v, TPlanPoint w) {
+  return Larger(Largest(u, v), Largest(w));
+}
+
+// Whether M lies where a bound holds (and is not NaN).
+[[gnu::always_inline]] inline bool InRange(double m, double low, double high) {
+  return m >= low && m <= high;
+}
+
+// u × v of two legs, rounded as the bounds count it.
+[[gnu::always_inline]] inline double Cross(TPlanPoint u, TPlanPoint v) {
+  return u.x * v.y - u.y * v.x;
+}
+
 }  // namespace fast_predicates
 
 // The sign of (b − a) × (c − a) as Orientation (exact_predicates.h) gives it, or kUndecidedSign.
 [[nodiscard, gnu::always_inline]] inline int FastOrientation(TPlanPoint a, TPlanPoint b,
                                                              TPlanPoint c) {
   namespace fp = fast_predicates;
-  const double x1 = b.x - a.x;
-  const double y1 = b.y - a.y;
-  const double x2 = c.x - a.x;
-  const double y2 = c.y - a.y;
-  const double m = fp::Larger(fp::Larger(std::fabs(x1), std::fabs(y1)),
-                              fp::Larger(std::fabs(x2), std::fabs(y2)));
-  if (!(m >= kDoubleOrientationLow && m <= kDoubleOrientationHigh)) return kUndecidedSign;
-  const double value = x1 * y2 - y1 * x2;
+  const TPlanPoint u = fp::Leg(b, a);
+  const TPlanPoint v = fp::Leg(c, a);
+  const double m = fp::Largest(u, v);
+  if (!fp::InRange(m, kDoubleOrientationLow, kDoubleOrientationHigh)) return kUndecidedSign;
+  const double value = fp::Cross(u, v);
   const double bound = kDoubleOrientationBound * (m * m);
   if (std::fabs(value) > bound) return fp::Sign(value);
   return fp::AllMultiples({a, b, c}, m, kDoubleOrientationExactBits) ? fp::Sign(value)
@@ -88,21 +111,16 @@ inline double Larger(double left, double right) { return left < right ? right : 
 [[nodiscard, gnu::always_inline]] inline int FastInCircle(TPlanPoint a, TPlanPoint b, TPlanPoint c,
                                                           TPlanPoint d) {
   namespace fp = fast_predicates;
-  const double adx = a.x - d.x;
-  const double ady = a.y - d.y;
-  const double bdx = b.x - d.x;
-  const double bdy = b.y - d.y;
-  const double cdx = c.x - d.x;
-  const double cdy = c.y - d.y;
-  const double m = fp::Larger(fp::Larger(fp::Larger(std::fabs(adx), std::fabs(ady)),
-                                         fp::Larger(std::fabs(bdx), std::fabs(bdy))),
-                              fp::Larger(std::fabs(cdx), std::fabs(cdy)));
-  if (!(m >= kDoubleInCircleLow && m <= kDoubleInCircleHigh)) return kUndecidedSign;
-  const double aLift = adx * adx + ady * ady;
-  const double bLift = bdx * bdx + bdy * bdy;
-  const double cLift = cdx * cdx + cdy * cdy;
-  const double value = aLift * (bdx * cdy - bdy * cdx) + bLift * (cdx * ady - cdy * adx) +
-                       cLift * (adx * bdy - ady * bdx);
+  const TPlanPoint ad = fp::Leg(a, d);
+  const TPlanPoint bd = fp::Leg(b, d);
+  const TPlanPoint cd = fp::Leg(c, d);
+  const double m = fp::Largest(ad, bd, cd);
+  if (!fp::InRange(m, kDoubleInCircleLow, kDoubleInCircleHigh)) return kUndecidedSign;
+  const double aLift = ad.x * ad.x + ad.y * ad.y;
+  const double bLift = bd.x * bd.x + bd.y * bd.y;
+  const double cLift = cd.x * cd.x + cd.y * cd.y;
+  const double value =
+      aLift * fp::Cross(bd, cd) + bLift * fp::Cross(cd, ad) + cLift * fp::Cross(ad, bd);
   const double m2 = m * m;
   const double bound = kDoubleInCircleBound * (m2 * m2);
   if (std::fabs(value) > bound) return fp::Sign(value);

@@ -52,17 +52,14 @@ int FastStraightnessSign(TPlanPoint a, TPlanPoint apex, TPlanPoint b, TTangent t
   namespace fp = fast_predicates;
   assert(tangent.rise >= 1 && tangent.rise <= kMaxTangentTerm);
   assert(tangent.run >= 1 && tangent.run <= kMaxTangentTerm);
-  const double x1 = a.x - apex.x;
-  const double y1 = a.y - apex.y;
-  const double x2 = b.x - apex.x;
-  const double y2 = b.y - apex.y;
-  const double m = fp::Larger(fp::Larger(std::fabs(x1), std::fabs(y1)),
-                              fp::Larger(std::fabs(x2), std::fabs(y2)));
-  if (!(m >= kDoubleStraightnessLow && m <= kDoubleStraightnessHigh)) return kUndecidedSign;
+  const TPlanPoint u = fp::Leg(a, apex);
+  const TPlanPoint v = fp::Leg(b, apex);
+  const double m = fp::Largest(u, v);
+  if (!fp::InRange(m, kDoubleStraightnessLow, kDoubleStraightnessHigh)) return kUndecidedSign;
   const double rise = tangent.rise;
   const double run = tangent.run;
-  const double cross = x1 * y2 - y1 * x2;
-  const double dot = x1 * x2 + y1 * y2;
+  const double cross = fp::Cross(u, v);
+  const double dot = u.x * v.x + u.y * v.y;
   const double value = run * std::fabs(cross) + rise * dot;
   const double bound = (kDoubleStraightnessBound * (rise + run)) * (m * m);
   return std::fabs(value) > bound ? fp::Sign(value) : kUndecidedSign;
