@@ -26,14 +26,14 @@ namespace {
 constexpr std::size_t kPlanAxes = 2;
 
 // A determinant in 80 bits and its permanent.
-struct TEstimate {
+struct TDeterminant {
   TExtended value;
   TExtended permanent;
 };
 
 // The determinant's sign when the bound · permanent decides it, else kUndecidedSign. A
 // permanent of 0 means every term is exactly 0, and so is the determinant.
-int DecidedSign(const TEstimate& determinant, TExtended bound) {
+int DecidedSign(const TDeterminant& determinant, TExtended bound) {
   if (std::fabs(determinant.value) >= bound * determinant.permanent) {
     return Sign(determinant.value);
   }
@@ -49,7 +49,7 @@ TVector Difference(TPlanPoint to, TPlanPoint from) {
   return {TExtended{to.x} - from.x, TExtended{to.y} - from.y};
 }
 
-TEstimate Cross(TVector u, TVector v) {
+TDeterminant Cross(TVector u, TVector v) {
   const TExtended left = u.x * v.y;
   const TExtended right = u.y * v.x;
   return {left - right, std::fabs(left) + std::fabs(right)};
@@ -82,7 +82,7 @@ bool SmallIntegers(const TPlanPoints<PointCount>& points,
 }
 
 // lift · cross added to a sum of such terms, and its magnitude to the permanent.
-void AddLifted(TEstimate& sum, TExtended lift, const TEstimate& cross) {
+void AddLifted(TDeterminant& sum, TExtended lift, const TDeterminant& cross) {
   sum.value += lift * cross.value;
   sum.permanent += lift * cross.permanent;
 }
@@ -155,7 +155,7 @@ namespace predicate_stages {
 
 int OrientationBeyondDoubles(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
   const std::array<TVector, 2> edges{Difference(b, a), Difference(c, a)};
-  const TEstimate cross = Cross(edges[0], edges[1]);
+  const TDeterminant cross = Cross(edges[0], edges[1]);
   const TPlanPoints<3> points{a, b, c};
   return DecidedOr(DecidedSign(cross, kExtendedOrientationBound), [&] {
     return SmallIntegers(points, edges, kExtendedOrientationExactBits) ? Sign(cross.value)
@@ -169,7 +169,7 @@ int InCircleBeyondDoubles(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d
   const TVector ad = Difference(a, d);
   const TVector bd = Difference(b, d);
   const TVector cd = Difference(c, d);
-  TEstimate sum{0, 0};
+  TDeterminant sum{0, 0};
   AddLifted(sum, Lift(ad), Cross(bd, cd));
   AddLifted(sum, Lift(bd), Cross(cd, ad));
   AddLifted(sum, Lift(cd), Cross(ad, bd));

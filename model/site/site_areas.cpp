@@ -75,12 +75,12 @@ std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
 TExtendedPair Magnitude(TExtendedPair x) { return x.hi < 0 ? Negated(x) : x; }
 
 // A value in pairs and a bound on its distance from the exact one.
-struct TEstimate {
+struct TPairEstimate {
   TExtendedPair value;
   TExtended error;
 };
 
-std::optional<TEstimate> EstimateTerms(const TTerms& terms) {
+std::optional<TPairEstimate> EstimateTerms(const TTerms& terms) {
   TExtendedPair sum;
   TExtended magnitude = 0;
   for (const TTerm& term : terms) {
@@ -97,8 +97,8 @@ std::optional<TEstimate> EstimateTerms(const TTerms& terms) {
     magnitude += std::fabs(value.hi);
   }
   const auto count = static_cast<TExtended>(terms.size());
-  return TEstimate{sum,
-                   kPairMagnitudeFactor * (kPairTermError + count * kPairSumError) * magnitude};
+  return TPairEstimate{sum,
+                       kPairMagnitudeFactor * (kPairTermError + count * kPairSumError) * magnitude};
 }
 
 // The 64-bit reals next to a positive finite d; 2^1024 stands above the greatest.
@@ -118,7 +118,7 @@ bool SurelyBeyond(TExtendedPair value, TExtended point, TExtended bound, int dir
 // The rounding of every value within the estimate's bound, when it is one and the same: the bound
 // clears both half-way points to the neighbours. Undecided at 0, beyond the range and for a bound
 // that covers the value.
-std::optional<double> DecidedRounding(const TEstimate& estimate) {
+std::optional<double> DecidedRounding(const TPairEstimate& estimate) {
   if (!(estimate.value.hi > 2 * estimate.error)) return std::nullopt;
   const auto d = static_cast<double>(estimate.value.hi);
   if (d == 0 || std::isinf(d)) return std::nullopt;
@@ -215,7 +215,7 @@ int Crossing(TPlanPoint start, TPlanPoint to, TPlanPoint a, TPlanPoint b) {
 }
 
 // The triangle in plan, anticlockwise.
-struct TPlanTriangle {
+struct TAnticlockwiseCorners {
   std::array<TPlanPoint, 3> corners;
 };
 
@@ -232,7 +232,7 @@ struct TClampedPlace {
 // bounds, seen from corner 1, times the part of it inside, clamped to its ends. Entering through
 // the side whose corners turn from the line's left to its right (a corner on the line counts as
 // right), leaving through the one that turns back.
-void AddEdgeTerms(const TPlanTriangle& t, TPlanPoint a, TPlanPoint b, TTerms& terms) {
+void AddEdgeTerms(const TAnticlockwiseCorners& t, TPlanPoint a, TPlanPoint b, TTerms& terms) {
   const TPlanPoint origin = t.corners[0];
   const int factorSign = Orientation(origin, a, b);
   if (factorSign == 0) return;
@@ -279,7 +279,7 @@ void AddEdgeTerms(const TPlanTriangle& t, TPlanPoint a, TPlanPoint b, TTerms& te
 
 // Twice the plan area inside as terms, with corner 1 as the origin: of the triangle's sides only
 // the one from corner 2 to corner 3 does not pass through it.
-TTerms PlanTerms(const TPlanTriangle& t, const TBoundaryIndex& index,
+TTerms PlanTerms(const TAnticlockwiseCorners& t, const TBoundaryIndex& index,
                  std::vector<std::uint32_t>& near) {
   const auto [p1, p2, p3] = t.corners;
   const TCross whole{p1, p2, p3};
@@ -301,7 +301,7 @@ TTerms PlanTerms(const TPlanTriangle& t, const TBoundaryIndex& index,
 }
 
 // Whether the terms are those of the whole triangle alone; a single term of a boundary edge is not.
-bool IsWhole(const TTerms& terms, const TPlanTriangle& t) {
+bool IsWhole(const TTerms& terms, const TAnticlockwiseCorners& t) {
   if (terms.size() != 1 || terms.front().place) return false;
   const TCross& factor = terms.front().factor;
   return factor.a == t.corners[0] && factor.b == t.corners[1] && factor.c == t.corners[2];
@@ -312,9 +312,9 @@ TTriangle Flattened(TTriangle triangle) {
   return triangle;
 }
 
-std::optional<TPlanTriangle> AnticlockwisePlan(const TTriangle& triangle) {
-  TPlanTriangle t{{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
-                   PlanPoint(triangle.Vertex(3))}};
+std::optional<TAnticlockwiseCorners> AnticlockwisePlan(const TTriangle& triangle) {
+  TAnticlockwiseCorners t{{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
+                           PlanPoint(triangle.Vertex(3))}};
   const int turn = Orientation(t.corners[0], t.corners[1], t.corners[2]);
   if (turn == 0) return std::nullopt;
   if (turn < 0) std::swap(t.corners[1], t.corners[2]);
@@ -323,7 +323,7 @@ std::optional<TPlanTriangle> AnticlockwisePlan(const TTriangle& triangle) {
 
 // The true area from the plan area inside: planInside · √N / A2 in 80 bits, with the relative
 // errors of its parts (docs/proofs/site-areas.md).
-std::optional<double> FastTrueArea(const TEstimate& twicePlan, const TTriangle& triangle,
+std::optional<double> FastTrueArea(const TPairEstimate& twicePlan, const TTriangle& triangle,
                                    const TCross& whole) {
   const TSquaredCrossEstimate n = EstimateSquaredCross(triangle);
   const std::optional<TExtendedPair> a2 = ReliableCross(whole);
@@ -464,14 +464,14 @@ struct TPlanOutcome {
   std::optional<TInsideAreas> fast;
 };
 
-TPlanOutcome PlanOutcome(const TTriangle& triangle, const TPlanTriangle& plan,
+TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners& plan,
                          const TBoundaryIndex& index, std::vector<std::uint32_t>& near) {
   TPlanOutcome outcome{PlanTerms(plan, index, near), std::nullopt};
   if (outcome.terms.empty()) {
     outcome.fast = TInsideAreas{};
   } else if (IsWhole(outcome.terms, plan)) {
     outcome.fast = TInsideAreas{TriangleArea(triangle), TriangleArea(Flattened(triangle))};
-  } else if (const std::optional<TEstimate> twice = EstimateTerms(outcome.terms)) {
+  } else if (const std::optional<TPairEstimate> twice = EstimateTerms(outcome.terms)) {
     const std::optional<double> planArea =
         DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2});
     const std::optional<double> trueArea =
@@ -484,7 +484,7 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TPlanTriangle& plan,
 // The areas with near as the scratch list of edges, so that a run over many triangles reuses it.
 TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& index,
                              std::vector<std::uint32_t>& near) {
-  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
+  const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) {
     if (TriangleArea(triangle) == 0) return {};
     return {VerticalTrueArea(triangle, index, near), 0.0};
@@ -578,7 +578,7 @@ void TBoundaryIndex::EdgesNear(TPlanPoint low, TPlanPoint high,
 
 std::optional<TInsideAreas> FastAreasInside(const TTriangle& triangle,
                                             const TBoundaryIndex& index) {
-  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
+  const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) return TriangleArea(triangle) == 0 ? std::optional(TInsideAreas{}) : std::nullopt;
   std::vector<std::uint32_t> near;
   return PlanOutcome(triangle, *plan, index, near).fast;
@@ -604,7 +604,7 @@ double RegionPlanArea(const TSiteBoundary& boundary) {
     }
   }
   if (terms.empty()) return 0.0;
-  if (const std::optional<TEstimate> twice = EstimateTerms(terms)) {
+  if (const std::optional<TPairEstimate> twice = EstimateTerms(terms)) {
     if (const auto area =
             DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2})) {
       return *area;
