@@ -2,9 +2,7 @@
 #include "model/area/triangle_area.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -17,9 +15,6 @@
 namespace model {
 
 namespace {
-
-// 2^1024, the place just above the greatest 64-bit real.
-constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
 
 using TVector = std::array<TExtended, kCoordinatesPerVertex>;
 
@@ -57,14 +52,6 @@ bool SurelyBelow(const TSquaredCrossEstimate& n, TExtended q) {
   return qSquared - n.value > Margin(n, qSquared);
 }
 
-// D⁻ and D⁺: the 64-bit reals below and above a positive candidate D, the next bit patterns;
-// 2^1024 stands above the greatest real.
-TExtended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
-TExtended Above(double d) {
-  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
-  return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
-}
-
 }  // namespace
 
 TSquaredCrossEstimate EstimateSquaredCross(const TTriangle& triangle) {
@@ -84,8 +71,8 @@ std::optional<double> FastTriangleArea(const TTriangle& triangle) {
     throw EOverflow();
   }
   // N between (D + D⁻)² and (D + D⁺)²: twice the half-way points to D's neighbours, squared.
-  const bool aboveLower = d == 0 || SurelyAbove(n, d + Below(d));
-  if (!aboveLower || !SurelyBelow(n, d + Above(d))) return std::nullopt;
+  const bool aboveLower = d == 0 || SurelyAbove(n, d + RealBelow(d));
+  if (!aboveLower || !SurelyBelow(n, d + RealAbove(d))) return std::nullopt;
   return d;
 }
 

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -60,7 +59,6 @@ using TTerms = std::vector<TTerm>;
 // Their bounds (model/numbers/error_bounds.h), derived in docs/proofs/site-areas.md: a cross
 // product above kPairSmallestReliable · M² has lost nothing to underflow that matters, each term
 // errs by kPairTermError of itself, and each sum by kPairSumError of the terms' magnitudes.
-constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
 
 std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
   const TExtendedPair value = CrossProductPair(cross.a, cross.b, cross.c);
@@ -101,13 +99,6 @@ std::optional<TPairEstimate> EstimateTerms(const TTerms& terms) {
                        kPairMagnitudeFactor * (kPairTermError + count * kPairSumError) * magnitude};
 }
 
-// The 64-bit reals next to a positive finite d; 2^1024 stands above the greatest.
-TExtended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
-TExtended Above(double d) {
-  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
-  return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
-}
-
 // Whether value − point, for a half-way point near it, surely exceeds the bound: the difference
 // of hi and the point is exact (Sterbenz), adding lo rounds by at most u of the result.
 bool SurelyBeyond(TExtendedPair value, TExtended point, TExtended bound, int direction) {
@@ -122,8 +113,8 @@ std::optional<double> DecidedRounding(const TPairEstimate& estimate) {
   if (!(estimate.value.hi > 2 * estimate.error)) return std::nullopt;
   const auto d = static_cast<double>(estimate.value.hi);
   if (d == 0 || std::isinf(d)) return std::nullopt;
-  if (SurelyBeyond(estimate.value, (d + Below(d)) / 2, estimate.error, 1) &&
-      SurelyBeyond(estimate.value, (d + Above(d)) / 2, estimate.error, -1)) {
+  if (SurelyBeyond(estimate.value, (d + RealBelow(d)) / 2, estimate.error, 1) &&
+      SurelyBeyond(estimate.value, (d + RealAbove(d)) / 2, estimate.error, -1)) {
     return d;
   }
   return std::nullopt;
