@@ -9,6 +9,7 @@
 #include "model/area/cross_product.h"
 #include "model/area/exact_area.h"
 #include "model/errors.h"
+#include "model/geometry/filtered_predicate.h"
 #include "model/numbers/error_bounds.h"
 #include "model/numbers/extended.h"
 
@@ -77,8 +78,7 @@ std::optional<double> FastTriangleArea(const TTriangle& triangle) {
 }
 
 double TriangleArea(const TTriangle& triangle) {
-  if (const std::optional<double> area = FastTriangleArea(triangle)) return *area;
-  return ExactTriangleArea(triangle);
+  return DecidedOr(FastTriangleArea(triangle), [&triangle] { return ExactTriangleArea(triangle); });
 }
 
 }  // namespace model

@@ -16,6 +16,7 @@
 #include "model/area/exact_area.h"
 #include "model/area/triangle_area.h"
 #include "model/geometry/exact_predicates.h"
+#include "model/geometry/filtered_predicate.h"
 #include "model/geometry/plan_cross_product.h"
 #include "model/numbers/error_bounds.h"
 #include "model/numbers/exact_sum.h"
@@ -120,6 +121,17 @@ std::optional<double> DecidedRounding(const TPairEstimate& estimate) {
   return std::nullopt;
 }
 
+// The rounding of half the estimate: the plan area from twice it.
+std::optional<double> DecidedHalf(const TPairEstimate& twice) {
+  return DecidedRounding({{twice.value.hi / 2, twice.value.lo / 2}, twice.error / 2});
+}
+
+// The plan area of twice-plan-area terms, where the fast path decides it.
+std::optional<double> FastPlanArea(const TTerms& terms) {
+  const std::optional<TPairEstimate> twice = EstimateTerms(terms);
+  return twice ? DecidedHalf(*twice) : std::nullopt;
+}
+
 // ---- The exact path.
 
 void AddCoordinates(const TCross& cross, std::vector<double>& coordinates) {
@@ -149,6 +161,11 @@ TRational ExactCross(const TCross& cross, int unit) {
 TRational ExactPlace(const TPlace& place, int unit) {
   const TRational x = ExactCross(place.x, unit);
   return x / Minus(x, ExactCross(place.y, unit));
+}
+
+// The plan area from twice it, exactly in units of 2^(2·unit), rounded once.
+double ExactPlanArea(const TRational& twice, int unit) {
+  return RoundedQuotient(twice.numerator.magnitude, twice.denominator, 2 * unit - 1);
 }
 
 // The sum of the terms exactly, in units of 2^(2·unit).
@@ -342,7 +359,7 @@ TExactPlanAreas ExactPlanAreas(const TTerms& terms, const TTriangle& triangle,
   const TRational twice = ExactTerms(terms, unit);
   assert(Sign(twice) >= 0 && "a negative area inside");
   const TBigNatural& v = twice.numerator.magnitude;
-  const double plan = RoundedQuotient(v, twice.denominator, 2 * unit - 1);
+  const double plan = ExactPlanArea(twice, unit);
   // (V/2)² · N / A2², N and A2 in the triangle's own unit: the quotient has none.
   const TExactSquaredCross n = ExactSquaredCross(triangle);
   const TSignedNatural a2 = ExactCrossProduct(whole.a, whole.b, whole.c, n.unitExponent);
@@ -463,8 +480,7 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners&
   } else if (IsWhole(outcome.terms, plan)) {
     outcome.fast = TInsideAreas{TriangleArea(triangle), TriangleArea(Flattened(triangle))};
   } else if (const std::optional<TPairEstimate> twice = EstimateTerms(outcome.terms)) {
-    const std::optional<double> planArea =
-        DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2});
+    const std::optional<double> planArea = DecidedHalf(*twice);
     const std::optional<double> trueArea =
         FastTrueArea(*twice, triangle, {plan.corners[0], plan.corners[1], plan.corners[2]});
     if (planArea && trueArea) outcome.fast = TInsideAreas{*trueArea, *planArea};
@@ -481,10 +497,11 @@ TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& in
     return {VerticalTrueArea(triangle, index, near), 0.0};
   }
   const TPlanOutcome outcome = PlanOutcome(triangle, *plan, index, near);
-  if (outcome.fast) return *outcome.fast;
-  const TExactPlanAreas exact = ExactPlanAreas(
-      outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
-  return {exact.trueArea, exact.planArea};
+  return DecidedOr(outcome.fast, [&] {
+    const TExactPlanAreas exact = ExactPlanAreas(
+        outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
+    return TInsideAreas{exact.trueArea, exact.planArea};
+  });
 }
 
 }  // namespace
@@ -595,15 +612,10 @@ double RegionPlanArea(const TSiteBoundary& boundary) {
     }
   }
   if (terms.empty()) return 0.0;
-  if (const std::optional<TPairEstimate> twice = EstimateTerms(terms)) {
-    if (const auto area =
-            DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2})) {
-      return *area;
-    }
-  }
-  const int unit = CommonUnit(terms);
-  const TRational twice = ExactTerms(terms, unit);
-  return RoundedQuotient(twice.numerator.magnitude, twice.denominator, 2 * unit - 1);
+  return DecidedOr(FastPlanArea(terms), [&terms] {
+    const int unit = CommonUnit(terms);
+    return ExactPlanArea(ExactTerms(terms, unit), unit);
+  });
 }
 
 TSiteTotals SiteTotals(std::span<const TTriangle> triangles, const TSiteBoundary& boundary) {

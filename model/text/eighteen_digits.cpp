@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/geometry/filtered_predicate.h"
 #include "model/numbers/big_natural.h"
 #include "model/numbers/powers_of_ten.h"
 #include "model/numbers/significand.h"
@@ -119,8 +120,8 @@ TDecimal RoundTo18Digits(double magnitude) {
   e -= shift;
   int k = kFirstStageDigits - 1 - FloorLog10Pow2(e + kSignificandBits - 1);
   for (;;) {
-    std::uint64_t rounded = detail::RoundedProductFast(m, e, k);
-    if (rounded == kUndecided) rounded = detail::RoundedProductExact(m, e, k);
+    const std::uint64_t rounded = DecidedOr(detail::RoundedProductFast(m, e, k), kUndecided,
+                                            [&] { return detail::RoundedProductExact(m, e, k); });
     if (rounded > kFirstStageHigh) {
       --k;
     } else if (rounded == kFirstStageHigh) {  // carried: one more power of ten
