@@ -1,9 +1,10 @@
 // The breakline marks the set has now.
 #include "model/surface/line_marks.h"
 
-#include <set>
+#include <unordered_set>
 #include <utility>
 
+#include "model/geometry/shared_edge.h"
 #include "model/triangle_store.h"
 
 namespace model {
@@ -28,7 +29,7 @@ void SetLineMarks(TLineMarksHandle marks) {
 std::optional<std::string> MarkedLine(TPlanPoint a, TPlanPoint b) {
   if (!Current()) return std::nullopt;
   for (const TBreaklineEdge& edge : *Current()) {
-    if ((edge.from == a && edge.to == b) || (edge.from == b && edge.to == a)) return edge.line;
+    if (SamePlanEdge({edge.from, edge.to}, {a, b})) return edge.line;
   }
   return std::nullopt;
 }
@@ -36,18 +37,14 @@ std::optional<std::string> MarkedLine(TPlanPoint a, TPlanPoint b) {
 std::vector<TBreaklineEdge> LiveLineMarks(std::span<const TTriangle> triangles) {
   std::vector<TBreaklineEdge> live;
   if (!Current()) return live;
-  using TEnds = std::pair<std::pair<double, double>, std::pair<double, double>>;
-  std::set<TEnds> edges;
+  std::unordered_set<TPlanEdgeKey, TPlanEdgeKeyHash> edges;
   for (const TTriangle& triangle : triangles) {
     for (int edge = 1; edge <= kVerticesPerTriangle; ++edge) {
-      const TPlanPoint a = PlanPoint(triangle.Vertex(edge));
-      const TPlanPoint b = PlanPoint(triangle.Vertex(EdgeEnd(edge)));
-      edges.insert({{a.x, a.y}, {b.x, b.y}});
-      edges.insert({{b.x, b.y}, {a.x, a.y}});
+      edges.insert(PlanEdgeKey(PlanSide(triangle, edge)));
     }
   }
   for (const TBreaklineEdge& mark : *Current()) {
-    if (edges.contains({{mark.from.x, mark.from.y}, {mark.to.x, mark.to.y}})) live.push_back(mark);
+    if (edges.contains(PlanEdgeKey({mark.from, mark.to}))) live.push_back(mark);
   }
   return live;
 }
