@@ -114,10 +114,10 @@ std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
 // Stage one: the 18-digit integer for a finite positive double. The first k may be one too
 // large (it comes from the binary exponent alone); a product beyond 10^18 then says so.
 TDecimal RoundTo18Digits(double magnitude) {
-  auto [m, e] = RealBits(magnitude);
-  const int shift = std::countl_zero(m);
-  m <<= shift;
-  e -= shift;
+  const TScaledInteger bits = RealBits(magnitude);
+  const int shift = std::countl_zero(bits.bits);
+  const std::uint64_t m = bits.bits << shift;
+  const int e = bits.exponent - shift;
   int k = kFirstStageDigits - 1 - FloorLog10Pow2(e + kSignificandBits - 1);
   for (;;) {
     const std::uint64_t rounded = DecidedOr(detail::RoundedProductFast(m, e, k), kUndecided,
