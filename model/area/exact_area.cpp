@@ -82,7 +82,7 @@ std::optional<TWordPoint> WordVertex(const TVertex& vertex, int unitExponent) {
     if (odd.bits == 0) continue;
     const int shift = odd.exponent - unitExponent;
     if (std::bit_width(odd.bits) + shift > kWordCoordinateBits) return std::nullopt;
-    const auto magnitude = static_cast<TInt128>(odd.bits << shift);
+    const TInt128 magnitude = static_cast<TInt128>(odd.bits) << shift;
     point.at(AxisIndex(axis)) = value < 0 ? -magnitude : magnitude;
   }
   return point;
