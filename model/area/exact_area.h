@@ -13,8 +13,10 @@ namespace model {
 // an exact integer times 2^2e, and |C|² = 4·S² an exact integer N times 2^4e. The square root of
 // N's top 128 bits, taken on an even bit boundary, is the area's top 64 bits, exact or not as the
 // root and the dropped bits tell. Collinear points give N = 0 and so exactly 0.
-// Slow (a few microseconds, up to thousands of bits for wide ranges of magnitude), so
-// TriangleArea takes it only where its 80-bit estimate cannot decide the rounding.
+// Where every coordinate is below 2^62 units (survey triangles' are), N is formed in machine
+// words; else in big integers of up to thousands of bits, many times slower. Even in words it
+// costs several fast paths, so TriangleArea takes it only where its 80-bit estimate cannot decide
+// the rounding.
 [[nodiscard]] double ExactTriangleArea(const TTriangle& triangle);
 
 // |C|² = value · 2^(4·unitExponent), exactly, with the unit above; 0 · 2^0 when every coordinate

@@ -2,26 +2,20 @@
 #include "model/area/triangle_area.h"
 
 #include <array>
-#include <bit>
 #include <cmath>
-#include <cstdint>
 #include <limits>
 #include <optional>
 
 #include "model/area/cross_product.h"
 #include "model/area/exact_area.h"
 #include "model/errors.h"
+#include "model/geometry/filtered_predicate.h"
+#include "model/numbers/error_bounds.h"
 #include "model/numbers/extended.h"
 
 namespace model {
 
 namespace {
-
-// The bound of one cross product component, and of the squares and sums, per unit of u.
-constexpr TExtended kComponentError = 5 * kUnitRoundoff;
-constexpr TExtended kSumError = 4 * kUnitRoundoff;
-// 2^1024, the place just above the greatest 64-bit real.
-constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
 
 using TVector = std::array<TExtended, kCoordinatesPerVertex>;
 
@@ -33,18 +27,18 @@ TSquaredCrossEstimate EstimateFromEdges(const TVector& u, const TVector& v) {
   TSquaredCrossEstimate estimate{0, 0};
   ForEachCrossComponent(u, v, [&estimate](TExtended left, TExtended right) {
     const TExtended component = left - right;
-    const TExtended error = kComponentError * (std::fabs(left) + std::fabs(right));
+    const TExtended error = kAreaComponentError * (std::fabs(left) + std::fabs(right));
     estimate.value += component * component;
     estimate.error += error * (2 * std::fabs(component) + error);
   });
-  estimate.error += kSumError * estimate.value;
+  estimate.error += kAreaSquaresError * estimate.value;
   return estimate;
 }
 
 // The margin by which N̂ must clear a bound q² for N to lie surely on the same side of it:
 // 2·(B + u·q²). q is a sum of two 64-bit reals, exact in 80 bits.
 TExtended Margin(const TSquaredCrossEstimate& n, TExtended qSquared) {
-  return 2 * (n.error + kUnitRoundoff * qSquared);
+  return kAreaCheckFactor * (n.error + kAreaSquareRounding * qSquared);
 }
 
 // Whether N, known as n, surely lies above q².
@@ -57,14 +51,6 @@ bool SurelyAbove(const TSquaredCrossEstimate& n, TExtended q) {
 bool SurelyBelow(const TSquaredCrossEstimate& n, TExtended q) {
   const TExtended qSquared = q * q;
   return qSquared - n.value > Margin(n, qSquared);
-}
-
-// D⁻ and D⁺: the 64-bit reals below and above a positive candidate D, the next bit patterns;
-// 2^1024 stands above the greatest real.
-TExtended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
-TExtended Above(double d) {
-  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
-  return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
 }
 
 }  // namespace
@@ -86,14 +72,13 @@ std::optional<double> FastTriangleArea(const TTriangle& triangle) {
     throw EOverflow();
   }
   // N between (D + D⁻)² and (D + D⁺)²: twice the half-way points to D's neighbours, squared.
-  const bool aboveLower = d == 0 || SurelyAbove(n, d + Below(d));
-  if (!aboveLower || !SurelyBelow(n, d + Above(d))) return std::nullopt;
+  const bool aboveLower = d == 0 || SurelyAbove(n, d + RealBelow(d));
+  if (!aboveLower || !SurelyBelow(n, d + RealAbove(d))) return std::nullopt;
   return d;
 }
 
 double TriangleArea(const TTriangle& triangle) {
-  if (const std::optional<double> area = FastTriangleArea(triangle)) return *area;
-  return ExactTriangleArea(triangle);
+  return DecidedOr(FastTriangleArea(triangle), [&triangle] { return ExactTriangleArea(triangle); });
 }
 
 }  // namespace model

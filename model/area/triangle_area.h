@@ -19,19 +19,13 @@ namespace model {
 // for a coordinate that is not finite (which the store never holds).
 [[nodiscard]] double TriangleArea(const TTriangle& triangle);
 
-// The fast path. In 80-bit arithmetic (unit roundoff u = 2^-64, and a range so wide that no
-// product of 64-bit coordinates can overflow or underflow it) it forms the edges' differences,
-// each component C = a·b − c·d of the cross product, and N = Cx² + Cy² + Cz² = 4·S².
-// Each difference and product adds one rounding, so
-//   |Ĉ − C| <= 5u · (|a·b| + |c·d|)             (4u and terms in u², bounded by the fifth u),
-//   |N̂ − N| <= Σ e·(2|Ĉ| + e) + 4u · N̂ =: B   (e the bound of each Ĉ; 3u for the squares and
-//                                                 sums, with the same margin).
-// The candidate D is √N̂ / 2 rounded to 64 bits. The true area rounds to D exactly when N lies
-// strictly between (D + D⁻)² and (D + D⁺)², D⁻ and D⁺ its neighbouring 64-bit reals (twice the
-// half-way points, squared). That is taken as decided when N̂ is more than 2·(B + u·q²) away from
-// each such bound q², the factor 2 covering the roundings of the check itself; it never errs,
-// and it is undecided only in a window of a few 2^-60 of the area around a half-way point, or
-// where cancellation in C makes B large: thin, nearly collinear triangles. The result is then
+// The fast path. In 80-bit arithmetic it forms each component C = a·b − c·d of the edges' cross
+// product, N̂ ≈ N = |C|² = 4·S², and a bound B >= |N̂ − N| (kAreaComponentError and
+// kAreaSquaresError, model/numbers/error_bounds.h). The candidate D = √N̂ / 2 rounded to 64 bits
+// is the true area rounded when N̂ clears (D + D⁻)² and (D + D⁺)², twice the half-way points to
+// D's neighbours squared, by 2·(B + u·q²) each; that never errs (docs/proofs/true-area.md). It is
+// undecided only in a window of a few 2^-60 of the area around a half-way point, or where
+// cancellation in C makes B large: thin, nearly collinear triangles. The result is then
 // std::nullopt, and TriangleArea takes ExactTriangleArea (model/area/exact_area.h) instead.
 // Measured: about 2 % of survey-like triangles, and nearly all collinear ones, take the exact path.
 // Throws EOverflow when the decided area is beyond the 64-bit range.

@@ -11,6 +11,7 @@
 #include "model/geometry/fast_predicates.h"
 #include "model/geometry/plan_cross_product.h"
 #include "model/geometry/plan_point.h"
+#include "model/numbers/error_bounds.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/signed_natural.h"
 
@@ -18,45 +19,24 @@ namespace model {
 
 namespace {
 
-// Why the bounds below always hold: Shewchuk's proofs ("Adaptive Precision Floating-Point
-// Arithmetic and Fast Robust Geometric Predicates", 1997) need only rounding to nearest with a
-// unit roundoff u and no overflow or underflow. Magnitudes, when nonzero:
-//   a coordinate (denormals included)          2^-1074 .. 2^1024
-//   a difference of two                        2^-1074 .. 2^1025
-//   a product or sum of them, degree <= 4      2^-4500 .. 2^4110  (63 bits lost per rounding)
-//   a normal 80-bit number                     2^-16382 .. 2^16384
-// so nothing overflows or underflows: each operation rounds with a relative error of at most u,
-// and a value rounds to 0 only when it is exactly 0.
-// Shewchuk's first-stage bounds on the error, in units of the permanent (the determinant with
-// every term's magnitude), each raised by u for the rounding of bound · permanent itself:
-//   orientation    3u + 16u²  ->  4u
-//   in-circle     10u + 96u²  -> 11u
-constexpr TExtended kOrientationBound = 4 * kUnitRoundoff;
-constexpr TExtended kInCircleBound = 11 * kUnitRoundoff;
-
-// Where every rounded difference is below 2^(e + bits), 2^e the points' common unit, the 80-bit
-// evaluation rounds nowhere, so its sign is exact even where the bound cannot tell it (ties, such
-// as four corners of a grid square): the exact difference, a multiple of 2^e below that, is an
-// integer of at most `bits` bits, and then
-//   orientation, 31 bits   cross product < 2^(2·31 + 1)              in units of 2^2e
-//   in-circle, 15 bits     lifted terms < 2^(2·15 + 1) · 2^(2·15 + 1),
-//                          their sum < 3 · 2^62                      in units of 2^4e
-// all integers below 2^64, which the 80-bit significand holds.
-constexpr int kExactOrientationBits = 31;
-constexpr int kExactInCircleBits = 15;
+// Shewchuk's first-stage bounds hold for every finite input, since no 80-bit product of these
+// degrees overflows or underflows, and the evaluation is exact where the differences are small
+// integers of one unit: docs/proofs/extended-stage.md.
 
 constexpr std::size_t kPlanAxes = 2;
 
 // A determinant in 80 bits and its permanent.
-struct TEstimate {
+struct TDeterminant {
   TExtended value;
   TExtended permanent;
 };
 
-// The sign of the estimate when the bound · permanent decides it, else kUndecidedSign. A
+// The determinant's sign when the bound · permanent decides it, else kUndecidedSign. A
 // permanent of 0 means every term is exactly 0, and so is the determinant.
-int DecidedSign(const TEstimate& estimate, TExtended bound) {
-  if (std::fabs(estimate.value) >= bound * estimate.permanent) return Sign(estimate.value);
+int DecidedSign(const TDeterminant& determinant, TExtended bound) {
+  if (std::fabs(determinant.value) >= bound * determinant.permanent) {
+    return Sign(determinant.value);
+  }
   return kUndecidedSign;
 }
 
@@ -69,7 +49,7 @@ TVector Difference(TPlanPoint to, TPlanPoint from) {
   return {TExtended{to.x} - from.x, TExtended{to.y} - from.y};
 }
 
-TEstimate Cross(TVector u, TVector v) {
+TDeterminant Cross(TVector u, TVector v) {
   const TExtended left = u.x * v.y;
   const TExtended right = u.y * v.x;
   return {left - right, std::fabs(left) + std::fabs(right)};
@@ -102,7 +82,7 @@ bool SmallIntegers(const TPlanPoints<PointCount>& points,
 }
 
 // lift · cross added to a sum of such terms, and its magnitude to the permanent.
-void AddLifted(TEstimate& sum, TExtended lift, const TEstimate& cross) {
+void AddLifted(TDeterminant& sum, TExtended lift, const TDeterminant& cross) {
   sum.value += lift * cross.value;
   sum.permanent += lift * cross.permanent;
 }
@@ -175,11 +155,11 @@ namespace predicate_stages {
 
 int OrientationBeyondDoubles(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
   const std::array<TVector, 2> edges{Difference(b, a), Difference(c, a)};
-  const TEstimate cross = Cross(edges[0], edges[1]);
+  const TDeterminant cross = Cross(edges[0], edges[1]);
   const TPlanPoints<3> points{a, b, c};
-  return DecidedOr(DecidedSign(cross, kOrientationBound), [&] {
-    return SmallIntegers(points, edges, kExactOrientationBits) ? Sign(cross.value)
-                                                               : ExactOrientation(points);
+  return DecidedOr(DecidedSign(cross, kExtendedOrientationBound), [&] {
+    return SmallIntegers(points, edges, kExtendedOrientationExactBits) ? Sign(cross.value)
+                                                                       : ExactOrientation(points);
   });
 }
 
@@ -189,13 +169,13 @@ int InCircleBeyondDoubles(TPlanPoint a, TPlanPoint b, TPlanPoint c, TPlanPoint d
   const TVector ad = Difference(a, d);
   const TVector bd = Difference(b, d);
   const TVector cd = Difference(c, d);
-  TEstimate sum{0, 0};
+  TDeterminant sum{0, 0};
   AddLifted(sum, Lift(ad), Cross(bd, cd));
   AddLifted(sum, Lift(bd), Cross(cd, ad));
   AddLifted(sum, Lift(cd), Cross(ad, bd));
   const TPlanPoints<4> points{a, b, c, d};
-  return DecidedOr(DecidedSign(sum, kInCircleBound), [&] {
-    return SmallIntegers(points, std::array{ad, bd, cd}, kExactInCircleBits)
+  return DecidedOr(DecidedSign(sum, kExtendedInCircleBound), [&] {
+    return SmallIntegers(points, std::array{ad, bd, cd}, kExtendedInCircleExactBits)
                ? Sign(sum.value)
                : ExactInCircle(points);
   });

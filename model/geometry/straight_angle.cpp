@@ -10,27 +10,12 @@
 #include "model/geometry/fast_predicates.h"
 #include "model/geometry/filtered_predicate.h"
 #include "model/geometry/plan_point.h"
+#include "model/numbers/error_bounds.h"
 #include "model/numbers/signed_natural.h"
 
 namespace model {
 
 namespace {
-
-// The notation of fast_predicates.h: u = 2^-53, x' = x(1 + e) the rounded difference of a true
-// difference x, M = max |x'|, eta = 2^-1075. For E = q·|c| + p·d with c = x1·y2 − y1·x2 and
-// d = x1·x2 + y1·y2, p = rise and q = run, each below 2^15, and 2^-450 <= M <= 2^450:
-//   |c|, |d| and their computed values     <= 2.0001 M², no overflow even times q
-//   |c(x') − c(x)|, the same for d          <= 4.0002u · M²  (two monomials, 2.0001u each)
-//   rounding of c and of d, 2 deep          <= 4.0001u · M²
-//   so q·||c'| − |c|| + p·|d' − d|          <= 8.001u · (p + q) · M²  (|·| moves no value away)
-//   rounding of q·|c'|, p·d' and their sum  <= 4.0004u · (p + q) · M²
-//   underflow, 6 products                   <= 6 eta · (p + q) < u · M² / 2^100
-//   total                                   < 12.01u · (p + q) · M² < 13u · (p + q) · M² · (1 −
-//   u)²,
-// the bound as computed: 13u · (p + q) is exact, and m·m and the last product round once each.
-constexpr double kStraightnessBound = 13 * 0x1p-53;
-constexpr double kStraightnessLow = 0x1p-450;
-constexpr double kStraightnessHigh = 0x1p450;
 
 struct TExactVector {
   TSignedNatural x;
@@ -45,8 +30,8 @@ TSignedNatural Magnitude(const TSignedNatural& number) { return {number.magnitud
 
 TSignedNatural WholeNumber(int value) { return Scaled(static_cast<double>(value), 0); }
 
-// Every coordinate as an integer in the one unit all of them are multiples of: E is then an
-// exact integer in units of the unit squared, with the same sign.
+// Every coordinate as an integer in the one unit all of them are multiples of: run · |u × v| +
+// rise · (u · v) is then an exact integer in units of the unit squared, with the same sign.
 int ExactStraightnessSign(TPlanPoint a, TPlanPoint apex, TPlanPoint b, TTangent tangent) {
   const std::array<double, 6> coordinates{a.x, a.y, apex.x, apex.y, b.x, b.y};
   const int unit = LowestUnitExponent(coordinates);
@@ -61,23 +46,22 @@ int ExactStraightnessSign(TPlanPoint a, TPlanPoint apex, TPlanPoint b, TTangent 
 
 }  // namespace
 
+// Beyond kDoubleStraightnessBound · (p + q) · M² the computed sign is the exact one
+// (docs/proofs/straightness.md): 13u · (p + q) is exact, and m·m and the last product round once.
 int FastStraightnessSign(TPlanPoint a, TPlanPoint apex, TPlanPoint b, TTangent tangent) {
   namespace fp = fast_predicates;
   assert(tangent.rise >= 1 && tangent.rise <= kMaxTangentTerm);
   assert(tangent.run >= 1 && tangent.run <= kMaxTangentTerm);
-  const double x1 = a.x - apex.x;
-  const double y1 = a.y - apex.y;
-  const double x2 = b.x - apex.x;
-  const double y2 = b.y - apex.y;
-  const double m = fp::Larger(fp::Larger(std::fabs(x1), std::fabs(y1)),
-                              fp::Larger(std::fabs(x2), std::fabs(y2)));
-  if (!(m >= kStraightnessLow && m <= kStraightnessHigh)) return kUndecidedSign;
+  const TPlanPoint u = fp::Leg(a, apex);
+  const TPlanPoint v = fp::Leg(b, apex);
+  const double m = fp::Largest(u, v);
+  if (!fp::InRange(m, kDoubleStraightnessLow, kDoubleStraightnessHigh)) return kUndecidedSign;
   const double rise = tangent.rise;
   const double run = tangent.run;
-  const double cross = x1 * y2 - y1 * x2;
-  const double dot = x1 * x2 + y1 * y2;
+  const double cross = fp::Cross(u, v);
+  const double dot = u.x * v.x + u.y * v.y;
   const double value = run * std::fabs(cross) + rise * dot;
-  const double bound = (kStraightnessBound * (rise + run)) * (m * m);
+  const double bound = (kDoubleStraightnessBound * (rise + run)) * (m * m);
   return std::fabs(value) > bound ? fp::Sign(value) : kUndecidedSign;
 }
 

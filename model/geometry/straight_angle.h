@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/geometry/plan_point.h"
+#include "model/numbers/error_bounds.h"
 
 namespace model {
 
@@ -13,7 +14,7 @@ struct TTangent {
 };
 
 // Larger terms would need a wider error bound in the double stage.
-inline constexpr int kMaxTangentTerm = 1 << 15;
+inline constexpr int kMaxTangentTerm = kDoubleStraightnessMaxTerm;
 
 // The sign of run · |u × v| + rise · (u · v), u = a − apex and v = b − apex: negative exactly when
 // the angle θ from u to v (0 to 180°) is straighter than 180° − φ, that is when u · v < 0 and

@@ -1,6 +1,8 @@
 // The 80-bit working format of every calculation, and its rounding into 64-bit reals.
 #pragma once
 
+#include <bit>
+#include <cmath>
 #include <cstdint>
 #include <limits>
 
@@ -12,9 +14,8 @@ static_assert(std::numeric_limits<TExtended>::digits == 64,
               "long double must be the x87 80-bit format (x86-64 with GCC or Clang)");
 static_assert(std::numeric_limits<double>::digits == 53 && std::numeric_limits<double>::is_iec559);
 
-// The unit roundoff u of the 80-bit format, 2^-64: rounding to nearest moves a value by at most
-// u of its size, which every error bound of the model counts in.
-inline constexpr TExtended kUnitRoundoff = 0x1p-64L;
+// Its unit roundoff, kUnitRoundoff, is in model/numbers/error_bounds.h beside every error bound
+// that counts in it.
 
 // 1 for a positive value, −1 for a negative one, 0 for either zero.
 [[nodiscard]] constexpr int Sign(TExtended value) {
@@ -35,6 +36,20 @@ inline constexpr TExtended kUnitRoundoff = 0x1p-64L;
 //   (2^63 + 2^10, -63, false) -> 1 + 2^-53, a tie, to even: 1
 //   (2^63 + 2^10, -63, true)  -> just above the tie: 1 + 2^-52
 [[nodiscard]] double RoundToReal(std::uint64_t truncated, int exponent, bool inexact);
+
+// 2^1024, the place just above the greatest 64-bit real.
+inline constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
+
+// The 64-bit reals next to a positive finite d, its next bit patterns down and up, with
+// kBeyondGreatestReal above the greatest real: 1 -> 1 − 2^-53 and 1 + 2^-52; the least denormal
+// -> 0 and 2^-1073.
+[[nodiscard]] inline TExtended RealBelow(double d) {
+  return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1);
+}
+[[nodiscard]] inline TExtended RealAbove(double d) {
+  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
+  return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
+}
 
 // Puts this thread's floating-point units into the mode of the whole run: extended
 // precision and rounding to nearest, with every hardware trap masked. Faults are

@@ -62,16 +62,24 @@ std::uint64_t IntegerSquareRoot(TUInt128 radicand) {
   return root;
 }
 
-// The top bits of number from an even bit up, so that their root is that of number scaled by a
-// power of four: the window then holds 127 or 128 bits.
-TTopBits EvenTopBits(const TBigNatural& number) {
-  TTopBits top = number.TopBits();
+// The top bits of a number from an even bit up, so that their root is that of the number scaled
+// by a power of four: the window then holds 127 or 128 bits.
+TTopBits EvenTopBits(TTopBits top) {
   if ((top.lowest & 1) != 0) {
     top.sticky = top.sticky || (top.window & 1U) != 0;
     top.window >>= 1;
     ++top.lowest;
   }
   return top;
+}
+
+// √(number + something below its last bit when inexact) · 2^exponent, rounded once, for a number
+// above 0: the root of its even top bits is the top 64 bits of its root.
+double RoundedRoot(const TTopBits& number, bool inexact, int exponent) {
+  const TTopBits top = EvenTopBits(number);
+  const std::uint64_t root = IntegerSquareRoot(top.window);
+  const bool below = inexact || top.sticky || TUInt128{root} * root != top.window;
+  return RoundToReal(root, top.lowest / 2 + exponent, below);
 }
 
 }  // namespace
@@ -115,10 +123,12 @@ double RoundedSquareRoot(const TBigNatural& numerator, const TBigNatural& denomi
   assert(denominator.BitWidth() != 0 && "a division by zero");
   if (numerator.BitWidth() == 0) return 0.0;
   const TQuotient quotient = LongDivision(numerator, denominator, true);
-  const TTopBits top = EvenTopBits(quotient.value);
-  const std::uint64_t root = IntegerSquareRoot(top.window);
-  const bool inexact = top.sticky || quotient.remainder || TUInt128{root} * root != top.window;
-  return RoundToReal(root, (top.lowest - quotient.shift) / 2 + exponent, inexact);
+  return RoundedRoot(quotient.value.TopBits(), quotient.remainder, exponent - quotient.shift / 2);
+}
+
+double RoundedSquareRoot(const TTopBits& number, int exponent) {
+  if (number.window == 0) return 0.0;
+  return RoundedRoot(number, false, exponent);
 }
 
 }  // namespace model

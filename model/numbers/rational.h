@@ -31,4 +31,9 @@ struct TRational {
 [[nodiscard]] double RoundedSquareRoot(const TBigNatural& numerator, const TBigNatural& denominator,
                                        int exponent);
 
+// √number · 2^exponent, the same for a whole number known by its top bits (TBigNatural::TopBits),
+// with no division: the root of those bits alone. 2 -> √2 to the last bit; 9 with exponent 1 -> 6;
+// 0 -> 0.
+[[nodiscard]] double RoundedSquareRoot(const TTopBits& number, int exponent);
+
 }  // namespace model

@@ -1,4 +1,4 @@
-// The corners and boxes of triangles in plan, and picking by the exact cross product.
+// The corners and boxes of triangles in plan, and picking by the exact orientation.
 #include "model/plan/plan_geometry.h"
 
 #include <algorithm>
@@ -6,7 +6,7 @@
 #include <optional>
 #include <span>
 
-#include "model/geometry/plan_cross_product.h"
+#include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_point.h"
 #include "model/numbers/extended.h"
 #include "model/triangle.h"
@@ -19,6 +19,19 @@ bool InBox(TPlanPoint point, const TPlanCorners& corners) {
   const auto [minX, maxX] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
   const auto [minY, maxY] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
   return point.x >= minX && point.x <= maxX && point.y >= minY && point.y <= maxY;
+}
+
+// Whether no edge has the point strictly on its left while another has it strictly on its right.
+// Out of line: only the few triangles whose box holds the point come here, and picking's loop
+// over the boxes stays small.
+[[gnu::noinline]] bool WithinEdges(TPlanPoint point, const TPlanCorners& corners) {
+  const auto& [a, b, c] = corners;
+  const int s1 = Orientation(a, b, point);
+  const int s2 = Orientation(b, c, point);
+  const int s3 = Orientation(c, a, point);
+  const bool someLeft = s1 > 0 || s2 > 0 || s3 > 0;
+  const bool someRight = s1 < 0 || s2 < 0 || s3 < 0;
+  return !(someLeft && someRight);
 }
 
 }  // namespace
@@ -45,14 +58,7 @@ std::optional<TPlanBox> BoundingBox(std::span<const TPlanCorners> triangles) {
 }
 
 bool InTriangle(TPlanPoint point, const TPlanCorners& corners) {
-  if (!InBox(point, corners)) return false;
-  const auto& [a, b, c] = corners;
-  const int s1 = Sign(CrossProduct(a, b, point));
-  const int s2 = Sign(CrossProduct(b, c, point));
-  const int s3 = Sign(CrossProduct(c, a, point));
-  const bool someLeft = s1 > 0 || s2 > 0 || s3 > 0;
-  const bool someRight = s1 < 0 || s2 < 0 || s3 < 0;
-  return !(someLeft && someRight);
+  return InBox(point, corners) && WithinEdges(point, corners);
 }
 
 int PickTriangle(TPlanPoint point, std::span<const TPlanCorners> triangles) {

@@ -28,8 +28,10 @@ struct TPlanBox {
 [[nodiscard]] std::optional<TPlanBox> BoundingBox(std::span<const TPlanCorners> triangles);
 
 // Whether the point lies in the closed triangle: inside, on an edge or on a corner all count,
-// decided by the exact signs of CrossProduct (model/geometry/plan_cross_product.h). A triangle
-// without plan area holds exactly the points of the segment (or the point) it has shrunk to.
+// decided by Orientation (model/geometry/exact_predicates.h), exact for every finite coordinate. A
+// triangle without plan area holds exactly the points of the segment (or the point) it has shrunk
+// to. (2^-500, 0) lies outside (0,0), (1, 2^-600), (0,1), though its cross product with the first
+// edge, 2^-1100, is below every double.
 [[nodiscard]] bool InTriangle(TPlanPoint point, const TPlanCorners& corners);
 
 // The highest number 1..size whose triangle holds the point, or 0 for none: where triangles

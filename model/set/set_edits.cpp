@@ -9,6 +9,7 @@
 #include "model/errors.h"
 #include "model/geometry/plan_point.h"
 #include "model/geometry/segment_relations.h"
+#include "model/geometry/shared_edge.h"
 #include "model/geometry/triangle_order.h"
 #include "model/job.h"
 #include "model/surface/line_marks.h"
@@ -17,10 +18,6 @@
 namespace model {
 
 namespace {
-
-// The sum of the vertex numbers 1 + 2 + 3, so that the third of a triangle's vertices follows
-// from the other two.
-constexpr int kVertexNumberSum = kVerticesPerTriangle * (kVerticesPerTriangle + 1) / 2;
 
 void CheckInSet(const TJob& job, int number) {
   if (number < 1 || number > job.TriangleCount) {
@@ -34,24 +31,10 @@ void CheckEdge(int edge) {
   }
 }
 
-bool SameVertex(const TVertex& a, const TVertex& b) {
-  return a.X == b.X && a.Y == b.Y && a.H == b.H;
-}
-
-// The number 1..3 of the vertex of `triangle` equal to `vertex` other than `besides`; 0 for none.
-int FindVertex(const TTriangle& triangle, const TVertex& vertex, int besides) {
-  for (int number = 1; number <= kVerticesPerTriangle; ++number) {
-    if (number != besides && SameVertex(triangle.Vertex(number), vertex)) return number;
-  }
-  return 0;
-}
-
 // The neighbour's vertex that is not on the shared edge, or 0 when `other` is no neighbour.
 int ThirdVertexAcross(const TTriangle& other, const TVertex& start, const TVertex& end) {
-  const int atStart = FindVertex(other, start, 0);
-  if (atStart == 0) return 0;
-  const int atEnd = FindVertex(other, end, atStart);
-  return atEnd == 0 ? 0 : kVertexNumberSum - atStart - atEnd;
+  const int side = SharedSpaceSide(other, {start, end});
+  return side == 0 ? 0 : EdgeEnd(EdgeEnd(side));
 }
 
 // Writes all nine coordinates through the job's setter.

@@ -4,42 +4,26 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstdint>
 #include <span>
 #include <unordered_map>
 #include <vector>
 
 #include "model/geometry/plan_point.h"
-#include "model/geometry/plan_point_index.h"
+#include "model/geometry/shared_edge.h"
 #include "model/geometry/straight_angle.h"
 #include "model/triangle.h"
 
 namespace model {
 
-// Why the order of the deletions cannot matter. Whether a triangle t may go from the set S of
-// those left depends on S only through "no other triangle of S has this plan edge", which stays
-// true in every smaller S that still holds t: so a triangle that may go from S may go from any
-// such subset. Take two complete runs, ending with the sets R1 and R2 left, and let t be the
-// first triangle the first run deletes that is in R2. Every triangle it deleted before t is
-// outside R2, so R2 is a subset of the set t went from, holds t, and t may go from R2: the second
-// run would not have stopped. So R1 and R2 hold the same triangles, and every run ends in the one
-// largest set from which no triangle may go; the worklist below is one such run.
+// Whether a triangle may go only becomes true as others go, so every run of deletions ends in the
+// one largest set from which none may go, and the worklist below is one such run: the proof is in
+// docs/proofs/edge-slivers-order.md.
 
 namespace {
 
-// A side's plan edge: the numbers of its two plan points (TPlanPointIndex, which holds 0 and −0
-// as one), the lower number in the high half, so that both directions are one key.
-using TPlanEdge = std::uint64_t;
-
-TPlanEdge PlanEdge(int from, int to) {
-  constexpr int kHalf = 32;
-  const auto [low, high] = std::minmax(from, to);
-  return (static_cast<std::uint64_t>(low) << kHalf) | static_cast<std::uint32_t>(high);
-}
-
 // A side of a triangle: its plan edge, and whether the triangle is straight across it.
 struct TSide {
-  TPlanEdge edge = 0;
+  TPlanEdgeKey edge;
   bool straightAcross = false;
 };
 
@@ -49,14 +33,13 @@ bool StraightAcross(TPlanPoint from, TPlanPoint to, TPlanPoint third) {
   return third == from || third == to || StraighterThan(from, third, to, kSliverTangent);
 }
 
-TSides SidesOf(const TTriangle& triangle, TPlanPointIndex& points) {
+TSides SidesOf(const TTriangle& triangle) {
   TSides sides;
   for (int edge = 1; edge <= kVerticesPerTriangle; ++edge) {
-    const TPlanPoint from = PlanPoint(triangle.Vertex(edge));
-    const TPlanPoint to = PlanPoint(triangle.Vertex(EdgeEnd(edge)));
+    const TPlanSide side = PlanSide(triangle, edge);
     const TPlanPoint third = PlanPoint(triangle.Vertex(EdgeEnd(EdgeEnd(edge))));
-    sides.at(static_cast<std::size_t>(edge - 1)) = {
-        PlanEdge(points.Insert(from), points.Insert(to)), StraightAcross(from, to, third)};
+    sides.at(static_cast<std::size_t>(edge - 1)) = {PlanEdgeKey(side),
+                                                    StraightAcross(side.from, side.to, third)};
   }
   return sides;
 }
@@ -79,11 +62,11 @@ struct THolders {
 class TSliverSearch {
  public:
   explicit TSliverSearch(std::span<const TTriangle> triangles) : deleted_(triangles.size(), false) {
-    TPlanPointIndex points(kVerticesPerTriangle * triangles.size());
     sides_.reserve(triangles.size());
+    holders_.reserve(kVerticesPerTriangle * triangles.size());
     for (std::size_t index = 0; index < triangles.size(); ++index) {
-      sides_.push_back(SidesOf(triangles[index], points));
-      ForEachPlanEdge(index, [this, index](TPlanEdge edge) {
+      sides_.push_back(SidesOf(triangles[index]));
+      ForEachPlanEdge(index, [this, index](const TPlanEdgeKey& edge) {
         THolders& holders = holders_[edge];
         holders.triangles.push_back(index);
         ++holders.left;
@@ -122,7 +105,7 @@ class TSliverSearch {
   // outer edge and its holder must be looked at again.
   void Delete(std::size_t index, std::vector<std::size_t>& pending) {
     deleted_[index] = true;
-    ForEachPlanEdge(index, [this, &pending](TPlanEdge edge) {
+    ForEachPlanEdge(index, [this, &pending](const TPlanEdgeKey& edge) {
       THolders& holders = holders_.at(edge);
       if (--holders.left != 1) return;
       for (const std::size_t holder : holders.triangles) {
@@ -141,7 +124,7 @@ class TSliverSearch {
 
   std::vector<TSides> sides_;
   std::vector<bool> deleted_;
-  std::unordered_map<TPlanEdge, THolders> holders_;
+  std::unordered_map<TPlanEdgeKey, THolders, TPlanEdgeKeyHash> holders_;
 };
 
 }  // namespace

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -17,7 +16,9 @@
 #include "model/area/exact_area.h"
 #include "model/area/triangle_area.h"
 #include "model/geometry/exact_predicates.h"
+#include "model/geometry/filtered_predicate.h"
 #include "model/geometry/plan_cross_product.h"
+#include "model/numbers/error_bounds.h"
 #include "model/numbers/exact_sum.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/extended_pair.h"
@@ -56,18 +57,9 @@ using TTerms = std::vector<TTerm>;
 
 // ---- The fast path, in pairs of 80-bit reals (extended_pair.h): u = 2^-64, u² = 2^-128.
 
-// 2^-930 · M² for M the largest coordinate: a cross product above it has lost nothing to
-// underflow that matters, since what CrossProductPair can lose there (six products, each losing
-// at most 2^-1072 · M² to its scaling and its split) is below 2^-1068 · M², that is 2^-138 of
-// it; below it, the fast path gives up.
-constexpr TExtended kSmallestReliable = 0x1p-930L;
-constexpr TExtended kSquaredRoundoff = kUnitRoundoff * kUnitRoundoff;
-// Per term, relative: the factor and X and Y 26u² each (25u² and the underflow), |X| + |Y| 3u²
-// more, the quotient 15u² more, the product 6u² more: 101u², raised to 128u² for the terms in u³.
-// Each of the n sums adds 3u² of the partial sum, at most the sum of the terms' magnitudes.
-constexpr TExtended kTermError = 128 * kSquaredRoundoff;
-constexpr TExtended kSumError = 4 * kSquaredRoundoff;
-constexpr TExtended kBeyondGreatestReal = 0x1p1024L;
+// Their bounds (model/numbers/error_bounds.h), derived in docs/proofs/site-areas.md: a cross
+// product above kPairSmallestReliable · M² has lost nothing to underflow that matters, each term
+// errs by kPairTermError of itself, and each sum by kPairSumError of the terms' magnitudes.
 
 std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
   const TExtendedPair value = CrossProductPair(cross.a, cross.b, cross.c);
@@ -75,19 +67,19 @@ std::optional<TExtendedPair> ReliableCross(const TCross& cross) {
       std::max({std::fabs(cross.a.x), std::fabs(cross.a.y), std::fabs(cross.b.x),
                 std::fabs(cross.b.y), std::fabs(cross.c.x), std::fabs(cross.c.y)});
   const TExtended m = largest;
-  if (!(std::fabs(value.hi) > kSmallestReliable * m * m)) return std::nullopt;
+  if (!(std::fabs(value.hi) > kPairSmallestReliable * m * m)) return std::nullopt;
   return value;
 }
 
 TExtendedPair Magnitude(TExtendedPair x) { return x.hi < 0 ? Negated(x) : x; }
 
 // A value in pairs and a bound on its distance from the exact one.
-struct TEstimate {
+struct TPairEstimate {
   TExtendedPair value;
   TExtended error;
 };
 
-std::optional<TEstimate> EstimateTerms(const TTerms& terms) {
+std::optional<TPairEstimate> EstimateTerms(const TTerms& terms) {
   TExtendedPair sum;
   TExtended magnitude = 0;
   for (const TTerm& term : terms) {
@@ -104,36 +96,40 @@ std::optional<TEstimate> EstimateTerms(const TTerms& terms) {
     magnitude += std::fabs(value.hi);
   }
   const auto count = static_cast<TExtended>(terms.size());
-  // The magnitude itself is short of the true one by at most (n + 1)u of it, hence the 2.
-  return TEstimate{sum, 2 * (kTermError + count * kSumError) * magnitude};
-}
-
-// The 64-bit reals next to a positive finite d; 2^1024 stands above the greatest.
-TExtended Below(double d) { return std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) - 1); }
-TExtended Above(double d) {
-  const auto above = std::bit_cast<double>(std::bit_cast<std::uint64_t>(d) + 1);
-  return std::isinf(above) ? kBeyondGreatestReal : TExtended{above};
+  return TPairEstimate{sum,
+                       kPairMagnitudeFactor * (kPairTermError + count * kPairSumError) * magnitude};
 }
 
 // Whether value − point, for a half-way point near it, surely exceeds the bound: the difference
 // of hi and the point is exact (Sterbenz), adding lo rounds by at most u of the result.
 bool SurelyBeyond(TExtendedPair value, TExtended point, TExtended bound, int direction) {
   const TExtended difference = direction * ((value.hi - point) + value.lo);
-  return difference - 2 * kUnitRoundoff * std::fabs(difference) > bound;
+  return difference - kPairDifferenceError * std::fabs(difference) > bound;
 }
 
 // The rounding of every value within the estimate's bound, when it is one and the same: the bound
 // clears both half-way points to the neighbours. Undecided at 0, beyond the range and for a bound
 // that covers the value.
-std::optional<double> DecidedRounding(const TEstimate& estimate) {
+std::optional<double> DecidedRounding(const TPairEstimate& estimate) {
   if (!(estimate.value.hi > 2 * estimate.error)) return std::nullopt;
   const auto d = static_cast<double>(estimate.value.hi);
   if (d == 0 || std::isinf(d)) return std::nullopt;
-  if (SurelyBeyond(estimate.value, (d + Below(d)) / 2, estimate.error, 1) &&
-      SurelyBeyond(estimate.value, (d + Above(d)) / 2, estimate.error, -1)) {
+  if (SurelyBeyond(estimate.value, (d + RealBelow(d)) / 2, estimate.error, 1) &&
+      SurelyBeyond(estimate.value, (d + RealAbove(d)) / 2, estimate.error, -1)) {
     return d;
   }
   return std::nullopt;
+}
+
+// The rounding of half the estimate: the plan area from twice it.
+std::optional<double> DecidedHalf(const TPairEstimate& twice) {
+  return DecidedRounding({{twice.value.hi / 2, twice.value.lo / 2}, twice.error / 2});
+}
+
+// The plan area of twice-plan-area terms, where the fast path decides it.
+std::optional<double> FastPlanArea(const TTerms& terms) {
+  const std::optional<TPairEstimate> twice = EstimateTerms(terms);
+  return twice ? DecidedHalf(*twice) : std::nullopt;
 }
 
 // ---- The exact path.
@@ -165,6 +161,11 @@ TRational ExactCross(const TCross& cross, int unit) {
 TRational ExactPlace(const TPlace& place, int unit) {
   const TRational x = ExactCross(place.x, unit);
   return x / Minus(x, ExactCross(place.y, unit));
+}
+
+// The plan area from twice it, exactly in units of 2^(2·unit), rounded once.
+double ExactPlanArea(const TRational& twice, int unit) {
+  return RoundedQuotient(twice.numerator.magnitude, twice.denominator, 2 * unit - 1);
 }
 
 // The sum of the terms exactly, in units of 2^(2·unit).
@@ -222,7 +223,7 @@ int Crossing(TPlanPoint start, TPlanPoint to, TPlanPoint a, TPlanPoint b) {
 }
 
 // The triangle in plan, anticlockwise.
-struct TPlanTriangle {
+struct TAnticlockwiseCorners {
   std::array<TPlanPoint, 3> corners;
 };
 
@@ -239,7 +240,7 @@ struct TClampedPlace {
 // bounds, seen from corner 1, times the part of it inside, clamped to its ends. Entering through
 // the side whose corners turn from the line's left to its right (a corner on the line counts as
 // right), leaving through the one that turns back.
-void AddEdgeTerms(const TPlanTriangle& t, TPlanPoint a, TPlanPoint b, TTerms& terms) {
+void AddEdgeTerms(const TAnticlockwiseCorners& t, TPlanPoint a, TPlanPoint b, TTerms& terms) {
   const TPlanPoint origin = t.corners[0];
   const int factorSign = Orientation(origin, a, b);
   if (factorSign == 0) return;
@@ -286,7 +287,7 @@ void AddEdgeTerms(const TPlanTriangle& t, TPlanPoint a, TPlanPoint b, TTerms& te
 
 // Twice the plan area inside as terms, with corner 1 as the origin: of the triangle's sides only
 // the one from corner 2 to corner 3 does not pass through it.
-TTerms PlanTerms(const TPlanTriangle& t, const TBoundaryIndex& index,
+TTerms PlanTerms(const TAnticlockwiseCorners& t, const TBoundaryIndex& index,
                  std::vector<std::uint32_t>& near) {
   const auto [p1, p2, p3] = t.corners;
   const TCross whole{p1, p2, p3};
@@ -308,7 +309,7 @@ TTerms PlanTerms(const TPlanTriangle& t, const TBoundaryIndex& index,
 }
 
 // Whether the terms are those of the whole triangle alone; a single term of a boundary edge is not.
-bool IsWhole(const TTerms& terms, const TPlanTriangle& t) {
+bool IsWhole(const TTerms& terms, const TAnticlockwiseCorners& t) {
   if (terms.size() != 1 || terms.front().place) return false;
   const TCross& factor = terms.front().factor;
   return factor.a == t.corners[0] && factor.b == t.corners[1] && factor.c == t.corners[2];
@@ -319,9 +320,9 @@ TTriangle Flattened(TTriangle triangle) {
   return triangle;
 }
 
-std::optional<TPlanTriangle> AnticlockwisePlan(const TTriangle& triangle) {
-  TPlanTriangle t{{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
-                   PlanPoint(triangle.Vertex(3))}};
+std::optional<TAnticlockwiseCorners> AnticlockwisePlan(const TTriangle& triangle) {
+  TAnticlockwiseCorners t{{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
+                           PlanPoint(triangle.Vertex(3))}};
   const int turn = Orientation(t.corners[0], t.corners[1], t.corners[2]);
   if (turn == 0) return std::nullopt;
   if (turn < 0) std::swap(t.corners[1], t.corners[2]);
@@ -329,10 +330,8 @@ std::optional<TPlanTriangle> AnticlockwisePlan(const TTriangle& triangle) {
 }
 
 // The true area from the plan area inside: planInside · √N / A2 in 80 bits, with the relative
-// errors of its parts: V and A2 as pairs (their bounds and u each for taking hi), √N from N̂'s
-// bound B as B / N̂ at most, 4u for the root, the product, the quotient and the halving; raised by
-// a hundredth, since a decided rounding has every part's error far below 2^-53.
-std::optional<double> FastTrueArea(const TEstimate& twicePlan, const TTriangle& triangle,
+// errors of its parts (docs/proofs/site-areas.md).
+std::optional<double> FastTrueArea(const TPairEstimate& twicePlan, const TTriangle& triangle,
                                    const TCross& whole) {
   const TSquaredCrossEstimate n = EstimateSquaredCross(triangle);
   const std::optional<TExtendedPair> a2 = ReliableCross(whole);
@@ -340,8 +339,8 @@ std::optional<double> FastTrueArea(const TEstimate& twicePlan, const TTriangle& 
   if (!a2 || !(n.value > 2 * n.error) || !(v > 2 * twicePlan.error)) return std::nullopt;
   const TExtended value = v / 2 * std::sqrt(n.value) / std::fabs(a2->hi);
   const TExtended relative =
-      twicePlan.error / v + n.error / n.value + kTermError + 6 * kUnitRoundoff;
-  return DecidedRounding({{value, 0}, value * relative * 1.01L});
+      twicePlan.error / v + n.error / n.value + kPairTermError + kPairTrueAreaRoundings;
+  return DecidedRounding({{value, 0}, value * relative * kPairTrueAreaMargin});
 }
 
 // ---- The exact areas.
@@ -360,7 +359,7 @@ TExactPlanAreas ExactPlanAreas(const TTerms& terms, const TTriangle& triangle,
   const TRational twice = ExactTerms(terms, unit);
   assert(Sign(twice) >= 0 && "a negative area inside");
   const TBigNatural& v = twice.numerator.magnitude;
-  const double plan = RoundedQuotient(v, twice.denominator, 2 * unit - 1);
+  const double plan = ExactPlanArea(twice, unit);
   // (V/2)² · N / A2², N and A2 in the triangle's own unit: the quotient has none.
   const TExactSquaredCross n = ExactSquaredCross(triangle);
   const TSignedNatural a2 = ExactCrossProduct(whole.a, whole.b, whole.c, n.unitExponent);
@@ -473,16 +472,15 @@ struct TPlanOutcome {
   std::optional<TInsideAreas> fast;
 };
 
-TPlanOutcome PlanOutcome(const TTriangle& triangle, const TPlanTriangle& plan,
+TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners& plan,
                          const TBoundaryIndex& index, std::vector<std::uint32_t>& near) {
   TPlanOutcome outcome{PlanTerms(plan, index, near), std::nullopt};
   if (outcome.terms.empty()) {
     outcome.fast = TInsideAreas{};
   } else if (IsWhole(outcome.terms, plan)) {
     outcome.fast = TInsideAreas{TriangleArea(triangle), TriangleArea(Flattened(triangle))};
-  } else if (const std::optional<TEstimate> twice = EstimateTerms(outcome.terms)) {
-    const std::optional<double> planArea =
-        DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2});
+  } else if (const std::optional<TPairEstimate> twice = EstimateTerms(outcome.terms)) {
+    const std::optional<double> planArea = DecidedHalf(*twice);
     const std::optional<double> trueArea =
         FastTrueArea(*twice, triangle, {plan.corners[0], plan.corners[1], plan.corners[2]});
     if (planArea && trueArea) outcome.fast = TInsideAreas{*trueArea, *planArea};
@@ -493,16 +491,17 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TPlanTriangle& plan,
 // The areas with near as the scratch list of edges, so that a run over many triangles reuses it.
 TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& index,
                              std::vector<std::uint32_t>& near) {
-  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
+  const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) {
     if (TriangleArea(triangle) == 0) return {};
     return {VerticalTrueArea(triangle, index, near), 0.0};
   }
   const TPlanOutcome outcome = PlanOutcome(triangle, *plan, index, near);
-  if (outcome.fast) return *outcome.fast;
-  const TExactPlanAreas exact = ExactPlanAreas(
-      outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
-  return {exact.trueArea, exact.planArea};
+  return DecidedOr(outcome.fast, [&] {
+    const TExactPlanAreas exact = ExactPlanAreas(
+        outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
+    return TInsideAreas{exact.trueArea, exact.planArea};
+  });
 }
 
 }  // namespace
@@ -587,7 +586,7 @@ void TBoundaryIndex::EdgesNear(TPlanPoint low, TPlanPoint high,
 
 std::optional<TInsideAreas> FastAreasInside(const TTriangle& triangle,
                                             const TBoundaryIndex& index) {
-  const std::optional<TPlanTriangle> plan = AnticlockwisePlan(triangle);
+  const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) return TriangleArea(triangle) == 0 ? std::optional(TInsideAreas{}) : std::nullopt;
   std::vector<std::uint32_t> near;
   return PlanOutcome(triangle, *plan, index, near).fast;
@@ -613,15 +612,10 @@ double RegionPlanArea(const TSiteBoundary& boundary) {
     }
   }
   if (terms.empty()) return 0.0;
-  if (const std::optional<TEstimate> twice = EstimateTerms(terms)) {
-    if (const auto area =
-            DecidedRounding({{twice->value.hi / 2, twice->value.lo / 2}, twice->error / 2})) {
-      return *area;
-    }
-  }
-  const int unit = CommonUnit(terms);
-  const TRational twice = ExactTerms(terms, unit);
-  return RoundedQuotient(twice.numerator.magnitude, twice.denominator, 2 * unit - 1);
+  return DecidedOr(FastPlanArea(terms), [&terms] {
+    const int unit = CommonUnit(terms);
+    return ExactPlanArea(ExactTerms(terms, unit), unit);
+  });
 }
 
 TSiteTotals SiteTotals(std::span<const TTriangle> triangles, const TSiteBoundary& boundary) {

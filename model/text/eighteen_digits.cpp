@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "model/geometry/filtered_predicate.h"
 #include "model/numbers/big_natural.h"
 #include "model/numbers/powers_of_ten.h"
 #include "model/numbers/significand.h"
@@ -113,14 +114,14 @@ std::uint64_t RoundedProductExact(std::uint64_t m, int e, int k) {
 // Stage one: the 18-digit integer for a finite positive double. The first k may be one too
 // large (it comes from the binary exponent alone); a product beyond 10^18 then says so.
 TDecimal RoundTo18Digits(double magnitude) {
-  auto [m, e] = RealBits(magnitude);
-  const int shift = std::countl_zero(m);
-  m <<= shift;
-  e -= shift;
+  const TScaledInteger bits = RealBits(magnitude);
+  const int shift = std::countl_zero(bits.bits);
+  const std::uint64_t m = bits.bits << shift;
+  const int e = bits.exponent - shift;
   int k = kFirstStageDigits - 1 - FloorLog10Pow2(e + kSignificandBits - 1);
   for (;;) {
-    std::uint64_t rounded = detail::RoundedProductFast(m, e, k);
-    if (rounded == kUndecided) rounded = detail::RoundedProductExact(m, e, k);
+    const std::uint64_t rounded = DecidedOr(detail::RoundedProductFast(m, e, k), kUndecided,
+                                            [&] { return detail::RoundedProductExact(m, e, k); });
     if (rounded > kFirstStageHigh) {
       --k;
     } else if (rounded == kFirstStageHigh) {  // carried: one more power of ten

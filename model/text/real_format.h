@@ -17,13 +17,9 @@ namespace model {
 // Digits: the value is first rounded to 18 significant digits in 80-bit arithmetic (ties to
 // even), then cut to 15 with the 16th digit rounding half up, so a value just below a 15-digit
 // half-way point can round up. Fixed notation for 0.0001 <= |rounded value| < 10^15, otherwise
-// d.dddE<exponent>. The separator is one character of UTF-8: under ",", 12.5 -> "12,5".
-[[nodiscard]] std::string FormatReal(double value, std::string_view separator);
-
-// FormatReal with the user's separator, DecimalSeparator() at the moment of the call.
-[[nodiscard]] inline std::string FormatReal(double value) {
-  return FormatReal(value, DecimalSeparator());
-}
+// d.dddE<exponent>. The separator is one character of UTF-8: under ",", 12.5 -> "12,5"; by
+// default the user's, DecimalSeparator() at the moment of the call.
+[[nodiscard]] std::string FormatReal(double value, std::string_view separator = DecimalSeparator());
 
 // The longest text has 22 characters, one of them the separator of up to 4 bytes.
 inline constexpr std::size_t kLongestRealText = 22;

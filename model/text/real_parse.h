@@ -13,12 +13,9 @@ namespace model {
 // With ",": "1,5" -> 1.5, and "1.5" is refused.
 // Throws EConvertError::NotReal(text) for "", "1E5000", "1E4933" (beyond the 80-bit range)
 // and any other text outside the grammar. Never raises a floating-point error; the caller
-// rounds the result into a 64-bit real with RoundToReal.
-[[nodiscard]] TExtended ParseReal(std::string_view text, std::string_view separator);
-
-// ParseReal with the user's separator, DecimalSeparator() at the moment of the call.
-[[nodiscard]] inline TExtended ParseReal(std::string_view text) {
-  return ParseReal(text, DecimalSeparator());
-}
+// rounds the result into a 64-bit real with RoundToReal. The separator is by default the user's,
+// DecimalSeparator() at the moment of the call.
+[[nodiscard]] TExtended ParseReal(std::string_view text,
+                                  std::string_view separator = DecimalSeparator());
 
 }  // namespace model

@@ -24,12 +24,9 @@ namespace model {
 // The texts fit this program's reader, whose 80-bit stage rounds twice: a few in 10^4 have a digit
 // more or fewer than a reader that rounds once needs, which may read them as a neighbouring real
 // (0x1.0d3419f5b309ap+11 -> "2153.6281689164", which that reader takes for the real above).
-[[nodiscard]] std::string FormatRealRoundTrip(double value, std::string_view separator);
-
-// FormatRealRoundTrip with the user's separator, DecimalSeparator() at the moment of the call.
-[[nodiscard]] inline std::string FormatRealRoundTrip(double value) {
-  return FormatRealRoundTrip(value, DecimalSeparator());
-}
+// The separator is by default the user's, DecimalSeparator() at the moment of the call.
+[[nodiscard]] std::string FormatRealRoundTrip(double value,
+                                              std::string_view separator = DecimalSeparator());
 
 // The longest text: "-", 17 digits, the separator and "E-324" make 24 characters.
 inline constexpr std::size_t kLongestRoundTripText = 24;

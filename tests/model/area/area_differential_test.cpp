@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <limits>
 #include <optional>
@@ -74,6 +75,23 @@ TTriangle Needle(TRandom& random) {
   return t;
 }
 
+// Odd 53-bit integers shifted by 0 to 11 bits, of either sign: the exact path's machine words,
+// which take coordinates below 2^62 units, hold some of these triangles and not others.
+TTriangle AtTheWordLimit(TRandom& random) {
+  std::uniform_int_distribution<std::uint64_t> odd(std::uint64_t{1} << 52,
+                                                   (std::uint64_t{1} << 53) - 1);
+  std::uniform_int_distribution<int> shift(0, 11);
+  std::bernoulli_distribution negative;
+  TTriangle t;
+  for (TVertex& v : t.vertices) {
+    for (const model::TCoordinate axis : model::kAllCoordinates) {
+      const auto magnitude = static_cast<double>(odd(random) | 1U);
+      v[axis] = std::ldexp(negative(random) ? -magnitude : magnitude, shift(random));
+    }
+  }
+  return t;
+}
+
 struct TDistribution {
   const char* name;
   std::function<TTriangle(TRandom&)> make;
@@ -105,7 +123,8 @@ INSTANTIATE_TEST_SUITE_P(Area, TAreaDifferentialTest,
                          ::testing::Values(TDistribution{"Survey", Survey, 0},
                                            TDistribution{"WideRange", WideRange, 0},
                                            TDistribution{"NearlyCollinear", NearlyCollinear, 50},
-                                           TDistribution{"Needle", Needle, 0}),
+                                           TDistribution{"Needle", Needle, 0},
+                                           TDistribution{"AtTheWordLimit", AtTheWordLimit, 0}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 // Beyond the range the area overflows exactly when the true area rounds beyond it.

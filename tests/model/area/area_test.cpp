@@ -131,6 +131,16 @@ TEST(AreaPathTest, TheFastPathDecidesOrdinaryTrianglesAndLeavesThinOnesToTheExac
   EXPECT_EQ(model::ExactTriangleArea(kRight345), 6.0);
 }
 
+// The exact path computes in machine words while every coordinate is below 2^62 units, and in big
+// integers beyond: a square's corners at ±(2^62 − 2^9) and at ±(2^63 − 2^10), H = 1 setting the
+// unit, where the edges' products come to 2^126 and 2^128.
+TEST(AreaPathTest, TheExactPathHoldsCoordinatesAtAndBeyondTheMachineWords) {
+  for (const double m : {0x1.fffffffffffffp61, 0x1.fffffffffffffp62}) {
+    const TTriangle t = Make({-m, -m, 1}, {m, -m, 1}, {-m, m, 1});
+    EXPECT_TRUE(reference::IsTrueArea(t, model::ExactTriangleArea(t))) << m;
+  }
+}
+
 TEST(AreaPathTest, ACoordinateThatIsNotFiniteIsAnInvalidOperation) {
   for (const double bad : {std::numeric_limits<double>::infinity(), std::nan("")}) {
     EXPECT_THROW((void)model::TriangleArea(Make({bad, 0, 0}, {0, 0, 0}, {0, 1, 0})),

@@ -1,6 +1,7 @@
 // The geometry layer's relations of points and segments, and the order of a triangle's vertices:
 // named cases, degenerate and near-degenerate ones among them, checked against the reference in
-// every order of their points, and random sets of grid and nearly collinear points.
+// every order of their points, and random sets of grid and nearly collinear points; and when two
+// sides are one edge.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -10,9 +11,11 @@
 #include <cstdint>
 #include <ostream>
 #include <random>
+#include <utility>
 
 #include "model/geometry/plan_point.h"
 #include "model/geometry/segment_relations.h"
+#include "model/geometry/shared_edge.h"
 #include "model/geometry/triangle_order.h"
 #include "model/triangle.h"
 #include "plan_reference.h"
@@ -328,6 +331,57 @@ TEST(TriangleOrderTest, RotateToLowestTurnsToTheFirstLeast) {
     model::RotateToLowest(turned);
     EXPECT_EQ(turned, expected) << corners[0] << corners[1] << corners[2];
   }
+}
+
+struct TSharedEdgeCase {
+  const char* name;
+  model::TSpaceSide a;
+  model::TSpaceSide b;
+  bool samePlanEdge;
+  bool sameSpaceEdge;
+};
+
+const TSharedEdgeCase kSharedEdgeCases[] = {
+    {"one direction", {{0, 0, 1}, {1, 2, 3}}, {{0, 0, 1}, {1, 2, 3}}, true, true},
+    {"the other direction", {{0, 0, 1}, {1, 2, 3}}, {{1, 2, 3}, {0, 0, 1}}, true, true},
+    {"minus zero", {{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {-0.0, 0, -0.0}}, true, true},
+    {"other heights", {{0, 0, 0}, {1, 0, 0}}, {{0, 0, 5}, {1, 0, 0}}, true, false},
+    {"one end shared", {{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {2, 0, 0}}, false, false},
+    {"one step apart", {{0, 0, 0}, {1, 0, 0}}, {{0, 0, 0}, {1, kUlpOfOne, 0}}, false, false},
+    {"zero length", {{3, 4, 5}, {3, 4, 5}}, {{3, 4, 6}, {3, 4, 5}}, true, false},
+    {"crossed ends", {{0, 0, 0}, {1, 1, 0}}, {{0, 1, 0}, {1, 0, 0}}, false, false},
+};
+
+model::TPlanSide InPlan(const model::TSpaceSide& side) {
+  return {model::PlanPoint(side.from), model::PlanPoint(side.to)};
+}
+
+class TSharedEdgeTest : public ::testing::TestWithParam<TSharedEdgeCase> {};
+
+// The plan rule, its key and the rule in space agree in both orders of the two sides.
+TEST_P(TSharedEdgeTest, OneRuleInPlanAndInSpace) {
+  const TSharedEdgeCase& c = GetParam();
+  for (const auto& [a, b] : {std::pair{c.a, c.b}, std::pair{c.b, c.a}}) {
+    EXPECT_EQ(model::SamePlanEdge(InPlan(a), InPlan(b)), c.samePlanEdge);
+    EXPECT_EQ(model::PlanEdgeKey(InPlan(a)) == model::PlanEdgeKey(InPlan(b)), c.samePlanEdge);
+    EXPECT_EQ(model::SameSpaceEdge(a, b), c.sameSpaceEdge);
+  }
+  if (c.samePlanEdge) {
+    const model::TPlanEdgeKeyHash hash;
+    EXPECT_EQ(hash(model::PlanEdgeKey(InPlan(c.a))), hash(model::PlanEdgeKey(InPlan(c.b))));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Geometry, TSharedEdgeTest, ::testing::ValuesIn(kSharedEdgeCases),
+                         model_test::kRowName);
+
+TEST(SharedEdgeTest, TheSharedSideIsNumberedAndTheVertexAcrossFollows) {
+  const model::TTriangle t{{model::TVertex{0, 0, 0}, {4, 0, 1}, {0, 4, 2}}};
+  EXPECT_EQ(model::SharedSpaceSide(t, {{0, 4, 2}, {4, 0, 1}}), 2);
+  EXPECT_EQ(model::SharedSpaceSide(t, {{0, 4, 9}, {4, 0, 1}}), 0);
+  EXPECT_EQ(model::SharedPlanSide(t, {{0, 4}, {4, 0}}), 2);
+  EXPECT_EQ(model::SharedPlanSide(t, {{0, 0}, {0, 4}}), 3);
+  EXPECT_EQ(model::SharedPlanSide(t, {{0, 0}, {1, 1}}), 0);
 }
 
 }  // namespace

@@ -38,6 +38,12 @@ TEST_P(TRationalRoundingTest, RoundsOnceToNearestEven) {
   const TQuotientCase& c = GetParam();
   EXPECT_EQ(model::RoundedQuotient(c.numerator, c.denominator, c.exponent), c.quotient);
   EXPECT_EQ(model::RoundedSquareRoot(c.numerator, c.denominator, c.exponent), c.root);
+  // Over an even power of two, 2^2k, the root is that of the whole number, with no division,
+  // times 2^-k.
+  const int twiceK = c.denominator.BitWidth() - 1;
+  if (c.denominator == PowerOfTwo(twiceK) && twiceK % 2 == 0) {
+    EXPECT_EQ(model::RoundedSquareRoot(c.numerator.TopBits(), c.exponent - twiceK / 2), c.root);
+  }
 }
 
 constexpr std::uint64_t kTwoTo53 = std::uint64_t{1} << 53;
@@ -67,6 +73,8 @@ TEST(RationalTest, ThrowsBeyondTheRange) {
   EXPECT_THROW(static_cast<void>(model::RoundedQuotient(TBigNatural(1), TBigNatural(1), 1024)),
                model::EOverflow);
   EXPECT_THROW(static_cast<void>(model::RoundedSquareRoot(TBigNatural(4), TBigNatural(1), 1023)),
+               model::EOverflow);
+  EXPECT_THROW(static_cast<void>(model::RoundedSquareRoot(TBigNatural(4).TopBits(), 1023)),
                model::EOverflow);
   EXPECT_EQ(model::RoundedQuotient(TBigNatural(1), TBigNatural(1), 1023), 0x1p1023);
 }

@@ -79,6 +79,11 @@ const TInsideCase kInsideCases[] = {
     {"on a vertical triangle's segment", {1, 1}, {{{0, 0}, {2, 2}, {1, 1}}}, true},
     {"on its line beyond the segment", {3, 3}, {{{0, 0}, {2, 2}, {1, 1}}}, false},
     {"beside its segment", {1, 1.5}, {{{0, 0}, {2, 2}, {1, 1}}}, false},
+    // The cross product with the first edge, −2^-1100, underflows to 0 in doubles.
+    {"below an edge by less than the least double",
+     {0x1p-500, 0},
+     {{{0, 0}, {1, 0x1p-600}, {0, 1}}},
+     false},
 };
 
 class TInTriangleTest : public ::testing::TestWithParam<TInsideCase> {};
