@@ -4,12 +4,10 @@
 
 #include <algorithm>
 #include <array>
-#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -124,10 +122,11 @@ std::vector<TPlanPoint> HullCandidates(std::span<const TPlanPoint> sorted) {
 }
 
 // The triangles that n points not on one line make, 2n − b − 2 for b on the hull's boundary, or,
-// where even b = 3 keeps that within MaxTriangles, that bound: the hull is then not needed.
-std::size_t MostTriangles(std::span<const TPlanPoint> sorted) {
+// where even b = 3 keeps that within the limit, that bound: the hull is needed only where the
+// count can refuse.
+std::size_t MostTriangles(std::span<const TPlanPoint> sorted, int maxTriangles) {
   const std::size_t bound = 2 * sorted.size() - 5;
-  if (bound <= static_cast<std::size_t>(MaxTriangles)) return bound;
+  if (bound <= static_cast<std::size_t>(maxTriangles)) return bound;
   return 2 * sorted.size() - HullBoundaryCount(HullCandidates(sorted)) - 2;
 }
 
@@ -139,75 +138,87 @@ std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   return std::nullopt;
 }
 
-// The position of cell (x, y) of a 2^bits × 2^bits grid along a Hilbert curve through it. In a
-// lower quarter the curve is turned, so the coordinates below swap, and in the lower right one
-// also reflect; masks do it without branches, which the points would mispredict.
-std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int bits) {
-  std::uint32_t index = 0;
-  for (int bit = bits - 1; bit >= 0; --bit) {
-    const std::uint32_t right = (x >> bit) & 1U;
-    const std::uint32_t up = (y >> bit) & 1U;
-    index = index << 2U | ((3U * right) ^ up);
-    const std::uint32_t lower = up - 1U;           // all ones in a lower quarter
-    const std::uint32_t reflect = lower & -right;  // and in the lower right one
-    x ^= reflect;
-    y ^= reflect;
-    const std::uint32_t swapped = (x ^ y) & lower;
-    x ^= swapped;
-    y ^= swapped;
-  }
-  return index;
+// A point as the insertion order moves it about: its place in plan beside its number, so that
+// the partitions below read no other array.
+struct TOrderPoint {
+  double x;
+  double y;
+  int index;
+};
+
+// Splits the range at its middle by one axis, ascending or descending: the half before the
+// middle holds the lesser points.
+template <bool kAlongX, bool kAscending>
+TOrderPoint* SplitAtMedian(TOrderPoint* first, TOrderPoint* last) {
+  TOrderPoint* middle = first + (last - first) / 2;
+  std::nth_element(first, middle, last, [](const TOrderPoint& l, const TOrderPoint& r) {
+    const double left = kAlongX ? l.x : l.y;
+    const double right = kAlongX ? r.x : r.y;
+    return kAscending ? left < right : left > right;
+  });
+  return middle;
 }
 
-// The cells along one axis, from the least coordinate to the greatest. Halves keep the
-// differences finite; any rounding only moves a point to a neighbouring cell.
-class TAxisCells {
- public:
-  TAxisCells(double least, double greatest, std::uint32_t cells)
-      : low_(least / 2), last_(cells - 1) {
-    const double span = greatest / 2 - low_;
-    scale_ = span > 0 ? last_ / span : 0;
-  }
+// A Hilbert curve through the points themselves rather than through a fixed grid: each range
+// splits at its median in x and each half at its median in y, into four quarters visited as the
+// curve visits them, turned and reflected as it is. A split at the median always halves the
+// points, so a cluster, a corridor or a curve of points is followed as closely as a uniform
+// spread, where a grid over the bounding box would leave them in a few crowded cells.
+template <bool kAlongX, bool kUpX, bool kUpY>
+void HilbertSortMedian(TOrderPoint* first, TOrderPoint* last) {
+  constexpr std::ptrdiff_t kSmallest = 4;  // fewer are near one another anyway
+  if (last - first <= kSmallest) return;
+  TOrderPoint* m2 = SplitAtMedian<kAlongX, kUpX>(first, last);
+  TOrderPoint* m1 = SplitAtMedian<!kAlongX, kUpY>(first, m2);
+  TOrderPoint* m3 = SplitAtMedian<!kAlongX, !kUpY>(m2, last);
+  HilbertSortMedian<!kAlongX, kUpY, kUpX>(first, m1);
+  HilbertSortMedian<kAlongX, kUpX, kUpY>(m1, m2);
+  HilbertSortMedian<kAlongX, kUpX, kUpY>(m2, m3);
+  HilbertSortMedian<!kAlongX, !kUpY, !kUpX>(m3, last);
+}
 
-  [[nodiscard]] std::uint32_t Of(double value) const {
-    const double cell = (value / 2 - low_) * scale_;
-    return cell > 0 ? static_cast<std::uint32_t>(std::min(cell, last_)) : 0;
+// A fixed stream of random numbers (SplitMix64), the same on every platform and in every run,
+// so that the time a set of points takes does not vary from run to run.
+class TSplitMix {
+ public:
+  std::uint64_t Next() {
+    state_ += 0x9E3779B97F4A7C15U;
+    std::uint64_t z = state_;
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+    return z ^ (z >> 31U);
   }
 
  private:
-  double low_;
-  double last_;
-  double scale_ = 0;
+  std::uint64_t state_ = 0;
 };
 
-// The points along a Hilbert curve over their bounding box, so that each lies near the one
-// before: the walk to it is short, and few triangles change. The triangulation does not depend
-// on this order, only its speed does. The cells are counted out, each point put after those of
-// the cells before.
-std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
-  const auto [left, right] = std::minmax_element(
-      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.x < r.x; });
-  const auto [bottom, top] = std::minmax_element(
-      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.y < r.y; });
-  // From 2 to 8 cells a point: finer only costs. Accepted points are at most 1002.
-  constexpr int kMostBits = 8;
-  const int bits =
-      std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 1, 1, kMostBits);
-  const std::uint32_t cells = std::uint32_t{1} << bits;
-  const TAxisCells across(left->x, right->x, cells);
-  const TAxisCells up(bottom->y, top->y, cells);
-  std::vector<std::uint32_t> cellOf(points.size());
-  std::vector<int> cellStart(std::size_t{cells} * cells + 1, 0);
+// The points in a biased randomized insertion order: shuffled, then taken in rounds, each round
+// a quarter of the points after it and each along its own Hilbert curve. The random rounds keep
+// the flips after each point few whatever the set (a set in convex position, or two long lines,
+// makes a fixed order flip the same edges over and over); the curve within a round keeps the
+// walk from the point before short. The triangulation does not depend on this order, only its
+// speed does.
+std::vector<int> InsertionOrder(std::span<const TPlanPoint> points) {
+  std::vector<TOrderPoint> order(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
-    cellOf[i] = HilbertIndex(across.Of(points[i].x), up.Of(points[i].y), bits);
-    ++cellStart[cellOf[i] + 1];
+    order[i] = {points[i].x, points[i].y, static_cast<int>(i)};
   }
-  std::partial_sum(cellStart.begin(), cellStart.end(), cellStart.begin());
-  std::vector<int> order(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    order[cellStart[cellOf[i]]++] = static_cast<int>(i);
+  TSplitMix random;
+  for (std::size_t i = order.size(); i > 1; --i) {
+    std::swap(order[i - 1], order[random.Next() % i]);
   }
-  return order;
+  constexpr std::size_t kFirstRound = 16;  // the smallest round, sorted whole
+  TOrderPoint* const first = order.data();
+  for (std::size_t end = order.size(); end > 0;) {
+    const std::size_t start = end < kFirstRound ? 0 : end / 4;
+    HilbertSortMedian<true, false, false>(first + start, first + end);
+    end = start;
+  }
+  std::vector<int> indices(order.size());
+  std::transform(order.begin(), order.end(), indices.begin(),
+                 [](const TOrderPoint& point) { return point.index; });
+  return indices;
 }
 
 using half_edges::FirstOfTriangle;
@@ -392,29 +403,37 @@ class TTriangulation {
 
   // Lawson's flips from an edge facing the new point: while the far corner across such an edge
   // lies inside the circumcircle of the near triangle, the edge turns into the diagonal from the
-  // point, and the two far edges face it next. Each flip deepens the recursion by one, and there
-  // are fewer flips than triangles.
-  void Legalize(int a) {
-    const int b = mesh_.Twin(a);
-    if (b == kNone) return;
-    // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
-    const int aPrevious = Previous(a);
-    const int bPrevious = Previous(b);
-    const int p = mesh_.Corner(aPrevious);
-    const int q = mesh_.Corner(bPrevious);
-    if (SignInCircle(points_[mesh_.Corner(a)], points_[mesh_.Corner(b)], points_[p], points_[q]) <=
-        0) {
-      return;
+  // point, and the two far edges face it next, the first of them looked at first, and all it
+  // leads to, before the second. A stack of its own holds the edges still to look at: a point
+  // can flip as many edges as there are triangles (the point of a convex set that all its
+  // triangles are then fanned from), and a recursion as deep overflows the thread's stack.
+  void Legalize(int first) {
+    pending_.clear();
+    pending_.push_back(first);
+    while (!pending_.empty()) {
+      const int a = pending_.back();
+      pending_.pop_back();
+      const int b = mesh_.Twin(a);
+      if (b == kNone) continue;
+      // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
+      const int aPrevious = Previous(a);
+      const int bPrevious = Previous(b);
+      const int p = mesh_.Corner(aPrevious);
+      const int q = mesh_.Corner(bPrevious);
+      if (SignInCircle(points_[mesh_.Corner(a)], points_[mesh_.Corner(b)], points_[p],
+                       points_[q]) <= 0) {
+        continue;
+      }
+      mesh_.SetCorner(a, q);
+      mesh_.SetCorner(b, p);
+      const int outerA = mesh_.Twin(bPrevious);
+      const int outerB = mesh_.Twin(aPrevious);
+      Link(a, outerA);
+      Link(b, outerB);
+      Link(aPrevious, bPrevious);
+      pending_.push_back(Next(b));
+      pending_.push_back(a);
     }
-    mesh_.SetCorner(a, q);
-    mesh_.SetCorner(b, p);
-    const int outerA = mesh_.Twin(bPrevious);
-    const int outerB = mesh_.Twin(aPrevious);
-    Link(a, outerA);
-    Link(b, outerB);
-    Link(aPrevious, bPrevious);
-    Legalize(a);
-    Legalize(Next(b));
   }
 
   std::span<const TPlanPoint> points_;
@@ -424,12 +443,14 @@ class TTriangulation {
   std::vector<int> hullEdge_;
   int walkFrom_ = kNone;
   std::vector<TRim> rims_;
-  std::vector<int> slots_;  // the triangles of the point being added
+  std::vector<int> slots_;    // the triangles of the point being added
+  std::vector<int> pending_;  // the edges Legalize has still to look at
 };
 
 }  // namespace
 
-TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points) {
+TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points, int maxTriangles) {
+  assert(maxTriangles >= 0 && maxTriangles <= kMostMeshTriangles && "a limit beyond the mesh's");
   assert(std::all_of(points.begin(), points.end(),
                      [](const TSurveyPoint& point) {
                        return std::isfinite(point.vertex.X) && std::isfinite(point.vertex.Y) &&
@@ -443,13 +464,13 @@ TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points) {
   std::transform(distinct.vertices.begin(), distinct.vertices.end(), plan.begin(), PlanPoint);
   const std::optional<int> offLine = FirstOffTheLine(plan);
   if (!offLine) throw ESurfaceError::Collinear();
-  const std::size_t count = MostTriangles(plan);
-  if (count > static_cast<std::size_t>(MaxTriangles)) {
-    throw ESurfaceError::TooManyTriangles(count, MaxTriangles);
+  const std::size_t count = MostTriangles(plan, maxTriangles);
+  if (count > static_cast<std::size_t>(maxTriangles)) {
+    throw ESurfaceError::TooManyTriangles(count, maxTriangles);
   }
   TTriangulation triangulation(plan, 2 * n - 5);  // room for the most, b = 3
   triangulation.Start(0, 1, *offLine);
-  for (const int point : SpatialOrder(plan)) {
+  for (const int point : InsertionOrder(plan)) {
     if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
   }
   assert(static_cast<std::size_t>(triangulation.Mesh().Triangles()) <= count &&
@@ -466,8 +487,8 @@ TSurface PlainSurface(const TPointMesh& mesh) {
   return surface;
 }
 
-TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
-  return PlainSurface(TriangulatePointMesh(points));
+TSurface TriangulatePoints(std::span<const TSurveyPoint> points, int maxTriangles) {
+  return PlainSurface(TriangulatePointMesh(points, maxTriangles));
 }
 
 }  // namespace model
