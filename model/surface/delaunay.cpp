@@ -193,32 +193,50 @@ class TSplitMix {
   std::uint64_t state_ = 0;
 };
 
-// The points in a biased randomized insertion order: shuffled, then taken in rounds, each round
-// a quarter of the points after it and each along its own Hilbert curve. The random rounds keep
-// the flips after each point few whatever the set (a set in convex position, or two long lines,
-// makes a fixed order flip the same edges over and over); the curve within a round keeps the
-// walk from the point before short. The triangulation does not depend on this order, only its
-// speed does.
-std::vector<int> InsertionOrder(std::span<const TPlanPoint> points) {
-  std::vector<TOrderPoint> order(points.size());
+// The points in their insertion order, and each one's number among the points as given.
+struct TInsertionOrder {
+  std::vector<TPlanPoint> points;
+  std::vector<int> given;
+};
+
+// The points in a biased randomized insertion order, the given first three in front: the rest
+// shuffled, then taken in rounds, each round a quarter of the points after it and each along its
+// own Hilbert curve. The random rounds keep the flips after each point few whatever the set (a
+// set in convex position, or two long lines, makes a fixed order flip the same edges over and
+// over); the curve within a round keeps the walk from the point before short. The triangulation
+// does not depend on this order, only its speed does; it numbers the points in this order, so
+// that those it works on at once lie together in memory.
+TInsertionOrder InsertionOrder(std::span<const TPlanPoint> points, std::array<int, 3> first) {
+  std::vector<TOrderPoint> order;
+  order.reserve(points.size());
   for (std::size_t i = 0; i < points.size(); ++i) {
-    order[i] = {points[i].x, points[i].y, static_cast<int>(i)};
+    if (std::find(first.begin(), first.end(), static_cast<int>(i)) == first.end()) {
+      order.push_back({points[i].x, points[i].y, static_cast<int>(i)});
+    }
   }
   TSplitMix random;
   for (std::size_t i = order.size(); i > 1; --i) {
     std::swap(order[i - 1], order[random.Next() % i]);
   }
   constexpr std::size_t kFirstRound = 16;  // the smallest round, sorted whole
-  TOrderPoint* const first = order.data();
+  TOrderPoint* const start = order.data();
   for (std::size_t end = order.size(); end > 0;) {
-    const std::size_t start = end < kFirstRound ? 0 : end / 4;
-    HilbertSortMedian<true, false, false>(first + start, first + end);
-    end = start;
+    const std::size_t begin = end < kFirstRound ? 0 : end / 4;
+    HilbertSortMedian<true, false, false>(start + begin, start + end);
+    end = begin;
   }
-  std::vector<int> indices(order.size());
-  std::transform(order.begin(), order.end(), indices.begin(),
-                 [](const TOrderPoint& point) { return point.index; });
-  return indices;
+  TInsertionOrder inOrder;
+  inOrder.points.reserve(points.size());
+  inOrder.given.reserve(points.size());
+  for (const int given : first) {
+    inOrder.points.push_back(points[given]);
+    inOrder.given.push_back(given);
+  }
+  for (const TOrderPoint& point : order) {
+    inOrder.points.push_back({point.x, point.y});
+    inOrder.given.push_back(point.index);
+  }
+  return inOrder;
 }
 
 using half_edges::FirstOfTriangle;
@@ -468,15 +486,15 @@ TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points, int maxTri
   if (count > static_cast<std::size_t>(maxTriangles)) {
     throw ESurfaceError::TooManyTriangles(count, maxTriangles);
   }
-  TTriangulation triangulation(plan, 2 * n - 5);  // room for the most, b = 3
-  triangulation.Start(0, 1, *offLine);
-  for (const int point : InsertionOrder(plan)) {
-    if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
-  }
+  const TInsertionOrder order = InsertionOrder(plan, {0, 1, *offLine});
+  TTriangulation triangulation(order.points, 2 * n - 5);  // room for the most, b = 3
+  triangulation.Start(0, 1, 2);
+  for (int point = 3; point < static_cast<int>(n); ++point) triangulation.Add(point);
   assert(static_cast<std::size_t>(triangulation.Mesh().Triangles()) <= count &&
          "a triangle count beyond the hull's");
-  return {std::move(distinct.vertices), std::move(plan), triangulation.TakeMesh(),
-          distinct.mergedRows};
+  THalfEdgeMesh mesh = triangulation.TakeMesh();
+  mesh.Renumber(order.given);
+  return {std::move(distinct.vertices), std::move(plan), std::move(mesh), distinct.mergedRows};
 }
 
 TSurface PlainSurface(const TPointMesh& mesh) {

@@ -73,6 +73,9 @@ class THalfEdgeMesh {
     if (opposite != half_edges::kNone) twins_[opposite] = half;
   }
 
+  // Every corner v becomes vertex number[v].
+  void Renumber(std::span<const int> number);
+
   // The triangles in the output order (InOutputOrder), each vertex the one at its number.
   [[nodiscard]] std::vector<TTriangle> OrderedTriangles(std::span<const TVertex> vertices) const;
 
