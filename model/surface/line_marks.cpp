@@ -1,9 +1,12 @@
 // The breakline marks of a job, by edge in plan.
 #include "model/surface/line_marks.h"
 
-#include <set>
-#include <utility>
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
+#include <unordered_set>
 
+#include "model/geometry/plan_point_index.h"
 #include "model/job.h"
 #include "model/triangle.h"
 
@@ -17,21 +20,40 @@ std::optional<std::string> MarkedLine(const TJob& job, TPlanPoint a, TPlanPoint 
   return std::nullopt;
 }
 
+namespace {
+
+// An edge by the numbers of its ends, the lesser first: the same for both directions.
+std::uint64_t EdgeKey(int a, int b) {
+  const auto [low, high] = std::minmax(a, b);
+  constexpr int kHalf = 32;
+  return static_cast<std::uint64_t>(low) << kHalf | static_cast<std::uint32_t>(high);
+}
+
+}  // namespace
+
+// The triangles' corners numbered by a hash of their plan points and their edges hashed by those
+// numbers: a mark is then looked up in constant time, where a tree of edges took a million
+// points' marks seconds.
 std::vector<TBreaklineEdge> LiveLineMarks(const TJob& job) {
   std::vector<TBreaklineEdge> live;
   if (!job.lineMarks) return live;
-  using TEnds = std::pair<std::pair<double, double>, std::pair<double, double>>;
-  std::set<TEnds> edges;
-  for (const TTriangle& triangle : InUse(job)) {
+  const std::span<const TTriangle> triangles = InUse(job);
+  TPlanPointIndex corners(kVerticesPerTriangle * triangles.size());
+  std::unordered_set<std::uint64_t> edges;
+  edges.reserve(kVerticesPerTriangle * triangles.size());
+  for (const TTriangle& triangle : triangles) {
     for (int edge = 1; edge <= kVerticesPerTriangle; ++edge) {
-      const TPlanPoint a = PlanPoint(triangle.Vertex(edge));
-      const TPlanPoint b = PlanPoint(triangle.Vertex(EdgeEnd(edge)));
-      edges.insert({{a.x, a.y}, {b.x, b.y}});
-      edges.insert({{b.x, b.y}, {a.x, a.y}});
+      edges.insert(EdgeKey(corners.Insert(PlanPoint(triangle.Vertex(edge))),
+                           corners.Insert(PlanPoint(triangle.Vertex(EdgeEnd(edge))))));
     }
   }
   for (const TBreaklineEdge& mark : *job.lineMarks) {
-    if (edges.contains({{mark.from.x, mark.from.y}, {mark.to.x, mark.to.y}})) live.push_back(mark);
+    const int from = corners.Find(mark.from);
+    const int to = corners.Find(mark.to);
+    if (from != TPlanPointIndex::kAbsent && to != TPlanPointIndex::kAbsent &&
+        edges.contains(EdgeKey(from, to))) {
+      live.push_back(mark);
+    }
   }
   return live;
 }
