@@ -4,10 +4,12 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <numeric>
 #include <optional>
 #include <span>
 #include <utility>
@@ -146,51 +148,52 @@ struct TOrderPoint {
   int index;
 };
 
-// Splits the range at its middle by one axis, ascending or descending: the half before the
-// middle holds the lesser points.
+// Splits the range about its middle by one axis, ascending or descending: the points before the
+// split are the lesser, and the split lies at the median of nine points spread over the range.
+// An exact median would cost two or three passes more for an order no better to insert in.
 template <bool kAlongX, bool kAscending>
-TOrderPoint* SplitAtMedian(TOrderPoint* first, TOrderPoint* last) {
-  TOrderPoint* middle = first + (last - first) / 2;
-  std::nth_element(first, middle, last, [](const TOrderPoint& l, const TOrderPoint& r) {
-    const double left = kAlongX ? l.x : l.y;
-    const double right = kAlongX ? r.x : r.y;
-    return kAscending ? left < right : left > right;
+TOrderPoint* SplitNearMedian(TOrderPoint* first, TOrderPoint* last) {
+  const auto key = [](const TOrderPoint& point) { return kAlongX ? point.x : point.y; };
+  constexpr int kSamples = 9;
+  std::array<double, kSamples> samples{};
+  const std::ptrdiff_t size = last - first;
+  for (int i = 0; i < kSamples; ++i) samples[i] = key(first[size * (2 * i + 1) / (2 * kSamples)]);
+  std::nth_element(samples.begin(), samples.begin() + kSamples / 2, samples.end());
+  const double pivot = samples[kSamples / 2];
+  return std::partition(first, last, [pivot, key](const TOrderPoint& point) {
+    return kAscending ? key(point) < pivot : key(point) > pivot;
   });
-  return middle;
 }
 
 // A Hilbert curve through the points themselves rather than through a fixed grid: each range
-// splits at its median in x and each half at its median in y, into four quarters visited as the
-// curve visits them, turned and reflected as it is. A split at the median always halves the
+// splits about its median in x and each half about its median in y, into four quarters visited
+// as the curve visits them, turned and reflected as it is. A split at the median halves the
 // points, so a cluster, a corridor or a curve of points is followed as closely as a uniform
-// spread, where a grid over the bounding box would leave them in a few crowded cells.
+// spread, where a grid over the bounding box would leave them in a few crowded cells. Where
+// coordinates repeat a split may leave one side empty; the depth bounds the recursion then.
 template <bool kAlongX, bool kUpX, bool kUpY>
-void HilbertSortMedian(TOrderPoint* first, TOrderPoint* last) {
-  constexpr std::ptrdiff_t kSmallest = 4;  // fewer are near one another anyway
-  if (last - first <= kSmallest) return;
-  TOrderPoint* m2 = SplitAtMedian<kAlongX, kUpX>(first, last);
-  TOrderPoint* m1 = SplitAtMedian<!kAlongX, kUpY>(first, m2);
-  TOrderPoint* m3 = SplitAtMedian<!kAlongX, !kUpY>(m2, last);
-  HilbertSortMedian<!kAlongX, kUpY, kUpX>(first, m1);
-  HilbertSortMedian<kAlongX, kUpX, kUpY>(m1, m2);
-  HilbertSortMedian<kAlongX, kUpX, kUpY>(m2, m3);
-  HilbertSortMedian<!kAlongX, !kUpY, !kUpX>(m3, last);
+void HilbertSortMedian(TOrderPoint* first, TOrderPoint* last, int depth) {
+  constexpr std::ptrdiff_t kSmallest = 8;  // fewer are near one another anyway
+  constexpr int kDeepest = 40;
+  if (last - first <= kSmallest || depth > kDeepest) return;
+  TOrderPoint* m2 = SplitNearMedian<kAlongX, kUpX>(first, last);
+  TOrderPoint* m1 = first == m2 ? m2 : SplitNearMedian<!kAlongX, kUpY>(first, m2);
+  TOrderPoint* m3 = m2 == last ? m2 : SplitNearMedian<!kAlongX, !kUpY>(m2, last);
+  HilbertSortMedian<!kAlongX, kUpY, kUpX>(first, m1, depth + 1);
+  HilbertSortMedian<kAlongX, kUpX, kUpY>(m1, m2, depth + 1);
+  HilbertSortMedian<kAlongX, kUpX, kUpY>(m2, m3, depth + 1);
+  HilbertSortMedian<!kAlongX, !kUpY, !kUpX>(m3, last, depth + 1);
 }
 
-// A fixed stream of random numbers (SplitMix64), the same on every platform and in every run,
-// so that the time a set of points takes does not vary from run to run.
-class TSplitMix {
- public:
-  std::uint64_t Next() {
-    state_ += 0x9E3779B97F4A7C15U;
-    std::uint64_t z = state_;
+// A hash of a number (SplitMix64's finalizer), uniform in its bits and the same on every
+// platform and in every run, so that the time a set of points takes does not vary.
+struct TSplitMix {
+  static std::uint64_t Hash(std::uint64_t value) {
+    std::uint64_t z = value + 0x9E3779B97F4A7C15U;
     z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
     z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
     return z ^ (z >> 31U);
   }
-
- private:
-  std::uint64_t state_ = 0;
 };
 
 // The points in their insertion order, and each one's number among the points as given.
@@ -199,31 +202,43 @@ struct TInsertionOrder {
   std::vector<int> given;
 };
 
-// The points in a biased randomized insertion order, the given first three in front: the rest
-// shuffled, then taken in rounds, each round a quarter of the points after it and each along its
-// own Hilbert curve. The random rounds keep the flips after each point few whatever the set (a
-// set in convex position, or two long lines, makes a fixed order flip the same edges over and
-// over); the curve within a round keeps the walk from the point before short. The triangulation
-// does not depend on this order, only its speed does; it numbers the points in this order, so
-// that those it works on at once lie together in memory.
+// The points in a biased randomized insertion order, the given first three in front: each of the
+// rest drawn into one of some rounds, a quarter of the points into all the rounds before the
+// last, a quarter of those into all before the one before, and so on, the first round of a dozen
+// or so; each round then along its own Hilbert curve. The random rounds keep the flips after each
+// point few whatever the set (a set in convex position, or two long lines, makes a fixed order
+// flip the same edges over and over); the curve within a round keeps the walk from the point
+// before short. The triangulation does not depend on this order, only its speed does; it numbers
+// the points in this order, so that those it works on at once lie together in memory. The draw
+// is a hash of each point's number, so each round takes its points in their order in plan, and
+// the rounds are filled in one pass.
 TInsertionOrder InsertionOrder(std::span<const TPlanPoint> points, std::array<int, 3> first) {
-  std::vector<TOrderPoint> order;
-  order.reserve(points.size());
+  constexpr std::size_t kFirstRound = 16;
+  int rounds = 1;
+  for (std::size_t size = points.size(); size > kFirstRound; size /= 4) ++rounds;
+  const auto roundOf = [rounds](std::size_t point) {
+    // Two leading zero bits of a uniform hash for each round earlier: a quarter each time.
+    const int earlier = std::countl_zero(TSplitMix::Hash(point)) / 2;
+    return rounds - 1 - std::min(earlier, rounds - 1);
+  };
+  std::vector<std::size_t> roundStart(static_cast<std::size_t>(rounds) + 1, 0);
   for (std::size_t i = 0; i < points.size(); ++i) {
     if (std::find(first.begin(), first.end(), static_cast<int>(i)) == first.end()) {
-      order.push_back({points[i].x, points[i].y, static_cast<int>(i)});
+      ++roundStart[static_cast<std::size_t>(roundOf(i)) + 1];
     }
   }
-  TSplitMix random;
-  for (std::size_t i = order.size(); i > 1; --i) {
-    std::swap(order[i - 1], order[random.Next() % i]);
+  std::partial_sum(roundStart.begin(), roundStart.end(), roundStart.begin());
+  std::vector<TOrderPoint> order(roundStart.back());
+  std::vector<std::size_t> filled(roundStart.begin(), roundStart.end() - 1);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (std::find(first.begin(), first.end(), static_cast<int>(i)) == first.end()) {
+      order[filled[static_cast<std::size_t>(roundOf(i))]++] = {points[i].x, points[i].y,
+                                                               static_cast<int>(i)};
+    }
   }
-  constexpr std::size_t kFirstRound = 16;  // the smallest round, sorted whole
-  TOrderPoint* const start = order.data();
-  for (std::size_t end = order.size(); end > 0;) {
-    const std::size_t begin = end < kFirstRound ? 0 : end / 4;
-    HilbertSortMedian<true, false, false>(start + begin, start + end);
-    end = begin;
+  for (int round = 0; round < rounds; ++round) {
+    HilbertSortMedian<true, false, false>(order.data() + roundStart[round],
+                                          order.data() + roundStart[round + 1], 0);
   }
   TInsertionOrder inOrder;
   inOrder.points.reserve(points.size());
