@@ -48,34 +48,79 @@ struct TConflict {
   std::size_t later;
 };
 
-// A row's point and the row's place among the rows, sorted without reaching back to the rows.
-struct TRowPoint {
-  TVertex vertex;
-  std::size_t index = 0;
-};
+// A Y as an unsigned number in the same order, −0 and 0 as one: the sign bit set for a positive
+// value, every bit turned for a negative one.
+std::uint64_t OrderedBits(double y) {
+  const auto bits = std::bit_cast<std::uint64_t>(y + 0.0);
+  constexpr std::uint64_t kSign = std::uint64_t{1} << 63U;
+  return (bits & kSign) != 0 ? ~bits : bits | kSign;
+}
 
-// Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by Y, X
-// and then row bring each plan point's rows together in row order, its first row in front: the
-// first of them with another H is that plan point's earliest conflict.
+// The rows by Y, X and then row. A radix sort by Y, stable, so that the rows stay in row order
+// within each Y, passes over the digits of the 64 bits from the lowest, skipping those all rows
+// share; each run of one Y is then sorted by X. A survey has few rows to a Y, and a comparison
+// sort of all rows by all three took the longest of any step but the triangulation itself.
+std::vector<std::size_t> SortedRows(std::span<const TSurveyPoint> points) {
+  struct TKeyed {
+    std::uint64_t key;
+    std::size_t index;
+  };
+  constexpr int kDigitBits = 11;
+  constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+  const auto digit = [](std::uint64_t key, int d) {
+    return static_cast<std::size_t>((key >> (d * kDigitBits)) & (kBuckets - 1));
+  };
+  std::vector<TKeyed> keyed(points.size());
+  std::vector<std::array<std::size_t, kBuckets>> counts(kDigits);
+  for (auto& count : counts) count.fill(0);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    keyed[i] = {OrderedBits(points[i].vertex.Y), i};
+    for (int d = 0; d < kDigits; ++d) ++counts[d][digit(keyed[i].key, d)];
+  }
+  std::vector<TKeyed> other(points.size());
+  for (int d = 0; d < kDigits; ++d) {
+    std::array<std::size_t, kBuckets>& count = counts[d];
+    if (std::find(count.begin(), count.end(), points.size()) != count.end()) continue;
+    std::size_t sum = 0;
+    for (std::size_t& bucket : count) sum += std::exchange(bucket, sum);
+    for (const TKeyed& k : keyed) other[count[digit(k.key, d)]++] = k;
+    keyed.swap(other);
+  }
+  std::vector<std::size_t> rows(points.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].index;
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    for (end = start + 1; end < rows.size() && keyed[end].key == keyed[start].key; ++end) {
+    }
+    if (end - start > 1) {
+      std::sort(rows.begin() + static_cast<std::ptrdiff_t>(start),
+                rows.begin() + static_cast<std::ptrdiff_t>(end),
+                [points](std::size_t l, std::size_t r) {
+                  const double left = points[l].vertex.X;
+                  const double right = points[r].vertex.X;
+                  return left < right || (left == right && l < r);
+                });
+    }
+  }
+  return rows;
+}
+
 TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
-  std::vector<TRowPoint> rows(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) rows[i] = {points[i].vertex, i};
-  std::sort(rows.begin(), rows.end(), [](const TRowPoint& l, const TRowPoint& r) {
-    return LowerInPlan(l.vertex, r.vertex) ||
-           (SamePlanPoint(l.vertex, r.vertex) && l.index < r.index);
-  });
+  const std::vector<std::size_t> rows = SortedRows(points);
   TDistinctPoints distinct;
+  distinct.vertices.reserve(rows.size());
   std::optional<TConflict> conflict;
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
-    const TRowPoint& kept = rows[start];
-    distinct.vertices.push_back(kept.vertex);
+    const std::size_t kept = rows[start];
+    const TVertex& vertex = points[kept].vertex;
+    distinct.vertices.push_back(vertex);
     bool conflicting = false;
-    for (end = start + 1; end < rows.size() && SamePlanPoint(rows[end].vertex, kept.vertex);
+    for (end = start + 1; end < rows.size() && SamePlanPoint(points[rows[end]].vertex, vertex);
          ++end) {
-      if (rows[end].vertex.H == kept.vertex.H) {
+      if (points[rows[end]].vertex.H == vertex.H) {
         ++distinct.mergedRows;
-      } else if (!conflicting && (!conflict || rows[end].index < conflict->later)) {
-        conflict = TConflict{kept.index, rows[end].index};
+      } else if (!conflicting && (!conflict || rows[end] < conflict->later)) {
+        conflict = TConflict{kept, rows[end]};
         conflicting = true;
       }
     }
@@ -149,17 +194,21 @@ struct TOrderPoint {
 };
 
 // Splits the range about its middle by one axis, ascending or descending: the points before the
-// split are the lesser, and the split lies at the median of nine points spread over the range.
-// An exact median would cost two or three passes more for an order no better to insert in.
+// split are the lesser, and the split lies at the median of three medians of three points spread
+// over the range. An exact median would cost two or three passes more for an order no better to
+// insert in.
 template <bool kAlongX, bool kAscending>
 TOrderPoint* SplitNearMedian(TOrderPoint* first, TOrderPoint* last) {
   const auto key = [](const TOrderPoint& point) { return kAlongX ? point.x : point.y; };
   constexpr int kSamples = 9;
-  std::array<double, kSamples> samples{};
   const std::ptrdiff_t size = last - first;
-  for (int i = 0; i < kSamples; ++i) samples[i] = key(first[size * (2 * i + 1) / (2 * kSamples)]);
-  std::nth_element(samples.begin(), samples.begin() + kSamples / 2, samples.end());
-  const double pivot = samples[kSamples / 2];
+  const auto sample = [&](int i) { return key(first[size * (2 * i + 1) / (2 * kSamples)]); };
+  const auto median = [](double a, double b, double c) {
+    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+  };
+  const double pivot =
+      median(median(sample(0), sample(1), sample(2)), median(sample(3), sample(4), sample(5)),
+             median(sample(6), sample(7), sample(8)));
   return std::partition(first, last, [pivot, key](const TOrderPoint& point) {
     return kAscending ? key(point) < pivot : key(point) > pivot;
   });
