@@ -1,5 +1,5 @@
 // The Delaunay triangulation of survey points: merging and refusals, the count from the hull,
-// insertion along a Hilbert curve with exact flips, and the output order.
+// insertion in a biased randomized order along Hilbert curves with exact flips, the output order.
 #include "model/surface/delaunay.h"
 
 #include <algorithm>

@@ -58,7 +58,8 @@ struct TSurface {
 //                                any triangle is made, so that a huge paste is refused quickly.
 // maxTriangles is the store's MaxTriangles for the form, more for a caller that keeps the
 // surface elsewhere, up to kMostMeshTriangles. Merging and the count take O(n log n) for n rows,
-// and so does the triangulation, whatever the set: the points go in in a randomized order.
+// and so, expected, does the triangulation, whatever the set: the points go in in a randomized
+// order.
 [[nodiscard]] TSurface TriangulatePoints(std::span<const TSurveyPoint> points,
                                          int maxTriangles = MaxTriangles);
 
