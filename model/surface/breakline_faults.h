@@ -1,4 +1,4 @@
-// Which segments of breaklines cannot all be edges of one surface, found pair by pair.
+// Which segments of breaklines cannot all be edges of one surface.
 #pragma once
 
 #include <optional>
@@ -15,8 +15,10 @@ namespace model {
 // crosses an earlier segment of any line at a point inside both that is none of the points: with
 // the first such earlier segment, RunsBack or Crossing; none when there is none. A crossing at a
 // point of the table is no fault, since both segments then pass through it and split there.
-// It looks at every pair, O(s²) for s segments and O(n) more for each crossing pair: the
-// triangulation finds whether there is a fault at all, and this, only then, which one to name.
+// Only pairs whose boxes meet are looked at, through a grid over the boxes, and segments with the
+// same ends once for all their lines: O(s log s) for s segments of a survey's lines, O(s²) only
+// where most boxes meet; a crossing pair looks at the points in its box. The triangulation finds
+// whether there is a fault at all, and this, only then, which one to name.
 [[nodiscard]] std::optional<EBreaklineError> FirstSegmentFault(std::span<const TSurveyPoint> points,
                                                                std::span<const TBreakline> lines);
 

@@ -147,8 +147,8 @@ bool CollectLineEdges(const TConstrainedTriangulation& mesh, std::span<const TBr
 
 }  // namespace
 
-TSurface TriangulateSurvey(std::span<const TSurveyPoint> points) {
-  TPointMesh plain = TriangulatePointMesh(points);
+TSurface TriangulateSurvey(std::span<const TSurveyPoint> points, int maxTriangles) {
+  TPointMesh plain = TriangulatePointMesh(points, maxTriangles);
   const std::vector<TBreakline> lines = Breaklines(points);
   if (lines.empty()) return PlainSurface(plain);
   TSurface surface;

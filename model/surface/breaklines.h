@@ -4,6 +4,7 @@
 #include <span>
 
 #include "model/surface/delaunay.h"
+#include "model/triangle.h"
 
 namespace model {
 
@@ -30,7 +31,9 @@ namespace model {
 //                                   a segment that runs back over its own line, or crosses a
 //                                   segment at a point that is no point of the table: the one
 //                                   FirstSegmentFault (breakline_faults.h) names.
+// maxTriangles as TriangulatePoints takes it.
 // O(n log n) for the points, and for each segment the edges it crosses and the flips after.
-[[nodiscard]] TSurface TriangulateSurvey(std::span<const TSurveyPoint> points);
+[[nodiscard]] TSurface TriangulateSurvey(std::span<const TSurveyPoint> points,
+                                         int maxTriangles = MaxTriangles);
 
 }  // namespace model

@@ -1,5 +1,5 @@
 // The Delaunay triangulation of survey points: merging and refusals, the count from the hull,
-// insertion along a Hilbert curve with exact flips, and the output order.
+// insertion in a biased randomized order along Hilbert curves with exact flips, the output order.
 #include "model/surface/delaunay.h"
 
 #include <algorithm>
@@ -48,34 +48,79 @@ struct TConflict {
   std::size_t later;
 };
 
-// A row's point and the row's place among the rows, sorted without reaching back to the rows.
-struct TRowPoint {
-  TVertex vertex;
-  std::size_t index = 0;
-};
+// A Y as an unsigned number in the same order, −0 and 0 as one: the sign bit set for a positive
+// value, every bit turned for a negative one.
+std::uint64_t OrderedBits(double y) {
+  const auto bits = std::bit_cast<std::uint64_t>(y + 0.0);
+  constexpr std::uint64_t kSign = std::uint64_t{1} << 63U;
+  return (bits & kSign) != 0 ? ~bits : bits | kSign;
+}
 
-// Merges the repeated rows of each plan point, or throws SamePlanPoint. The points sorted by Y, X
-// and then row bring each plan point's rows together in row order, its first row in front: the
-// first of them with another H is that plan point's earliest conflict.
+// The rows by Y, X and then row. A radix sort by Y, stable, so that the rows stay in row order
+// within each Y, passes over the digits of the 64 bits from the lowest, skipping those all rows
+// share; each run of one Y is then sorted by X. A survey has few rows to a Y, and a comparison
+// sort of all rows by all three took the longest of any step but the triangulation itself.
+std::vector<std::size_t> SortedRows(std::span<const TSurveyPoint> points) {
+  struct TKeyed {
+    std::uint64_t key;
+    std::size_t index;
+  };
+  constexpr int kDigitBits = 11;
+  constexpr int kDigits = (64 + kDigitBits - 1) / kDigitBits;
+  constexpr std::size_t kBuckets = std::size_t{1} << kDigitBits;
+  const auto digit = [](std::uint64_t key, int d) {
+    return static_cast<std::size_t>((key >> (d * kDigitBits)) & (kBuckets - 1));
+  };
+  std::vector<TKeyed> keyed(points.size());
+  std::vector<std::array<std::size_t, kBuckets>> counts(kDigits);
+  for (auto& count : counts) count.fill(0);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    keyed[i] = {OrderedBits(points[i].vertex.Y), i};
+    for (int d = 0; d < kDigits; ++d) ++counts[d][digit(keyed[i].key, d)];
+  }
+  std::vector<TKeyed> other(points.size());
+  for (int d = 0; d < kDigits; ++d) {
+    std::array<std::size_t, kBuckets>& count = counts[d];
+    if (std::find(count.begin(), count.end(), points.size()) != count.end()) continue;
+    std::size_t sum = 0;
+    for (std::size_t& bucket : count) sum += std::exchange(bucket, sum);
+    for (const TKeyed& k : keyed) other[count[digit(k.key, d)]++] = k;
+    keyed.swap(other);
+  }
+  std::vector<std::size_t> rows(points.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) rows[i] = keyed[i].index;
+  for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
+    for (end = start + 1; end < rows.size() && keyed[end].key == keyed[start].key; ++end) {
+    }
+    if (end - start > 1) {
+      std::sort(rows.begin() + static_cast<std::ptrdiff_t>(start),
+                rows.begin() + static_cast<std::ptrdiff_t>(end),
+                [points](std::size_t l, std::size_t r) {
+                  const double left = points[l].vertex.X;
+                  const double right = points[r].vertex.X;
+                  return left < right || (left == right && l < r);
+                });
+    }
+  }
+  return rows;
+}
+
 TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
-  std::vector<TRowPoint> rows(points.size());
-  for (std::size_t i = 0; i < points.size(); ++i) rows[i] = {points[i].vertex, i};
-  std::sort(rows.begin(), rows.end(), [](const TRowPoint& l, const TRowPoint& r) {
-    return LowerInPlan(l.vertex, r.vertex) ||
-           (SamePlanPoint(l.vertex, r.vertex) && l.index < r.index);
-  });
+  const std::vector<std::size_t> rows = SortedRows(points);
   TDistinctPoints distinct;
+  distinct.vertices.reserve(rows.size());
   std::optional<TConflict> conflict;
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
-    const TRowPoint& kept = rows[start];
-    distinct.vertices.push_back(kept.vertex);
+    const std::size_t kept = rows[start];
+    const TVertex& vertex = points[kept].vertex;
+    distinct.vertices.push_back(vertex);
     bool conflicting = false;
-    for (end = start + 1; end < rows.size() && SamePlanPoint(rows[end].vertex, kept.vertex);
+    for (end = start + 1; end < rows.size() && SamePlanPoint(points[rows[end]].vertex, vertex);
          ++end) {
-      if (rows[end].vertex.H == kept.vertex.H) {
+      if (points[rows[end]].vertex.H == vertex.H) {
         ++distinct.mergedRows;
-      } else if (!conflicting && (!conflict || rows[end].index < conflict->later)) {
-        conflict = TConflict{kept.index, rows[end].index};
+      } else if (!conflicting && (!conflict || rows[end] < conflict->later)) {
+        conflict = TConflict{kept, rows[end]};
         conflicting = true;
       }
     }
@@ -124,10 +169,11 @@ std::vector<TPlanPoint> HullCandidates(std::span<const TPlanPoint> sorted) {
 }
 
 // The triangles that n points not on one line make, 2n − b − 2 for b on the hull's boundary, or,
-// where even b = 3 keeps that within MaxTriangles, that bound: the hull is then not needed.
-std::size_t MostTriangles(std::span<const TPlanPoint> sorted) {
+// where even b = 3 keeps that within the limit, that bound: the hull is needed only where the
+// count can refuse.
+std::size_t MostTriangles(std::span<const TPlanPoint> sorted, int maxTriangles) {
   const std::size_t bound = 2 * sorted.size() - 5;
-  if (bound <= static_cast<std::size_t>(MaxTriangles)) return bound;
+  if (bound <= static_cast<std::size_t>(maxTriangles)) return bound;
   return 2 * sorted.size() - HullBoundaryCount(HullCandidates(sorted)) - 2;
 }
 
@@ -139,75 +185,122 @@ std::optional<int> FirstOffTheLine(std::span<const TPlanPoint> sorted) {
   return std::nullopt;
 }
 
-// The position of cell (x, y) of a 2^bits × 2^bits grid along a Hilbert curve through it. In a
-// lower quarter the curve is turned, so the coordinates below swap, and in the lower right one
-// also reflect; masks do it without branches, which the points would mispredict.
-std::uint32_t HilbertIndex(std::uint32_t x, std::uint32_t y, int bits) {
-  std::uint32_t index = 0;
-  for (int bit = bits - 1; bit >= 0; --bit) {
-    const std::uint32_t right = (x >> bit) & 1U;
-    const std::uint32_t up = (y >> bit) & 1U;
-    index = index << 2U | ((3U * right) ^ up);
-    const std::uint32_t lower = up - 1U;           // all ones in a lower quarter
-    const std::uint32_t reflect = lower & -right;  // and in the lower right one
-    x ^= reflect;
-    y ^= reflect;
-    const std::uint32_t swapped = (x ^ y) & lower;
-    x ^= swapped;
-    y ^= swapped;
-  }
-  return index;
-}
-
-// The cells along one axis, from the least coordinate to the greatest. Halves keep the
-// differences finite; any rounding only moves a point to a neighbouring cell.
-class TAxisCells {
- public:
-  TAxisCells(double least, double greatest, std::uint32_t cells)
-      : low_(least / 2), last_(cells - 1) {
-    const double span = greatest / 2 - low_;
-    scale_ = span > 0 ? last_ / span : 0;
-  }
-
-  [[nodiscard]] std::uint32_t Of(double value) const {
-    const double cell = (value / 2 - low_) * scale_;
-    return cell > 0 ? static_cast<std::uint32_t>(std::min(cell, last_)) : 0;
-  }
-
- private:
-  double low_;
-  double last_;
-  double scale_ = 0;
+// A point as the insertion order moves it about: its place in plan beside its number, so that
+// the partitions below read no other array.
+struct TOrderPoint {
+  double x;
+  double y;
+  int index;
 };
 
-// The points along a Hilbert curve over their bounding box, so that each lies near the one
-// before: the walk to it is short, and few triangles change. The triangulation does not depend
-// on this order, only its speed does. The cells are counted out, each point put after those of
-// the cells before.
-std::vector<int> SpatialOrder(std::span<const TPlanPoint> points) {
-  const auto [left, right] = std::minmax_element(
-      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.x < r.x; });
-  const auto [bottom, top] = std::minmax_element(
-      points.begin(), points.end(), [](TPlanPoint l, TPlanPoint r) { return l.y < r.y; });
-  // From 2 to 8 cells a point: finer only costs. Accepted points are at most 1002.
-  constexpr int kMostBits = 8;
-  const int bits =
-      std::clamp(static_cast<int>(std::bit_width(points.size())) / 2 + 1, 1, kMostBits);
-  const std::uint32_t cells = std::uint32_t{1} << bits;
-  const TAxisCells across(left->x, right->x, cells);
-  const TAxisCells up(bottom->y, top->y, cells);
-  std::vector<std::uint32_t> cellOf(points.size());
-  std::vector<int> cellStart(std::size_t{cells} * cells + 1, 0);
-  for (std::size_t i = 0; i < points.size(); ++i) {
-    cellOf[i] = HilbertIndex(across.Of(points[i].x), up.Of(points[i].y), bits);
-    ++cellStart[cellOf[i] + 1];
+// Splits the range about its middle by one axis, ascending or descending: the points before the
+// split are the lesser, and the split lies at the median of three medians of three points spread
+// over the range. An exact median would cost two or three passes more for an order no better to
+// insert in.
+template <bool kAlongX, bool kAscending>
+TOrderPoint* SplitNearMedian(TOrderPoint* first, TOrderPoint* last) {
+  const auto key = [](const TOrderPoint& point) { return kAlongX ? point.x : point.y; };
+  constexpr int kSamples = 9;
+  const std::ptrdiff_t size = last - first;
+  const auto sample = [&](int i) { return key(first[size * (2 * i + 1) / (2 * kSamples)]); };
+  const auto median = [](double a, double b, double c) {
+    return std::max(std::min(a, b), std::min(std::max(a, b), c));
+  };
+  const double pivot =
+      median(median(sample(0), sample(1), sample(2)), median(sample(3), sample(4), sample(5)),
+             median(sample(6), sample(7), sample(8)));
+  return std::partition(first, last, [pivot, key](const TOrderPoint& point) {
+    return kAscending ? key(point) < pivot : key(point) > pivot;
+  });
+}
+
+// A Hilbert curve through the points themselves rather than through a fixed grid: each range
+// splits about its median in x and each half about its median in y, into four quarters visited
+// as the curve visits them, turned and reflected as it is. A split at the median halves the
+// points, so a cluster, a corridor or a curve of points is followed as closely as a uniform
+// spread, where a grid over the bounding box would leave them in a few crowded cells. Where
+// coordinates repeat a split may leave one side empty; the depth bounds the recursion then.
+template <bool kAlongX, bool kUpX, bool kUpY>
+void HilbertSortMedian(TOrderPoint* first, TOrderPoint* last, int depth) {
+  constexpr std::ptrdiff_t kSmallest = 8;  // fewer are near one another anyway
+  constexpr int kDeepest = 40;
+  if (last - first <= kSmallest || depth > kDeepest) return;
+  TOrderPoint* m2 = SplitNearMedian<kAlongX, kUpX>(first, last);
+  TOrderPoint* m1 = first == m2 ? m2 : SplitNearMedian<!kAlongX, kUpY>(first, m2);
+  TOrderPoint* m3 = m2 == last ? m2 : SplitNearMedian<!kAlongX, !kUpY>(m2, last);
+  HilbertSortMedian<!kAlongX, kUpY, kUpX>(first, m1, depth + 1);
+  HilbertSortMedian<kAlongX, kUpX, kUpY>(m1, m2, depth + 1);
+  HilbertSortMedian<kAlongX, kUpX, kUpY>(m2, m3, depth + 1);
+  HilbertSortMedian<!kAlongX, !kUpY, !kUpX>(m3, last, depth + 1);
+}
+
+// A hash of a number (SplitMix64's finalizer), uniform in its bits and the same on every
+// platform and in every run, so that the time a set of points takes does not vary.
+struct TSplitMix {
+  static std::uint64_t Hash(std::uint64_t value) {
+    std::uint64_t z = value + 0x9E3779B97F4A7C15U;
+    z = (z ^ (z >> 30U)) * 0xBF58476D1CE4E5B9U;
+    z = (z ^ (z >> 27U)) * 0x94D049BB133111EBU;
+    return z ^ (z >> 31U);
   }
-  std::partial_sum(cellStart.begin(), cellStart.end(), cellStart.begin());
-  std::vector<int> order(points.size());
+};
+
+// The points in their insertion order, and each one's number among the points as given.
+struct TInsertionOrder {
+  std::vector<TPlanPoint> points;
+  std::vector<int> given;
+};
+
+// The points in a biased randomized insertion order, the given first three in front: each of the
+// rest drawn into one of some rounds, a quarter of the points into all the rounds before the
+// last, a quarter of those into all before the one before, and so on, the first round of a dozen
+// or so; each round then along its own Hilbert curve. The random rounds keep the flips after each
+// point few whatever the set (a set in convex position, or two long lines, makes a fixed order
+// flip the same edges over and over); the curve within a round keeps the walk from the point
+// before short. The triangulation does not depend on this order, only its speed does; it numbers
+// the points in this order, so that those it works on at once lie together in memory. The draw
+// is a hash of each point's number, so each round takes its points in their order in plan, and
+// the rounds are filled in one pass.
+TInsertionOrder InsertionOrder(std::span<const TPlanPoint> points, std::array<int, 3> first) {
+  constexpr std::size_t kFirstRound = 16;
+  int rounds = 1;
+  for (std::size_t size = points.size(); size > kFirstRound; size /= 4) ++rounds;
+  const auto roundOf = [rounds](std::size_t point) {
+    // Two leading zero bits of a uniform hash for each round earlier: a quarter each time.
+    const int earlier = std::countl_zero(TSplitMix::Hash(point)) / 2;
+    return rounds - 1 - std::min(earlier, rounds - 1);
+  };
+  std::vector<std::size_t> roundStart(static_cast<std::size_t>(rounds) + 1, 0);
   for (std::size_t i = 0; i < points.size(); ++i) {
-    order[cellStart[cellOf[i]]++] = static_cast<int>(i);
+    if (std::find(first.begin(), first.end(), static_cast<int>(i)) == first.end()) {
+      ++roundStart[static_cast<std::size_t>(roundOf(i)) + 1];
+    }
   }
-  return order;
+  std::partial_sum(roundStart.begin(), roundStart.end(), roundStart.begin());
+  std::vector<TOrderPoint> order(roundStart.back());
+  std::vector<std::size_t> filled(roundStart.begin(), roundStart.end() - 1);
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    if (std::find(first.begin(), first.end(), static_cast<int>(i)) == first.end()) {
+      order[filled[static_cast<std::size_t>(roundOf(i))]++] = {points[i].x, points[i].y,
+                                                               static_cast<int>(i)};
+    }
+  }
+  for (int round = 0; round < rounds; ++round) {
+    HilbertSortMedian<true, false, false>(order.data() + roundStart[round],
+                                          order.data() + roundStart[round + 1], 0);
+  }
+  TInsertionOrder inOrder;
+  inOrder.points.reserve(points.size());
+  inOrder.given.reserve(points.size());
+  for (const int given : first) {
+    inOrder.points.push_back(points[given]);
+    inOrder.given.push_back(given);
+  }
+  for (const TOrderPoint& point : order) {
+    inOrder.points.push_back({point.x, point.y});
+    inOrder.given.push_back(point.index);
+  }
+  return inOrder;
 }
 
 using half_edges::FirstOfTriangle;
@@ -392,29 +485,37 @@ class TTriangulation {
 
   // Lawson's flips from an edge facing the new point: while the far corner across such an edge
   // lies inside the circumcircle of the near triangle, the edge turns into the diagonal from the
-  // point, and the two far edges face it next. Each flip deepens the recursion by one, and there
-  // are fewer flips than triangles.
-  void Legalize(int a) {
-    const int b = mesh_.Twin(a);
-    if (b == kNone) return;
-    // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
-    const int aPrevious = Previous(a);
-    const int bPrevious = Previous(b);
-    const int p = mesh_.Corner(aPrevious);
-    const int q = mesh_.Corner(bPrevious);
-    if (SignInCircle(points_[mesh_.Corner(a)], points_[mesh_.Corner(b)], points_[p], points_[q]) <=
-        0) {
-      return;
+  // point, and the two far edges face it next, the first of them looked at first, and all it
+  // leads to, before the second. A stack of its own holds the edges still to look at: a point
+  // can flip as many edges as there are triangles (the point of a convex set that all its
+  // triangles are then fanned from), and a recursion as deep overflows the thread's stack.
+  void Legalize(int first) {
+    pending_.clear();
+    pending_.push_back(first);
+    while (!pending_.empty()) {
+      const int a = pending_.back();
+      pending_.pop_back();
+      const int b = mesh_.Twin(a);
+      if (b == kNone) continue;
+      // Triangles (A, B, P) and (B, A, Q) become (Q, B, P) and (P, A, Q).
+      const int aPrevious = Previous(a);
+      const int bPrevious = Previous(b);
+      const int p = mesh_.Corner(aPrevious);
+      const int q = mesh_.Corner(bPrevious);
+      if (SignInCircle(points_[mesh_.Corner(a)], points_[mesh_.Corner(b)], points_[p],
+                       points_[q]) <= 0) {
+        continue;
+      }
+      mesh_.SetCorner(a, q);
+      mesh_.SetCorner(b, p);
+      const int outerA = mesh_.Twin(bPrevious);
+      const int outerB = mesh_.Twin(aPrevious);
+      Link(a, outerA);
+      Link(b, outerB);
+      Link(aPrevious, bPrevious);
+      pending_.push_back(Next(b));
+      pending_.push_back(a);
     }
-    mesh_.SetCorner(a, q);
-    mesh_.SetCorner(b, p);
-    const int outerA = mesh_.Twin(bPrevious);
-    const int outerB = mesh_.Twin(aPrevious);
-    Link(a, outerA);
-    Link(b, outerB);
-    Link(aPrevious, bPrevious);
-    Legalize(a);
-    Legalize(Next(b));
   }
 
   std::span<const TPlanPoint> points_;
@@ -424,12 +525,14 @@ class TTriangulation {
   std::vector<int> hullEdge_;
   int walkFrom_ = kNone;
   std::vector<TRim> rims_;
-  std::vector<int> slots_;  // the triangles of the point being added
+  std::vector<int> slots_;    // the triangles of the point being added
+  std::vector<int> pending_;  // the edges Legalize has still to look at
 };
 
 }  // namespace
 
-TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points) {
+TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points, int maxTriangles) {
+  assert(maxTriangles >= 0 && maxTriangles <= kMostMeshTriangles && "a limit beyond the mesh's");
   assert(std::all_of(points.begin(), points.end(),
                      [](const TSurveyPoint& point) {
                        return std::isfinite(point.vertex.X) && std::isfinite(point.vertex.Y) &&
@@ -443,19 +546,19 @@ TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points) {
   std::transform(distinct.vertices.begin(), distinct.vertices.end(), plan.begin(), PlanPoint);
   const std::optional<int> offLine = FirstOffTheLine(plan);
   if (!offLine) throw ESurfaceError::Collinear();
-  const std::size_t count = MostTriangles(plan);
-  if (count > static_cast<std::size_t>(MaxTriangles)) {
-    throw ESurfaceError::TooManyTriangles(count, MaxTriangles);
+  const std::size_t count = MostTriangles(plan, maxTriangles);
+  if (count > static_cast<std::size_t>(maxTriangles)) {
+    throw ESurfaceError::TooManyTriangles(count, maxTriangles);
   }
-  TTriangulation triangulation(plan, 2 * n - 5);  // room for the most, b = 3
-  triangulation.Start(0, 1, *offLine);
-  for (const int point : SpatialOrder(plan)) {
-    if (point != 0 && point != 1 && point != *offLine) triangulation.Add(point);
-  }
+  const TInsertionOrder order = InsertionOrder(plan, {0, 1, *offLine});
+  TTriangulation triangulation(order.points, 2 * n - 5);  // room for the most, b = 3
+  triangulation.Start(0, 1, 2);
+  for (int point = 3; point < static_cast<int>(n); ++point) triangulation.Add(point);
   assert(static_cast<std::size_t>(triangulation.Mesh().Triangles()) <= count &&
          "a triangle count beyond the hull's");
-  return {std::move(distinct.vertices), std::move(plan), triangulation.TakeMesh(),
-          distinct.mergedRows};
+  THalfEdgeMesh mesh = triangulation.TakeMesh();
+  mesh.Renumber(order.given);
+  return {std::move(distinct.vertices), std::move(plan), std::move(mesh), distinct.mergedRows};
 }
 
 TSurface PlainSurface(const TPointMesh& mesh) {
@@ -466,8 +569,8 @@ TSurface PlainSurface(const TPointMesh& mesh) {
   return surface;
 }
 
-TSurface TriangulatePoints(std::span<const TSurveyPoint> points) {
-  return PlainSurface(TriangulatePointMesh(points));
+TSurface TriangulatePoints(std::span<const TSurveyPoint> points, int maxTriangles) {
+  return PlainSurface(TriangulatePointMesh(points, maxTriangles));
 }
 
 }  // namespace model

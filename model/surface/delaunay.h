@@ -53,11 +53,15 @@ struct TSurface {
 //                                of that X and Y whose H differs from the later row's;
 //   TooFewPoints()               fewer than 3 distinct points in plan;
 //   Collinear()                  all of them on one line in plan;
-//   TooManyTriangles(count, MaxTriangles)
-//                                more than MaxTriangles triangles, counted from the hull before
+//   TooManyTriangles(count, maxTriangles)
+//                                more than maxTriangles triangles, counted from the hull before
 //                                any triangle is made, so that a huge paste is refused quickly.
-// Merging and the count take O(n log n) for n rows, the triangulation O(n log n) to O(n²).
-[[nodiscard]] TSurface TriangulatePoints(std::span<const TSurveyPoint> points);
+// maxTriangles is the store's MaxTriangles for the form, more for a caller that keeps the
+// surface elsewhere, up to kMostMeshTriangles. Merging and the count take O(n log n) for n rows,
+// and so, expected, does the triangulation, whatever the set: the points go in in a randomized
+// order.
+[[nodiscard]] TSurface TriangulatePoints(std::span<const TSurveyPoint> points,
+                                         int maxTriangles = MaxTriangles);
 
 // TriangulatePoints before its output: the distinct points ranked by LowerInPlan, as vertices and
 // in plan, the mesh of their triangles on those ranks, and the rows merged. The constrained
@@ -69,7 +73,8 @@ struct TPointMesh {
   THalfEdgeMesh mesh;
   std::size_t mergedRows = 0;
 };
-[[nodiscard]] TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points);
+[[nodiscard]] TPointMesh TriangulatePointMesh(std::span<const TSurveyPoint> points,
+                                              int maxTriangles = MaxTriangles);
 
 // The surface of the mesh as TriangulatePoints gives it, without lines.
 [[nodiscard]] TSurface PlainSurface(const TPointMesh& mesh);

@@ -14,6 +14,12 @@ namespace model {
 
 using half_edges::kSlotsPerTriangle;
 
+void THalfEdgeMesh::Renumber(std::span<const int> number) {
+  for (int& corner : corners_) {
+    if (corner != half_edges::kNone) corner = number[static_cast<std::size_t>(corner)];
+  }
+}
+
 // The vertices are numbered by their rank in plan, so each number is the rank InOutputOrder takes.
 std::vector<TTriangle> THalfEdgeMesh::OrderedTriangles(std::span<const TVertex> vertices) const {
   std::vector<TCornerRanks> ranks(static_cast<std::size_t>(triangles_));

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstddef>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -13,8 +14,6 @@ namespace model {
 
 namespace half_edges {
 
-// Indices of vertices, triangles and half-edges fit an int: at most MaxTriangles triangles are
-// made.
 inline constexpr int kNone = -1;
 
 // Half-edge e is corner e % 4 of triangle e / 4, the fourth slot unused: finding the next and
@@ -31,6 +30,11 @@ inline constexpr std::array<int, kSlotsPerTriangle> kToPrevious{2, -1, -1, 0};
 [[nodiscard]] inline int TriangleOf(int edge) { return edge / kSlotsPerTriangle; }
 
 }  // namespace half_edges
+
+// Indices of vertices, triangles and half-edges fit an int: the triangulations make at most this
+// many triangles (and room for as many), refusing a larger surface before they begin.
+inline constexpr int kMostMeshTriangles =
+    std::numeric_limits<int>::max() / half_edges::kSlotsPerTriangle - 1;
 
 // Half-edge e of triangle TriangleOf(e) runs from corner e to corner Next(e), each triangle's
 // corners anticlockwise in plan; its twin runs back in the neighbour, or is kNone on the hull.
@@ -68,6 +72,9 @@ class THalfEdgeMesh {
     twins_[half] = opposite;
     if (opposite != half_edges::kNone) twins_[opposite] = half;
   }
+
+  // Every corner v becomes vertex number[v].
+  void Renumber(std::span<const int> number);
 
   // The triangles in the output order (InOutputOrder), each vertex the one at its number.
   [[nodiscard]] std::vector<TTriangle> OrderedTriangles(std::span<const TVertex> vertices) const;

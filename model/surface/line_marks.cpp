@@ -1,6 +1,7 @@
 // The breakline marks of a job, by edge in plan.
 #include "model/surface/line_marks.h"
 
+#include <span>
 #include <unordered_set>
 #include <utility>
 
@@ -18,11 +19,15 @@ std::optional<std::string> MarkedLine(const TJob& job, TPlanPoint a, TPlanPoint 
   return std::nullopt;
 }
 
+// The triangles' edges in a hash by the plan rule's key: a mark is looked up in constant time,
+// where a tree of edges took a million points' marks seconds.
 std::vector<TBreaklineEdge> LiveLineMarks(const TJob& job) {
   std::vector<TBreaklineEdge> live;
   if (!job.lineMarks) return live;
+  const std::span<const TTriangle> triangles = InUse(job);
   std::unordered_set<TPlanEdgeKey, TPlanEdgeKeyHash> edges;
-  for (const TTriangle& triangle : InUse(job)) {
+  edges.reserve(kVerticesPerTriangle * triangles.size());
+  for (const TTriangle& triangle : triangles) {
     for (int edge = 1; edge <= kVerticesPerTriangle; ++edge) {
       edges.insert(PlanEdgeKey(PlanSide(triangle, edge)));
     }
