@@ -1,5 +1,6 @@
-// TForm1's commands on the whole set of triangles: «Вставить все треугольники» and «Копировать все
-// треугольники», their window-wide shortcuts, the grid's context menu and the question first.
+// TForm1's commands on the whole set of triangles: «Вставить все треугольники» (a job's text too)
+// and «Копировать все треугольники», their window-wide shortcuts, the grid's context menu and the
+// question first.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -17,6 +18,9 @@
 #include "model/russian_plural.h"
 #include "model/surface/breaklines.h"
 #include "model/surface/delaunay.h"
+#include "model/text/clipboard_encoding.h"
+#include "model/text/decimal_separator.h"
+#include "model/text/job_text.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
@@ -110,7 +114,13 @@ void TForm1::CreateTriangleSetActions() {
 // table changes nothing. The grid's unsaved edits are not stored: the set they belong to is being
 // replaced.
 void TForm1::actPasteAllTrianglesExecute() {
-  model::TPastedTable table = model::ReadClipboardTable(ClipboardBytes());
+  const std::string bytes = ClipboardBytes();
+  const model::TClipboardText decoded = model::DecodeClipboardBytes(bytes);
+  if (model::IsJobText(decoded.text, model::DecimalSeparator())) {
+    PasteJob(decoded.text);
+    return;
+  }
+  model::TPastedTable table = model::ReadClipboardTable(bytes);
   if (!table.rings.empty()) {
     PasteSiteBoundary(table.rings, table.notes);
     return;
