@@ -243,6 +243,16 @@ class TJobReader {
   TJobText job_;
 };
 
+TJobText ReadJobWith(std::string_view text, std::string_view separator) {
+  TJobReader reader(separator);
+  std::size_t lastRow = 0;
+  ForEachCellRow(text, separator, [&reader, &lastRow](std::size_t row, const TCellRow& cells) {
+    reader.Read(row, cells);
+    lastRow = row;
+  });
+  return reader.Finish(lastRow);
+}
+
 }  // namespace
 
 std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const TJobMark> marks,
@@ -288,14 +298,22 @@ bool IsJobText(std::string_view text, std::string_view separator) {
   return rows.size() == 1 && rows.front().size() == 1 && rows.front().front() == kJobTitle;
 }
 
+// A job is this program's own text, so its numbers hold no separator but the one it was written
+// with: a number that reads under one separator fails under the other, and a reading that fails
+// whole under the user's separator may be the text of a session under other settings.
 TJobText ReadJobText(std::string_view text, std::string_view separator) {
-  TJobReader reader(separator);
-  std::size_t lastRow = 0;
-  ForEachCellRow(text, separator, [&reader, &lastRow](std::size_t row, const TCellRow& cells) {
-    reader.Read(row, cells);
-    lastRow = row;
-  });
-  return reader.Finish(lastRow);
+  try {
+    return ReadJobWith(text, separator);
+  } catch (const ETableError&) {
+    for (const std::string_view other : {std::string_view("."), std::string_view(",")}) {
+      if (other == separator) continue;
+      try {
+        return ReadJobWith(text, other);
+      } catch (const ETableError&) {
+      }
+    }
+    throw;
+  }
 }
 
 }  // namespace model

@@ -79,6 +79,9 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 // written again under the same separator. Rows are split as SplitCellBlock splits them; blank rows
 // between sections and at the end count for nothing, and the sections after the triangles may
 // each be missing. The boundary's rings are read, not checked: MakeSiteBoundary checks them.
+// A text that `separator` does not read is read again with ".", then ",", as a job copied under
+// other settings is: the first of them that takes it stands, and when none does, the refusal is
+// the one under `separator`.
 // Throws ETableError naming the row (the text's first row is 1):
 //   "Строка 2: ожидалась строка заголовка X1 … H3 таблицы треугольников" for a missing header,
 //   "Строка 5: ожидалось «Линия перелома X1 Y1 X2 Y2» или «Граница участка»" for a row after a

@@ -47,6 +47,8 @@ std::vector<std::uint64_t> Bits(const model::TJobText& job) {
   return bits;
 }
 
+constexpr char kHead[] = "Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
+
 std::string Write(const model::TJobText& job, std::string_view separator) {
   return model::WriteJobText(job.triangles, job.marks, job.rings, separator);
 }
@@ -111,6 +113,22 @@ TEST(JobText, SectionsMayBeMissing) {
   EXPECT_EQ(bounded.rings.front().size(), 3U);
 }
 
+// A job copied under other settings still pastes; a refusal is the one under the user's separator.
+TEST(JobText, AJobOfOtherSettingsReadsBack) {
+  const model::TJobText job{{Triangle(0.5, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}};
+  for (const std::string_view written : {".", ","}) {
+    for (const std::string_view read : {".", ","}) {
+      EXPECT_EQ(Bits(model::ReadJobText(Write(job, written), read)), Bits(job)) << written << read;
+    }
+  }
+  try {
+    (void)model::ReadJobText(std::string(kHead) + "0,5\t0.5\t0\t3\t0\t0\t0\t4\t0\n", ",");
+    FAIL() << "read";
+  } catch (const model::ETableError& error) {
+    EXPECT_EQ(error.Message(), "Строка 3, столбец 2: '0.5' is not a valid floating point value");
+  }
+}
+
 TEST(JobText, TheFirstRowTellsAJobFromATable) {
   EXPECT_TRUE(model::IsJobText("Задание\nX1", "."));
   EXPECT_TRUE(model::IsJobText("  Задание\t\r\n", ","));
@@ -130,8 +148,6 @@ struct TRefusal {
   const char* text;
   const char* message;
 };
-
-constexpr char kHead[] = "Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
 
 class JobTextRefusal : public testing::TestWithParam<TRefusal> {};
 
