@@ -83,11 +83,13 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 // other settings is: the first of them that takes it stands, and when none does, the refusal is
 // the one under `separator`.
 // Throws ETableError naming the row (the text's first row is 1):
+//   "Строка 1: ожидалось «Задание»" for a text that IsJobText would not take,
 //   "Строка 2: ожидалась строка заголовка X1 … H3 таблицы треугольников" for a missing header,
 //   "Строка 5: ожидалось «Линия перелома X1 Y1 X2 Y2» или «Граница участка»" for a row after a
 //   section that starts none, or a section out of order or twice,
 //   "Строка 9: ожидалась строка заголовка X Y границы участка" after «Граница участка»,
-//   ETableError::CellCount for a row of another width than its section's (9, 5 or 2 cells),
+//   ETableError::CellCount for a triangle's or a corner's row of another width than 9 or 2,
+//   ETableError::HeaderCellCount for a mark's row of other than 5 cells (a name, four numbers),
 //   ETableError::NotReal or ::Overflow for a number that is none or beyond the 64-bit range,
 //   ETableError::LostCharacters for a line's name holding U+FFFD,
 //   ERangeError with the count message for more than MaxTriangles triangles.

@@ -163,6 +163,7 @@ TEST_P(JobTextRefusal, NamesTheRow) {
 INSTANTIATE_TEST_SUITE_P(
     Rows, JobTextRefusal,
     testing::Values(
+        TRefusal{"Задача\nX1\n", "Строка 1: ожидалось «Задание»"},
         TRefusal{"Задание\nX\tY\n",
                  "Строка 2: ожидалась строка заголовка X1 … H3 таблицы треугольников"},
         TRefusal{"Задание\n", "Строка 2: ожидалась строка заголовка X1 … H3 таблицы треугольников"},
