@@ -11,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -115,9 +116,10 @@ void TForm1::CreateTriangleSetActions() {
 // replaced.
 void TForm1::actPasteAllTrianglesExecute() {
   const std::string bytes = ClipboardBytes();
-  const model::TClipboardText decoded = model::DecodeClipboardBytes(bytes);
-  if (model::IsJobText(decoded.text, model::DecimalSeparator())) {
-    PasteJob(decoded.text);
+  // The first row alone tells a job, so a table's bytes are decoded once, by its reading.
+  const std::string_view firstRow = std::string_view(bytes).substr(0, bytes.find_first_of("\r\n"));
+  if (model::IsJobText(model::DecodeClipboardBytes(firstRow).text, model::DecimalSeparator())) {
+    PasteJob(model::DecodeClipboardBytes(bytes).text);
     return;
   }
   model::TPastedTable table = model::ReadClipboardTable(bytes);
