@@ -240,6 +240,12 @@ std::vector<std::uint64_t> JobBits(const model::TJobText& job) {
       bits.push_back(std::bit_cast<std::uint64_t>(value));
     }
   }
+  for (const model::TPointName& point : job.points) {
+    for (const model::TCoordinate c : model::kAllCoordinates) {
+      Check(std::isfinite(point.point[c]));
+      bits.push_back(std::bit_cast<std::uint64_t>(point.point[c]));
+    }
+  }
   const std::vector<std::uint64_t> rings = RingBits(job.rings);
   bits.insert(bits.end(), rings.begin(), rings.end());
   return bits;
@@ -260,10 +266,12 @@ void CheckJob(std::string_view text) {
   }
   Check(job.triangles.size() <= model::MaxTriangles);
   Check(std::ranges::none_of(job.rings, &model::TPlanRing::empty));
-  const std::string written = model::WriteJobText(job.triangles, job.marks, job.rings);
+  const std::string written = model::WriteJobText(job.triangles, job.marks, job.points, job.rings);
   const model::TJobText again = model::ReadJobText(written);
-  Check(JobBits(again) == JobBits(job) && again.marks == job.marks);
-  Check(model::WriteJobText(again.triangles, again.marks, again.rings) == written);
+  Check(JobBits(again) == JobBits(job) && again.marks == job.marks &&
+        std::ranges::equal(again.points, job.points, {}, &model::TPointName::name,
+                           &model::TPointName::name));
+  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings) == written);
 }
 
 }  // namespace

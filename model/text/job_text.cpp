@@ -1,5 +1,5 @@
 // Writing the whole job as sections of rows and reading it back: the triangles, the breakline
-// marks and the site boundary's rings.
+// marks, the named points and the site boundary's rings.
 #include "model/text/job_text.h"
 
 #include <algorithm>
@@ -24,7 +24,9 @@ namespace {
 
 constexpr std::array<std::string_view, 4> kMarkEndColumns = {"X1", "Y1", "X2", "Y2"};
 constexpr std::array<std::string_view, 2> kCornerColumns = {"X", "Y"};
+constexpr std::array<std::string_view, 3> kPointColumns = {"X", "Y", "H"};
 constexpr std::size_t kMarkCells = 1 + kMarkEndColumns.size();
+constexpr std::size_t kPointCells = 1 + kPointColumns.size();
 constexpr std::size_t kCornerCells = kCornerColumns.size();
 constexpr char kQuote = '"';
 constexpr char kSpace = ' ';
@@ -90,7 +92,7 @@ ETableError RowError(std::size_t row, std::string_view what) {
 constexpr std::string_view kNoTriangleHeader =
     "ожидалась строка заголовка X1 … H3 таблицы треугольников";
 constexpr std::string_view kNoSection =
-    "ожидалось «Линия перелома X1 Y1 X2 Y2» или «Граница участка»";
+    "ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница участка»";
 constexpr std::string_view kNoCornerHeader = "ожидалась строка заголовка X Y границы участка";
 constexpr std::string_view kReplacementCharacter = "\uFFFD";
 
@@ -101,6 +103,7 @@ enum class TSection {
   Triangles,
   Between,
   Marks,
+  Points,
   CornerHeader,
   Corners,
 };
@@ -132,6 +135,9 @@ class TJobReader {
       case TSection::Marks:
         ReadMark(row, cells);
         break;
+      case TSection::Points:
+        ReadPoint(row, cells);
+        break;
       case TSection::CornerHeader:
         if (!IsHeaderRow(cells, {}, kCornerColumns)) throw RowError(row, kNoCornerHeader);
         section_ = TSection::Corners;
@@ -159,6 +165,7 @@ class TJobReader {
                        section_ == TSection::Title ? "ожидалось «Задание»" : kNoTriangleHeader);
       case TSection::Triangles:
       case TSection::Marks:
+      case TSection::Points:
         section_ = TSection::Between;
         break;
       case TSection::CornerHeader:
@@ -171,19 +178,30 @@ class TJobReader {
     }
   }
 
-  // The marks come before the boundary, each section once.
+  // The marks, the points and the boundary in this order, each section once.
   void StartSection(std::size_t row, const TCellRow& cells) {
-    if (!marksSeen_ && IsHeaderRow(cells, kJobMarksColumn, kMarkEndColumns)) {
-      marksSeen_ = true;
-      section_ = TSection::Marks;
-      return;
+    if (IsHeaderRow(cells, kJobMarksColumn, kMarkEndColumns)) {
+      Enter(row, TSection::Marks);
+    } else if (IsHeaderRow(cells, kJobPointsColumn, kPointColumns)) {
+      Enter(row, TSection::Points);
+    } else if (IsTitleRow(cells, kJobBoundaryTitle)) {
+      Enter(row, TSection::CornerHeader);
+    } else {
+      throw RowError(row, kNoSection);
     }
-    if (IsTitleRow(cells, kJobBoundaryTitle)) {
-      marksSeen_ = true;
-      section_ = TSection::CornerHeader;
-      return;
+  }
+
+  void Enter(std::size_t row, TSection section) {
+    if (section <= lastSection_) throw RowError(row, kNoSection);
+    lastSection_ = section;
+    section_ = section;
+  }
+
+  static std::string Name(std::string_view cell, std::size_t row) {
+    if (cell.find(kReplacementCharacter) != std::string_view::npos) {
+      throw ETableError::LostCharacters(row, 1, cell);
     }
-    throw RowError(row, kNoSection);
+    return std::string(cell);
   }
 
   double Number(std::string_view cell, std::size_t row, std::size_t column) const {
@@ -221,12 +239,18 @@ class TJobReader {
     if (cells.size() != kMarkCells) {
       throw ETableError::HeaderCellCount(row, kMarkCells, kMarkCells, cells.size());
     }
-    if (cells[0].find(kReplacementCharacter) != std::string_view::npos) {
-      throw ETableError::LostCharacters(row, 1, cells[0]);
-    }
     job_.marks.push_back({{Number(cells[1], row, 2), Number(cells[2], row, 3)},
                           {Number(cells[3], row, 4), Number(cells[4], row, 5)},
-                          std::string(cells[0])});
+                          Name(cells[0], row)});
+  }
+
+  void ReadPoint(std::size_t row, const TCellRow& cells) {
+    if (cells.size() != kPointCells) {
+      throw ETableError::HeaderCellCount(row, kPointCells, kPointCells, cells.size());
+    }
+    job_.points.push_back(
+        {{Number(cells[1], row, 2), Number(cells[2], row, 3), Number(cells[3], row, 4)},
+         Name(cells[0], row)});
   }
 
   void ReadCorner(std::size_t row, const TCellRow& cells) {
@@ -238,7 +262,7 @@ class TJobReader {
 
   std::string_view separator_;
   TSection section_ = TSection::Title;
-  bool marksSeen_ = false;
+  TSection lastSection_ = TSection::Between;  // the last section after the triangles begun
   bool ringBreak_ = false;
   TJobText job_;
 };
@@ -256,7 +280,8 @@ TJobText ReadJobWith(std::string_view text, std::string_view separator) {
 }  // namespace
 
 std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const TJobMark> marks,
-                         std::span<const TPlanRing> rings, std::string_view separator) {
+                         std::span<const TPointName> points, std::span<const TPlanRing> rings,
+                         std::string_view separator) {
   std::string text = std::string(kJobTitle) + kRowEnd;
   text += WriteTriangleTable(triangles, separator);
   const auto number = [separator](double value) { return FormatRealRoundTrip(value, separator); };
@@ -271,6 +296,19 @@ std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const T
       const std::array<std::string, kMarkCells> cells = {NameCell(mark.line), number(mark.from.x),
                                                          number(mark.from.y), number(mark.to.x),
                                                          number(mark.to.y)};
+      text += Row(cells);
+    }
+  }
+  if (!points.empty()) {
+    text += kRowEnd;
+    const std::array<std::string, kPointCells> head = {
+        std::string(kJobPointsColumn), std::string(kPointColumns[0]), std::string(kPointColumns[1]),
+        std::string(kPointColumns[2])};
+    text += Row(head);
+    for (const TPointName& point : points) {
+      const std::array<std::string, kPointCells> cells = {
+          NameCell(point.name), number(point.point.X), number(point.point.Y),
+          number(point.point.H)};
       text += Row(cells);
     }
   }

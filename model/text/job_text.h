@@ -9,6 +9,7 @@
 
 #include "model/geometry/plan_point.h"
 #include "model/geometry/plan_ring.h"
+#include "model/job.h"
 #include "model/text/decimal_separator.h"
 #include "model/triangle.h"
 
@@ -23,18 +24,21 @@ struct TJobMark {
   friend bool operator==(const TJobMark&, const TJobMark&) = default;
 };
 
-// What the text holds: the triangles in their order, the marks in theirs, and the boundary's
-// rings, outer first, each corner with the row of the text it was read from.
+// What the text holds: the triangles in their order, the marks in theirs, the named points in
+// theirs, and the boundary's rings, outer first, each corner with the row of the text it was read
+// from.
 struct TJobText {
   std::vector<TTriangle> triangles;
   std::vector<TJobMark> marks;
+  std::vector<TPointName> points;
   std::vector<TPlanRing> rings;
 };
 
 // The text's first row, which alone tells a job from a table.
 inline constexpr std::string_view kJobTitle = "Задание";
-// The head of the marks' section, and the row that starts the boundary's.
+// The heads of the marks' and the points' sections, and the row that starts the boundary's.
 inline constexpr std::string_view kJobMarksColumn = "Линия перелома";
+inline constexpr std::string_view kJobPointsColumn = "Точка";
 inline constexpr std::string_view kJobBoundaryTitle = "Граница участка";
 
 // The text, every row ended by "\n" and its cells joined by tabs; every number by
@@ -44,6 +48,8 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 //   when there are marks, a blank row, the row «Линия перелома X1 Y1 X2 Y2» and a row per mark:
 //   the line's name, then the two ends (a name a spreadsheet would not keep as it is, with a tab,
 //   a line end, a leading quote or blanks around it, is quoted as RFC 4180 quotes it);
+//   when there are named points, a blank row, the row «Точка X Y H» and a row per point: its
+//   name, quoted as a line's is, then X, Y and H;
 //   when there is a boundary, a blank row, the row «Граница участка», the row «X Y» and the rings
 //   as the boundary's paste reads them: a row per corner, a blank row before every hole.
 // So one triangle, one mark and a triangle of a boundary give, under ".", with → for a tab:
@@ -63,12 +69,14 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 // those triangles.
 [[nodiscard]] std::string WriteJobText(std::span<const TTriangle> triangles,
                                        std::span<const TJobMark> marks,
+                                       std::span<const TPointName> points,
                                        std::span<const TPlanRing> rings,
                                        std::string_view separator);
 [[nodiscard]] inline std::string WriteJobText(std::span<const TTriangle> triangles,
                                               std::span<const TJobMark> marks,
+                                              std::span<const TPointName> points,
                                               std::span<const TPlanRing> rings) {
-  return WriteJobText(triangles, marks, rings, DecimalSeparator());
+  return WriteJobText(triangles, marks, points, rings, DecimalSeparator());
 }
 
 // Whether the text's first row is the one cell «Задание», blanks around it aside: a job, not a
@@ -85,13 +93,14 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 // Throws ETableError naming the row (the text's first row is 1):
 //   "Строка 1: ожидалось «Задание»" for a text that IsJobText would not take,
 //   "Строка 2: ожидалась строка заголовка X1 … H3 таблицы треугольников" for a missing header,
-//   "Строка 5: ожидалось «Линия перелома X1 Y1 X2 Y2» или «Граница участка»" for a row after a
-//   section that starts none, or a section out of order or twice,
+//   "Строка 5: ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница участка»" for
+//   a row after a section that starts none, or a section out of order or twice,
 //   "Строка 9: ожидалась строка заголовка X Y границы участка" after «Граница участка»,
 //   ETableError::CellCount for a triangle's or a corner's row of another width than 9 or 2,
-//   ETableError::HeaderCellCount for a mark's row of other than 5 cells (a name, four numbers),
+//   ETableError::HeaderCellCount for a mark's row of other than 5 cells (a name, four numbers) or
+//   a point's of other than 4,
 //   ETableError::NotReal or ::Overflow for a number that is none or beyond the 64-bit range,
-//   ETableError::LostCharacters for a line's name holding U+FFFD,
+//   ETableError::LostCharacters for a line's or a point's name holding U+FFFD,
 //   ERangeError with the count message for more than MaxTriangles triangles.
 [[nodiscard]] TJobText ReadJobText(std::string_view text, std::string_view separator);
 [[nodiscard]] inline TJobText ReadJobText(std::string_view text) {

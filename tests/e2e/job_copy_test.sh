@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# The whole job kept across a restart with real X events: points with a line and a boundary with a
-# hole, «Копировать задание» (Ctrl+Shift+S), the program closed and started again, the copy pasted
-# with Ctrl+Shift+V: the same report, the same plan picture, and a second copy equal to the first
-# byte for byte. The triangle table alone, pasted instead, gives a plan without the line.
+# The whole job kept across a restart with real X events: named points with a line and a boundary
+# with a hole, «Копировать задание» (Ctrl+Shift+S), the program closed and started again, the copy
+# pasted with Ctrl+Shift+V: the same report, the same plan picture, and a second copy equal to the
+# first byte for byte. The triangle table alone, pasted instead, gives a plan without the line.
 # Usage: job_copy_test.sh PROGRAM
 set -euo pipefail
 source "$(dirname "$0")/x_session.sh"
@@ -63,9 +63,9 @@ plan_picture() {
 start_x_session
 start_program env -u LC_ALL LC_NUMERIC=C "$program"
 
-# A 3 × 3 grid with a line through its middle row; the boundary a quadrilateral inside it with a
+# A 3 × 3 grid with a line through its middle row, two points named; the boundary a quadrilateral inside it with a
 # triangular hole.
-offer_table $'X,Y,H,Line\r\n0,0,0.1\r\n1,0,0.7\r\n2,0,1.3\r\n0,1,0.3,Бровка\r\n1,1,0.9,Бровка\r\n2,1,1.1,Бровка\r\n0,2,0.2\r\n1,2,1.7\r\n2,2,1.4\r\n'
+offer_table $'X,Y,H,Line,P\r\n0,0,0.1,,ПК1\r\n1,0,0.7\r\n2,0,1.3\r\n0,1,0.3,Бровка,17\r\n1,1,0.9,Бровка\r\n2,1,1.1,Бровка\r\n0,2,0.2\r\n1,2,1.7\r\n2,2,1.4\r\n'
 xdotool key --clearmodifiers ctrl+shift+v
 expect_memo 'Поверхность по точкам: 9 точек, 1 линия перелома → 8 треугольников'
 offer_table $'0.25\t0.25\r\n1.75\t0.5\r\n1.5\t1.75\r\n0.5\t1.5\r\n\r\n0.75\t0.75\r\n1.25\t0.75\r\n1\t1.25\r\n'
@@ -79,6 +79,7 @@ wait_until clipboard_starts $'X1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3' || fail "Ctrl+
 keep_clipboard triangles
 grep -qx 'Граница участка' "$keep/job1" || fail "the job holds no boundary: $(cat "$keep/job1")"
 grep -q '^Бровка' "$keep/job1" || fail "the job holds no marks: $(cat "$keep/job1")"
+grep -qx $'ПК1\t0\t0\t0.1' "$keep/job1" || fail "the job holds no names: $(cat "$keep/job1")"
 
 xdotool key --clearmodifiers alt+F4
 expect_clean_exit

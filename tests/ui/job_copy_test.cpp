@@ -1,4 +1,4 @@
-// The whole job on the real form: a surface by points with a line, a boundary with a hole and
+// The whole job on the real form: a surface by named points with a line, a boundary with a hole and
 // deletes, copied with «Копировать задание», pasted into a fresh start as one step, and copied
 // again to the same text; a malformed job is refused and changes nothing.
 #include <QApplication>
@@ -23,12 +23,12 @@ using ui_test::StoredSet;
 using ui_test::TFormDriver;
 using ui_test::TStoredSet;
 
-// A 4 × 4 grid of points, a line through its middle row, heights that no short decimal holds
-// after the triangulation carries them.
+// A 4 × 4 grid of points, a line through its middle row, two points named, heights that no short
+// decimal holds after the triangulation carries them.
 const QString kPoints = QStringLiteral(
-    "X,Y,H,Line\n"
-    "0,0,0.1\n1,0,0.7\n2,0,1.3\n3,0,1.9\n"
-    "0,1,0.3,Бровка\n1,1,0.9,Бровка\n2,1,1.1,Бровка\n3,1,2.3,Бровка\n"
+    "X,Y,H,Line,P\n"
+    "0,0,0.1,,ПК1\n1,0,0.7\n2,0,1.3\n3,0,1.9\n"
+    "0,1,0.3,Бровка,17\n1,1,0.9,Бровка\n2,1,1.1,Бровка\n3,1,2.3,Бровка\n"
     "0,2,0.2\n1,2,1.7\n2,2,1.4\n3,2,2.9\n"
     "0,3,0.6\n1,3,1.2\n2,3,2.1\n3,3,3.3\n");
 const QString kBoundaryWithAHole = QStringLiteral(
@@ -36,7 +36,7 @@ const QString kBoundaryWithAHole = QStringLiteral(
     "\n"
     "1.25\t1.25\n1.75\t1.25\n1.5\t1.75\n");
 
-// The marks and the boundary's corners, bit for bit.
+// The marks, the named points and the boundary's corners, bit for bit, and the names.
 std::vector<std::uint64_t> MarkAndBoundaryBits() {
   std::vector<std::uint64_t> bits;
   const auto add = [&bits](double value) { bits.push_back(std::bit_cast<std::uint64_t>(value)); };
@@ -44,6 +44,12 @@ std::vector<std::uint64_t> MarkAndBoundaryBits() {
     for (const model::TBreaklineEdge& mark : *model::Store.lineMarks) {
       add(mark.from.x), add(mark.from.y), add(mark.to.x), add(mark.to.y);
       bits.push_back(mark.line.size());
+    }
+  }
+  if (model::Store.pointNames) {
+    for (const model::TPointName& point : *model::Store.pointNames) {
+      add(point.point.X), add(point.point.Y), add(point.point.H);
+      bits.insert(bits.end(), point.name.begin(), point.name.end());
     }
   }
   if (model::Store.boundary) {
@@ -71,11 +77,13 @@ class TJobCopyTest : public QObject {
     const TStoredSet set = StoredSet();
     const std::vector<std::uint64_t> marksAndBoundary = MarkAndBoundaryBits();
     QVERIFY(model::Store.lineMarks != nullptr && model::Store.boundary != nullptr);
+    QCOMPARE(model::Store.pointNames->size(), 2U);
     driver_->ClickCalculate();
     const QStringList report = driver_->MemoLines();
     CopyJob();
     const QString copy = ClipboardText();
     QVERIFY(copy.startsWith("Задание\n"));
+    QVERIFY(copy.contains("\nТочка\tX\tY\tH\nПК1\t0\t0\t0.1\n17\t0\t1\t0.3\n"));
 
     driver_.reset();  // the program closed and started again
     driver_ = std::make_unique<TFormDriver>();
@@ -96,7 +104,8 @@ class TJobCopyTest : public QObject {
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model::Store.TriangleCount, 0);
-    QVERIFY(model::Store.lineMarks == nullptr && model::Store.boundary == nullptr);
+    QVERIFY(model::Store.lineMarks == nullptr && model::Store.boundary == nullptr &&
+            model::Store.pointNames == nullptr);
   }
 
   // The copy in the plan's menu, and the question over a job that holds triangles and a boundary:

@@ -1,5 +1,6 @@
 // TForm1's whole job on the clipboard: «Копировать задание» and the paste of a job's text, which
-// gives back the triangles, the breakline marks and the site boundary in one step.
+// gives back the triangles, the breakline marks, the points' names and the site boundary in one
+// step.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -87,8 +88,11 @@ void TForm1::actCopyJobExecute() {
   const std::span<const model::TPlanRing> rings =
       model::Store.boundary ? std::span<const model::TPlanRing>(model::Store.boundary->rings)
                             : std::span<const model::TPlanRing>();
+  const std::span<const model::TPointName> points =
+      model::Store.pointNames ? std::span<const model::TPointName>(*model::Store.pointNames)
+                              : std::span<const model::TPointName>();
   QGuiApplication::clipboard()->setText(
-      ui::FromUtf8(model::WriteJobText(model::InUse(model::Store), marks, rings)));
+      ui::FromUtf8(model::WriteJobText(model::InUse(model::Store), marks, points, rings)));
 }
 
 // Everything is read and the boundary checked before the question, so a refused text asks nothing
@@ -100,6 +104,10 @@ void TForm1::PasteJob(std::string_view text) {
           ? nullptr
           : std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary(job.rings));
   model::TLineMarksHandle marks = MarksOf(std::move(job.marks));
+  model::TPointNamesHandle names =
+      job.points.empty()
+          ? nullptr
+          : std::make_shared<const std::vector<model::TPointName>>(std::move(job.points));
   const auto boundaryText = [](const model::TBoundaryHandle& handle) {
     return handle ? BoundaryText(handle->rings) : QString();
   };
@@ -115,6 +123,7 @@ void TForm1::PasteJob(std::string_view text) {
         model::ReplaceTriangles(model::Store, job.triangles);
         model::SetLineMarks(model::Store, std::move(marks));
         model::SetSiteBoundary(model::Store, std::move(boundary));
+        model::SetPointNames(model::Store, std::move(names));
       },
       QString::fromUtf8(kJobNote).arg(pasted));
 }

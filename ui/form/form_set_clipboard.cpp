@@ -61,14 +61,15 @@ struct TPaste {
   std::vector<model::TTriangle> triangles;
   QString question;
   QString note;
-  model::TLineMarksHandle lineMarks;  // none for typed triangles
+  model::TLineMarksHandle lineMarks;    // none for typed triangles
+  model::TPointNamesHandle pointNames;  // none for typed triangles, and for points without names
 };
 
 TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
   const QString question = QString::fromUtf8(kReplaceQuestion)
                                .arg(IntegerText(model::Store.TriangleCount),
                                     IntegerText(static_cast<std::int32_t>(triangles.size())));
-  return {std::move(triangles), question, {}, {}};
+  return {std::move(triangles), question, {}, {}, {}};
 }
 
 // "320 точек", or "320 точек, 2 линии перелома" for a surface with breaklines.
@@ -76,6 +77,16 @@ QString PointsText(const model::TSurface& surface) {
   QString text = ui::CountedText(surface.pointCount, model::kPointNoun);
   if (surface.lineCount > 0) text += ", " + ui::CountedText(surface.lineCount, model::kLineNoun);
   return text;
+}
+
+// The points that have a name or number, in the order of their rows.
+model::TPointNamesHandle PointNames(std::span<const model::TSurveyPoint> points) {
+  std::vector<model::TPointName> names;
+  for (const model::TSurveyPoint& point : points) {
+    if (!point.name.empty()) names.push_back({point.vertex, point.name});
+  }
+  if (names.empty()) return nullptr;
+  return std::make_shared<const std::vector<model::TPointName>>(std::move(names));
 }
 
 TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
@@ -92,7 +103,8 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
           QString::fromUtf8(kPointsNote).arg(pointsText, madeText, merged),
           surface.lineEdges.empty() ? nullptr
                                     : std::make_shared<const std::vector<model::TBreaklineEdge>>(
-                                          std::move(surface.lineEdges))};
+                                          std::move(surface.lineEdges)),
+          PointNames(points)};
 }
 
 }  // namespace
@@ -138,6 +150,7 @@ void TForm1::actPasteAllTrianglesExecute() {
       [&paste] {
         model::ReplaceTriangles(model::Store, paste.triangles);
         model::SetLineMarks(model::Store, paste.lineMarks);
+        model::SetPointNames(model::Store, paste.pointNames);
       },
       ui::WithLines(paste.note, table.notes));
 }

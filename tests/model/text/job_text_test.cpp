@@ -40,6 +40,9 @@ std::vector<std::uint64_t> Bits(const model::TJobText& job) {
   for (const model::TJobMark& mark : job.marks) {
     add(mark.from.x), add(mark.from.y), add(mark.to.x), add(mark.to.y);
   }
+  for (const model::TPointName& point : job.points) {
+    for (const model::TCoordinate c : model::kAllCoordinates) add(point.point[c]);
+  }
   for (const model::TPlanRing& ring : job.rings) {
     for (const model::TRingCorner& corner : ring) add(corner.point.x), add(corner.point.y);
     bits.push_back(ring.size());
@@ -49,13 +52,20 @@ std::vector<std::uint64_t> Bits(const model::TJobText& job) {
 
 constexpr char kHead[] = "Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
 
+std::vector<std::string> Names(const model::TJobText& job) {
+  std::vector<std::string> names;
+  for (const model::TPointName& point : job.points) names.push_back(point.name);
+  return names;
+}
+
 std::string Write(const model::TJobText& job, std::string_view separator) {
-  return model::WriteJobText(job.triangles, job.marks, job.rings, separator);
+  return model::WriteJobText(job.triangles, job.marks, job.points, job.rings, separator);
 }
 
 TEST(JobText, WritesTheWorkedExample) {
   const model::TJobText job{{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)},
                             {{{0, 0}, {3, 0}, "Бровка"}},
+                            {{{3, 0, 0}, "17"}},
                             {Ring({{-1, -1}, {5, -1}, {-1, 5}})}};
   const std::string text = Write(job, ".");
   EXPECT_EQ(text,
@@ -66,6 +76,9 @@ TEST(JobText, WritesTheWorkedExample) {
             "Линия перелома\tX1\tY1\tX2\tY2\n"
             "Бровка\t0\t0\t3\t0\n"
             "\n"
+            "Точка\tX\tY\tH\n"
+            "17\t3\t0\t0\n"
+            "\n"
             "Граница участка\n"
             "X\tY\n"
             "-1\t-1\n"
@@ -75,7 +88,8 @@ TEST(JobText, WritesTheWorkedExample) {
   EXPECT_EQ(Bits(read), Bits(job));
   EXPECT_EQ(read.marks, job.marks);
   // The corners keep the rows they came from, for the boundary's messages.
-  EXPECT_EQ(read.rings.at(0).at(0).row, 10U);
+  EXPECT_EQ(Names(read), Names(job));
+  EXPECT_EQ(read.rings.at(0).at(0).row, 13U);
 }
 
 // Thirds, -0, the extremes, a hole, and names a spreadsheet would not keep as they are.
@@ -90,12 +104,14 @@ TEST(JobText, ReadsBackBitForBitUnderEitherSeparator) {
        {{0, 0}, {2, 2}, "\"в кавычках\""},
        {{0, 2}, {2, 0}, " a\tb\nc "},
        {{1, 1}, {2, 2}, "1;2,3"}},
+      {{{third, -0.0, least}, "П-1"}, {{0, 0, 0}, " 2 "}},
       {Ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), Ring({{2, 2}, {2, 3}, {third, 3}})}};
   for (const std::string_view separator : {".", ","}) {
     const std::string text = Write(job, separator);
     const model::TJobText read = model::ReadJobText(text, separator);
     EXPECT_EQ(Bits(read), Bits(job)) << separator;
     EXPECT_EQ(read.marks, job.marks) << separator;
+    EXPECT_EQ(Names(read), Names(job)) << separator;
     EXPECT_EQ(Write(read, separator), text) << separator;
   }
 }
@@ -115,7 +131,7 @@ TEST(JobText, SectionsMayBeMissing) {
 
 // A job copied under other settings still pastes; a refusal is the one under the user's separator.
 TEST(JobText, AJobOfOtherSettingsReadsBack) {
-  const model::TJobText job{{Triangle(0.5, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}};
+  const model::TJobText job{{Triangle(0.5, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}, {}};
   for (const std::string_view written : {".", ","}) {
     for (const std::string_view read : {".", ","}) {
       EXPECT_EQ(Bits(model::ReadJobText(Write(job, written), read)), Bits(job)) << written << read;
@@ -139,7 +155,7 @@ TEST(JobText, TheFirstRowTellsAJobFromATable) {
 
 // Under a table like the triangle table's, ReadTable still reads the triangle section alone.
 TEST(JobText, TheTriangleSectionPastesAlone) {
-  const model::TJobText job{{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}};
+  const model::TJobText job{{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}, {}};
   const std::string text = Write(job, ".");
   EXPECT_EQ(model::ReadTable(text.substr(text.find('\n') + 1), ".").triangles.size(), 1U);
 }
@@ -176,7 +192,8 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n1E400\t2\t3\t4\t5\t6\t7\t8\t9\n",
                  "Строка 3, столбец 1: '1E400': Floating point overflow"},
         TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nЛиния\tX1\tY1\tX2\tY2\n",
-                 "Строка 4: ожидалось «Линия перелома X1 Y1 X2 Y2» или «Граница участка»"},
+                 "Строка 4: ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница "
+                 "участка»"},
         TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nЛиния перелома\tX1\tY1\tX2\tY2\n"
                  "A\t1\t2\t3\n",
                  "Строка 5: ячеек, как в заголовке, должно быть 5, найдено 4"},
@@ -184,6 +201,13 @@ INSTANTIATE_TEST_SUITE_P(
                  "\xEF\xBF\xBD\t1\t2\t3\t4\n",
                  "Строка 5, столбец 1: '\xEF\xBF\xBD' — знаки U+FFFD на месте потерянных букв: "
                  "такое название не отличить от других"},
+        TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nТочка\tX\tY\tH\n1\t2\t3\n\n"
+                 "Линия перелома\tX1\tY1\tX2\tY2\n",
+                 "Строка 5: ячеек, как в заголовке, должно быть 4, найдено 3"},
+        TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nТочка\tX\tY\tH\n\n"
+                 "Линия перелома\tX1\tY1\tX2\tY2\n",
+                 "Строка 6: ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница "
+                 "участка»"},
         TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nГраница участка\n0\t0\n",
                  "Строка 5: ожидалась строка заголовка X Y границы участка"},
         TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nГраница участка\nX\tY\n\n"
