@@ -52,13 +52,17 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 //   name, quoted as a line's is, then X, Y and H;
 //   when there is a boundary, a blank row, the row «Граница участка», the row «X Y» and the rings
 //   as the boundary's paste reads them: a row per corner, a blank row before every hole.
-// So one triangle, one mark and a triangle of a boundary give, under ".", with → for a tab:
+// So one triangle, one mark, one named point and a triangle of a boundary give, under ".", with →
+// for a tab:
 //   Задание
 //   X1→Y1→H1→X2→Y2→H2→X3→Y3→H3
 //   0→0→0→3→0→0→0→4→0.1
 //
 //   Линия перелома→X1→Y1→X2→Y2
 //   Бровка→0→0→3→0
+//
+//   Точка→X→Y→H
+//   17→3→0→0
 //
 //   Граница участка
 //   X→Y
