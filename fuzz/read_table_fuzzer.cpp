@@ -6,6 +6,8 @@
 // columns in another order, and as Well-Known Text, read back as the same coordinates, bit for
 // bit. The text as one WKT cell gives a table error or finite vertices in parts that are not
 // empty. The bytes decode to UTF-8 that reads as UTF-8, the very bytes when they were UTF-8.
+// The text as a job, alone and after a job's first two rows, gives a table error or finite
+// values that written again read back bit for bit and give the same text once more.
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -23,6 +25,7 @@
 #include "model/job.h"
 #include "model/text/clipboard_encoding.h"
 #include "model/text/decimal_separator.h"
+#include "model/text/job_text.h"
 #include "model/text/round_trip_text.h"
 #include "model/text/triangle_table_text.h"
 #include "model/text/wkt_geometry.h"
@@ -228,6 +231,49 @@ void CheckText(std::string_view text) {
   if (!table.rings.empty()) CheckRings(table.rings);
 }
 
+// Triangles, then the marks' ends, then the rings' corners, each ring ended by its size.
+std::vector<std::uint64_t> JobBits(const model::TJobText& job) {
+  std::vector<std::uint64_t> bits = Bits(job.triangles);
+  for (const model::TJobMark& mark : job.marks) {
+    for (const double value : {mark.from.x, mark.from.y, mark.to.x, mark.to.y}) {
+      Check(std::isfinite(value));
+      bits.push_back(std::bit_cast<std::uint64_t>(value));
+    }
+  }
+  for (const model::TPointName& point : job.points) {
+    for (const model::TCoordinate c : model::kAllCoordinates) {
+      Check(std::isfinite(point.point[c]));
+      bits.push_back(std::bit_cast<std::uint64_t>(point.point[c]));
+    }
+  }
+  const std::vector<std::uint64_t> rings = RingBits(job.rings);
+  bits.insert(bits.end(), rings.begin(), rings.end());
+  return bits;
+}
+
+constexpr std::string_view kJobHead = "Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
+
+void CheckJob(std::string_view text) {
+  model::TJobText job;
+  try {
+    job = model::ReadJobText(text);
+  } catch (const model::ETableError& error) {
+    Check(IsTableMessage(error.Message()));
+    return;
+  } catch (const model::ERangeError& error) {
+    Check(error.Message() == model::ERangeError::CountOutOfRange(model::MaxTriangles).Message());
+    return;
+  }
+  Check(job.triangles.size() <= model::MaxTriangles);
+  Check(std::ranges::none_of(job.rings, &model::TPlanRing::empty));
+  const std::string written = model::WriteJobText(job.triangles, job.marks, job.points, job.rings);
+  const model::TJobText again = model::ReadJobText(written);
+  Check(JobBits(again) == JobBits(job) && again.marks == job.marks &&
+        std::ranges::equal(again.points, job.points, {}, &model::TPointName::name,
+                           &model::TPointName::name));
+  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings) == written);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -235,6 +281,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   for (const std::string_view separator : kSeparators) {
     model::SetDecimalSeparator(separator);
     CheckText(text);
+    CheckJob(text);
+    CheckJob(std::string(kJobHead) + std::string(text));
   }
   CheckWkt(text);
   CheckDecoded(text);

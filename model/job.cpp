@@ -54,6 +54,7 @@ void ClearJob(TJob& job) {
   job.CurrentTriangle = 0;
   job.boundary = nullptr;
   job.lineMarks = nullptr;
+  job.pointNames = nullptr;
   ++job.revision;
 }
 
@@ -72,6 +73,12 @@ void SetSiteBoundary(TJob& job, TBoundaryHandle boundary) {
 void SetLineMarks(TJob& job, TLineMarksHandle marks) {
   if (marks == job.lineMarks) return;
   job.lineMarks = std::move(marks);
+  ++job.revision;
+}
+
+void SetPointNames(TJob& job, TPointNamesHandle names) {
+  if (names == job.pointNames) return;
+  job.pointNames = std::move(names);
   ++job.revision;
 }
 

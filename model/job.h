@@ -1,11 +1,12 @@
 // The job: everything the user gave, as one value: the table of triangles, the count in use and
-// the one shown, the site boundary, the breakline marks, and the revision that tells a view it is
-// stale.
+// the one shown, the site boundary, the breakline marks, the survey points' names, and the
+// revision that tells a view it is stale.
 #pragma once
 
 #include <cstdint>
 #include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/triangle.h"
@@ -20,6 +21,15 @@ struct TBreaklineEdge;  // model/surface/delaunay.h
 using TBoundaryHandle = std::shared_ptr<const TSiteBoundary>;
 using TLineMarksHandle = std::shared_ptr<const std::vector<TBreaklineEdge>>;
 
+// A named survey point of the points the surface was made from: where it was and its number or
+// name. Nothing in the set refers to it and no figure depends on it; the job keeps it so that the
+// job's copy gives the names back.
+struct TPointName {
+  TVertex point;
+  std::string name;
+};
+using TPointNamesHandle = std::shared_ptr<const std::vector<TPointName>>;
+
 // The members keep the names the window's design gives the store's data, and are read directly;
 // a view reads what changed from `revision`, which only the functions below move. A record
 // written directly through Triangles, or a counter assigned directly, does not move it.
@@ -31,8 +41,11 @@ struct TJob {
   // The edges that a surface's lines run along, none at start. A mark lasts while its edge is an
   // edge of the set: the grid's edits may break it, and a mark whose edge has gone marks nothing.
   TLineMarksHandle lineMarks;
+  // The named points, in the order of their rows, of the last paste of points; none at start, and
+  // none after a paste of triangles.
+  TPointNamesHandle pointNames;
   // Grows whenever the functions below change a record, the count, the current triangle, the
-  // boundary or the marks: the one test of "did the job change".
+  // boundary, the marks or the names: the one test of "did the job change".
   std::uint64_t revision = 0;
 };
 
@@ -56,14 +69,16 @@ void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, 
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
 
 // Returns the job to its state at program start: every record zero, both counters 0, neither
-// boundary nor marks. The revision moves on rather than back, so that a view sees the change.
+// boundary nor marks nor names. The revision moves on rather than back, so that a view sees the
+// change.
 void ClearJob(TJob& job);
 
 // Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
 void SetCurrentTriangle(TJob& job, std::int32_t number);
 
-// The same boundary or marks again is no change.
+// The same boundary, marks or names again is no change.
 void SetSiteBoundary(TJob& job, TBoundaryHandle boundary);
 void SetLineMarks(TJob& job, TLineMarksHandle marks);
+void SetPointNames(TJob& job, TPointNamesHandle names);
 
 }  // namespace model

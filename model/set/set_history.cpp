@@ -48,10 +48,10 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
   TSetSnapshot to;
   if (forward) {
     to = {Spliced(from.triangles, change.at, change.removed, change.inserted), change.currentAfter,
-          change.boundaryAfter, change.lineMarksAfter};
+          change.boundaryAfter, change.lineMarksAfter, change.pointNamesAfter};
   } else {
     to = {Spliced(from.triangles, change.at, change.inserted, change.removed), change.currentBefore,
-          change.boundaryBefore, change.lineMarksBefore};
+          change.boundaryBefore, change.lineMarksBefore, change.pointNamesBefore};
   }
   for (const TSetChange::TRecord& record : change.records) {
     assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
@@ -64,7 +64,11 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
 
 TSetSnapshot TakeSnapshot(const TJob& job) {
   const std::span<const TTriangle> triangles = InUse(job);
-  return {{triangles.begin(), triangles.end()}, job.CurrentTriangle, job.boundary, job.lineMarks};
+  return {{triangles.begin(), triangles.end()},
+          job.CurrentTriangle,
+          job.boundary,
+          job.lineMarks,
+          job.pointNames};
 }
 
 void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
@@ -72,11 +76,12 @@ void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
   SetCurrentTriangle(job, snapshot.current);
   SetSiteBoundary(job, snapshot.boundary);
   SetLineMarks(job, snapshot.lineMarks);
+  SetPointNames(job, snapshot.pointNames);
 }
 
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
   return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
-         a.triangles.size() == b.triangles.size() &&
+         a.pointNames == b.pointNames && a.triangles.size() == b.triangles.size() &&
          SameTriangles(a.triangles.data(), b.triangles.data(), a.triangles.size());
 }
 
@@ -110,6 +115,8 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   change.boundaryAfter = after.boundary;
   change.lineMarksBefore = before.lineMarks;
   change.lineMarksAfter = after.lineMarks;
+  change.pointNamesBefore = before.pointNames;
+  change.pointNamesAfter = after.pointNames;
   return change;
 }
 

@@ -364,6 +364,7 @@ class TTriangleSetClipboardTest : public QObject {
                                  QString::fromUtf8("Вставить Ctrl+V"), " ",
                                  QString::fromUtf8("Вставить все треугольники Ctrl+Shift+V"),
                                  QString::fromUtf8("Копировать все треугольники Ctrl+Shift+C"),
+                                 QString::fromUtf8("Копировать задание Ctrl+Shift+S"),
                                  QString::fromUtf8("План поверхности Ctrl+Shift+P"),
                                  QString::fromUtf8("Убрать границу участка ")}));
     QCOMPARE(ClipboardText(), clipboardAfter);

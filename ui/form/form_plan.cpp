@@ -32,7 +32,7 @@ void TForm1::actShowPlanExecute() {
     ui::TPlanCommands commands{
         [this](int number) { PickTriangle(number); },
         [this](ui::TPlanEdge edge) { SwapTriangleEdge(edge.triangle, edge.edge); },
-        {actDeleteTriangle, actUndo, actRedo, actPasteAllTriangles, actDeleteOutside,
+        {actDeleteTriangle, actUndo, actRedo, actPasteAllTriangles, actCopyJob, actDeleteOutside,
          actDeleteSlivers, actRemoveBoundary}};
     planWindow = new ui::TPlanWindow(this, model::Store, std::move(commands));
     connect(this, &TForm1::StoreChanged, planWindow, &ui::TPlanWindow::StoreChanged);

@@ -1,5 +1,6 @@
-// TForm1's commands on the whole set of triangles: «Вставить все треугольники» and «Копировать все
-// треугольники», their window-wide shortcuts, the grid's context menu and the question first.
+// TForm1's commands on the whole set of triangles: «Вставить все треугольники» (a job's text too)
+// and «Копировать все треугольники», their window-wide shortcuts, the grid's context menu and the
+// question first.
 #include <QAction>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -10,6 +11,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -17,6 +19,9 @@
 #include "model/russian_plural.h"
 #include "model/surface/breaklines.h"
 #include "model/surface/delaunay.h"
+#include "model/text/clipboard_encoding.h"
+#include "model/text/decimal_separator.h"
+#include "model/text/job_text.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
@@ -56,14 +61,15 @@ struct TPaste {
   std::vector<model::TTriangle> triangles;
   QString question;
   QString note;
-  model::TLineMarksHandle lineMarks;  // none for typed triangles
+  model::TLineMarksHandle lineMarks;    // none for typed triangles
+  model::TPointNamesHandle pointNames;  // none for typed triangles, and for points without names
 };
 
 TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
   const QString question = QString::fromUtf8(kReplaceQuestion)
                                .arg(IntegerText(model::Store.TriangleCount),
                                     IntegerText(static_cast<std::int32_t>(triangles.size())));
-  return {std::move(triangles), question, {}, {}};
+  return {std::move(triangles), question, {}, {}, {}};
 }
 
 // "320 точек", or "320 точек, 2 линии перелома" for a surface with breaklines.
@@ -71,6 +77,16 @@ QString PointsText(const model::TSurface& surface) {
   QString text = ui::CountedText(surface.pointCount, model::kPointNoun);
   if (surface.lineCount > 0) text += ", " + ui::CountedText(surface.lineCount, model::kLineNoun);
   return text;
+}
+
+// The points that have a name or number, in the order of their rows.
+model::TPointNamesHandle PointNames(std::span<const model::TSurveyPoint> points) {
+  std::vector<model::TPointName> names;
+  for (const model::TSurveyPoint& point : points) {
+    if (!point.name.empty()) names.push_back({point.vertex, point.name});
+  }
+  if (names.empty()) return nullptr;
+  return std::make_shared<const std::vector<model::TPointName>>(std::move(names));
 }
 
 TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
@@ -87,7 +103,8 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
           QString::fromUtf8(kPointsNote).arg(pointsText, madeText, merged),
           surface.lineEdges.empty() ? nullptr
                                     : std::make_shared<const std::vector<model::TBreaklineEdge>>(
-                                          std::move(surface.lineEdges))};
+                                          std::move(surface.lineEdges)),
+          PointNames(points)};
 }
 
 }  // namespace
@@ -110,7 +127,14 @@ void TForm1::CreateTriangleSetActions() {
 // table changes nothing. The grid's unsaved edits are not stored: the set they belong to is being
 // replaced.
 void TForm1::actPasteAllTrianglesExecute() {
-  model::TPastedTable table = model::ReadClipboardTable(ClipboardBytes());
+  const std::string bytes = ClipboardBytes();
+  // The first row alone tells a job, so a table's bytes are decoded once, by its reading.
+  const std::string_view firstRow = std::string_view(bytes).substr(0, bytes.find_first_of("\r\n"));
+  if (model::IsJobText(model::DecodeClipboardBytes(firstRow).text, model::DecimalSeparator())) {
+    PasteJob(model::DecodeClipboardBytes(bytes).text);
+    return;
+  }
+  model::TPastedTable table = model::ReadClipboardTable(bytes);
   if (!table.rings.empty()) {
     PasteSiteBoundary(table.rings, table.notes);
     return;
@@ -126,6 +150,7 @@ void TForm1::actPasteAllTrianglesExecute() {
       [&paste] {
         model::ReplaceTriangles(model::Store, paste.triangles);
         model::SetLineMarks(model::Store, paste.lineMarks);
+        model::SetPointNames(model::Store, paste.pointNames);
       },
       ui::WithLines(paste.note, table.notes));
 }

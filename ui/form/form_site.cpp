@@ -39,18 +39,17 @@ constexpr char kNoneOutsideNote[] = "Вне границы участка тре
 constexpr char kSliversDeletedNote[] = "Удалено клиньев по краю: %1, их фактическая площадь %2";
 constexpr char kNoSliversNote[] = "Клиньев по краю нет";
 
-// "12 вершин, 1 отверстие": the corners of all rings, and the holes when there are any.
-QString BoundaryText(std::span<const model::TPlanRing> rings) {
+QString Note(const char* utf8) { return QString::fromUtf8(utf8); }
+
+}  // namespace
+
+QString TForm1::BoundaryText(std::span<const model::TPlanRing> rings) {
   std::size_t corners = 0;
   for (const model::TPlanRing& ring : rings) corners += ring.size();
   QString text = CountedText(corners, model::kCornerNoun);
   if (rings.size() > 1) text += ", " + CountedText(rings.size() - 1, model::kHoleNoun);
   return text;
 }
-
-QString Note(const char* utf8) { return QString::fromUtf8(utf8); }
-
-}  // namespace
 
 void TForm1::CreateSiteActions() {
   actRemoveBoundary = NewAction(this, kRemoveBoundaryCaption, {}, Qt::WindowShortcut);

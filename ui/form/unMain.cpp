@@ -109,6 +109,7 @@ TForm1::TForm1(QWidget* parent)
   SetTabOrder();
   ConnectHandlers();
   CreateTriangleSetActions();
+  CreateJobActions();
   CreatePlanAction();
   CreateSurfaceEditActions();
   CreateSiteActions();

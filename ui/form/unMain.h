@@ -3,12 +3,14 @@
 #pragma once
 
 #include <QChar>
+#include <QString>
 #include <QWidget>
 #include <cstddef>
 #include <exception>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -56,6 +58,9 @@ class TForm1 : public QWidget {
   // Window-wide Ctrl+Shift+V and Ctrl+Shift+C, also in the grid's context menu.
   QAction* actPasteAllTriangles = nullptr;
   QAction* actCopyAllTriangles = nullptr;
+  // «Копировать задание», window-wide Ctrl+Shift+S, also in the grid's and the plan's menus: the
+  // whole job as one text, which «Вставить все треугольники» takes back.
+  QAction* actCopyJob = nullptr;
   // Window-wide Ctrl+Shift+P, also in the grid's context menu: opens or raises the plan.
   QAction* actShowPlan = nullptr;
   ui::TPlanWindow* planWindow = nullptr;  // made when first opened
@@ -121,6 +126,13 @@ class TForm1 : public QWidget {
   void ApplyCount();
   void ListTriangles();
   void CreateTriangleSetActions();
+  void CreateJobActions();
+  void actCopyJobExecute();
+  // A text that starts «Задание»: the triangles, the marks and the boundary it holds replace the
+  // job's in one step, after the question when the job holds triangles or a boundary.
+  void PasteJob(std::string_view text);
+  // "12 вершин, 1 отверстие": the corners of all rings, and the holes when there are any.
+  [[nodiscard]] static QString BoundaryText(std::span<const model::TPlanRing> rings);
   void CreatePlanAction();
   void CreateSurfaceEditActions();
   void CreateSiteActions();

@@ -52,7 +52,7 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
   menu.addSeparator();
   menu.addActions({actions.deleteOutside, actions.deleteSlivers});
   menu.addSeparator();
-  menu.addActions({actions.pasteAll, actions.removeBoundary});
+  menu.addActions({actions.pasteAll, actions.copyJob, actions.removeBoundary});
   menu.exec(globalPosition);
 }
 

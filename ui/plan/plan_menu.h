@@ -37,11 +37,13 @@ struct TPlanSetActions {
   QAction* undo = nullptr;
   QAction* redo = nullptr;
   QAction* pasteAll = nullptr;
+  QAction* copyJob = nullptr;
   QAction* deleteOutside = nullptr;
   QAction* deleteSlivers = nullptr;
   QAction* removeBoundary = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
-    return {deleteTriangle, undo, redo, pasteAll, deleteOutside, deleteSlivers, removeBoundary};
+    return {deleteTriangle, undo,          redo,          pasteAll,
+            copyJob,        deleteOutside, deleteSlivers, removeBoundary};
   }
 };
 

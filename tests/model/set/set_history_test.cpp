@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string_view>
 #include <utility>
@@ -125,6 +126,25 @@ TEST_F(THistoryTest, NewEditClearsTheRedoList) {
   EXPECT_FALSE(history_.CanRedo());
   history_.Undo();
   EXPECT_EQ(StoredSet(job_), afterUndo);
+}
+
+// The names, kept by handle as the boundary and the marks are, go and come with their step; a
+// change of the names alone, made outside a step, is one that the rebuilding sees.
+TEST_F(THistoryTest, PointNamesComeBackWithTheirStep) {
+  const auto names = std::make_shared<const std::vector<model::TPointName>>(
+      std::vector<model::TPointName>{{{0, 0, 0.1}, "ПК1"}});
+  history_.Edit([this, &names] {
+    model::DeleteTriangle(job_, 1);
+    model::SetPointNames(job_, names);
+  });
+  history_.Undo();
+  EXPECT_EQ(job_.pointNames, nullptr);
+  history_.Redo();
+  EXPECT_EQ(job_.pointNames, names);
+  model::SetPointNames(job_, nullptr);
+  history_.Undo();
+  history_.Redo();
+  EXPECT_EQ(job_.pointNames, nullptr);
 }
 
 TEST_F(THistoryTest, RecordClearsTheRedoList) {

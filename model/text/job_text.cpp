@@ -1,0 +1,357 @@
+// Writing the whole job as sections of rows and reading it back: the triangles, the breakline
+// marks, the named points and the site boundary's rings.
+#include "model/text/job_text.h"
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <span>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "model/errors.h"
+#include "model/numbers/extended.h"
+#include "model/text/cell_block.h"
+#include "model/text/real_parse.h"
+#include "model/text/round_trip_text.h"
+#include "model/text/triangle_table_text.h"
+
+namespace model {
+
+namespace {
+
+constexpr std::array<std::string_view, 4> kMarkEndColumns = {"X1", "Y1", "X2", "Y2"};
+constexpr std::array<std::string_view, 2> kCornerColumns = {"X", "Y"};
+constexpr std::array<std::string_view, 3> kPointColumns = {"X", "Y", "H"};
+constexpr std::size_t kMarkCells = 1 + kMarkEndColumns.size();
+constexpr std::size_t kPointCells = 1 + kPointColumns.size();
+constexpr std::size_t kCornerCells = kCornerColumns.size();
+constexpr char kQuote = '"';
+constexpr char kSpace = ' ';
+
+std::string Row(std::span<const std::string> cells) {
+  std::string row;
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    if (at > 0) row += kCellSeparator;
+    row += cells[at];
+  }
+  return row + kRowEnd;
+}
+
+// A cell that the split would not give back as it is goes in quotes, its quotes doubled.
+std::string NameCell(const std::string& name) {
+  const bool plain =
+      name.find_first_of("\t\r\n") == std::string::npos &&
+      (name.empty() || (name.front() != kQuote && name.front() != kSpace && name.back() != kSpace));
+  if (plain) return name;
+  std::string quoted(1, kQuote);
+  for (const char c : name) {
+    quoted += c;
+    if (c == kQuote) quoted += kQuote;
+  }
+  return quoted + kQuote;
+}
+
+// A one-cell row of words: a row without tabs splits on its spaces.
+bool IsTitleRow(const TCellRow& cells, std::string_view title) {
+  std::string joined;
+  for (const std::string_view cell : cells) {
+    if (!joined.empty()) joined += kSpace;
+    joined += cell;
+  }
+  return joined == title;
+}
+
+template <std::size_t N>
+bool IsHeaderRow(const TCellRow& cells, std::string_view first,
+                 const std::array<std::string_view, N>& rest) {
+  std::size_t skip = first.empty() ? 0 : 1;
+  if (cells.size() != N + skip) return false;
+  if (skip == 1 && cells.front() != first) return false;
+  return std::ranges::equal(std::span(cells).subspan(skip), rest);
+}
+
+bool IsTriangleHeader(const TCellRow& cells) {
+  if (cells.size() != kCoordinatePlaces.size()) return false;
+  for (std::size_t at = 0; at < cells.size(); ++at) {
+    if (cells[at] != TableColumnName(kCoordinatePlaces.at(at))) return false;
+  }
+  return true;
+}
+
+bool IsBlankRow(const TCellRow& cells) {
+  return std::ranges::all_of(cells, &std::string_view::empty);
+}
+
+ETableError RowError(std::size_t row, std::string_view what) {
+  return ETableError("Строка " + std::to_string(row) + ": " + std::string(what));
+}
+
+constexpr std::string_view kNoTriangleHeader =
+    "ожидалась строка заголовка X1 … H3 таблицы треугольников";
+constexpr std::string_view kNoSection =
+    "ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница участка»";
+constexpr std::string_view kNoCornerHeader = "ожидалась строка заголовка X Y границы участка";
+constexpr std::string_view kReplacementCharacter = "\uFFFD";
+
+// The reading's place: which row it expects next.
+enum class TSection {
+  Title,
+  TriangleHeader,
+  Triangles,
+  Between,
+  Marks,
+  Points,
+  CornerHeader,
+  Corners,
+};
+
+class TJobReader {
+ public:
+  explicit TJobReader(std::string_view separator) : separator_(separator) {}
+
+  void Read(std::size_t row, const TCellRow& cells) {
+    if (IsBlankRow(cells)) {
+      ReadBlank(row);
+      return;
+    }
+    switch (section_) {
+      case TSection::Title:
+        if (!IsTitleRow(cells, kJobTitle)) throw RowError(row, "ожидалось «Задание»");
+        section_ = TSection::TriangleHeader;
+        break;
+      case TSection::TriangleHeader:
+        if (!IsTriangleHeader(cells)) throw RowError(row, kNoTriangleHeader);
+        section_ = TSection::Triangles;
+        break;
+      case TSection::Triangles:
+        ReadTriangle(row, cells);
+        break;
+      case TSection::Between:
+        StartSection(row, cells);
+        break;
+      case TSection::Marks:
+        ReadMark(row, cells);
+        break;
+      case TSection::Points:
+        ReadPoint(row, cells);
+        break;
+      case TSection::CornerHeader:
+        if (!IsHeaderRow(cells, {}, kCornerColumns)) throw RowError(row, kNoCornerHeader);
+        section_ = TSection::Corners;
+        break;
+      case TSection::Corners:
+        ReadCorner(row, cells);
+        break;
+    }
+  }
+
+  TJobText Finish(std::size_t lastRow) {
+    if (section_ == TSection::Title || section_ == TSection::TriangleHeader) {
+      throw RowError(lastRow + 1, kNoTriangleHeader);
+    }
+    if (section_ == TSection::CornerHeader) throw RowError(lastRow + 1, kNoCornerHeader);
+    return std::move(job_);
+  }
+
+ private:
+  void ReadBlank(std::size_t row) {
+    switch (section_) {
+      case TSection::Title:
+      case TSection::TriangleHeader:
+        throw RowError(row,
+                       section_ == TSection::Title ? "ожидалось «Задание»" : kNoTriangleHeader);
+      case TSection::Triangles:
+      case TSection::Marks:
+      case TSection::Points:
+        section_ = TSection::Between;
+        break;
+      case TSection::CornerHeader:
+        throw RowError(row, kNoCornerHeader);
+      case TSection::Between:
+        break;
+      case TSection::Corners:
+        ringBreak_ = !job_.rings.empty();
+        break;
+    }
+  }
+
+  // The marks, the points and the boundary in this order, each section once.
+  void StartSection(std::size_t row, const TCellRow& cells) {
+    if (IsHeaderRow(cells, kJobMarksColumn, kMarkEndColumns)) {
+      Enter(row, TSection::Marks);
+    } else if (IsHeaderRow(cells, kJobPointsColumn, kPointColumns)) {
+      Enter(row, TSection::Points);
+    } else if (IsTitleRow(cells, kJobBoundaryTitle)) {
+      Enter(row, TSection::CornerHeader);
+    } else {
+      throw RowError(row, kNoSection);
+    }
+  }
+
+  void Enter(std::size_t row, TSection section) {
+    if (section <= lastSection_) throw RowError(row, kNoSection);
+    lastSection_ = section;
+    section_ = section;
+  }
+
+  static std::string Name(std::string_view cell, std::size_t row) {
+    if (cell.find(kReplacementCharacter) != std::string_view::npos) {
+      throw ETableError::LostCharacters(row, 1, cell);
+    }
+    return std::string(cell);
+  }
+
+  double Number(std::string_view cell, std::size_t row, std::size_t column) const {
+    TExtended value = 0;
+    try {
+      value = ParseReal(cell, separator_);
+    } catch (const EConvertError&) {
+      throw ETableError::NotReal(row, column, cell);
+    }
+    try {
+      return RoundToReal(value);
+    } catch (const EOverflow&) {
+      throw ETableError::Overflow(row, column, cell);
+    }
+  }
+
+  static void CheckWidth(const TCellRow& cells, std::size_t row, std::size_t width) {
+    if (cells.size() != width) throw ETableError::CellCount(row, width, cells.size());
+  }
+
+  void ReadTriangle(std::size_t row, const TCellRow& cells) {
+    CheckWidth(cells, row, kCoordinatePlaces.size());
+    if (job_.triangles.size() >= static_cast<std::size_t>(MaxTriangles)) {
+      throw ERangeError::CountOutOfRange(MaxTriangles);
+    }
+    TTriangle& triangle = job_.triangles.emplace_back();
+    for (std::size_t at = 0; at < cells.size(); ++at) {
+      const TCoordinatePlace place = kCoordinatePlaces.at(at);
+      triangle.Vertex(place.vertex)[place.coordinate] = Number(cells[at], row, at + 1);
+    }
+  }
+
+  // A name and four numbers: the header's message, not the one that counts numbers.
+  void ReadMark(std::size_t row, const TCellRow& cells) {
+    if (cells.size() != kMarkCells) {
+      throw ETableError::HeaderCellCount(row, kMarkCells, kMarkCells, cells.size());
+    }
+    job_.marks.push_back({{Number(cells[1], row, 2), Number(cells[2], row, 3)},
+                          {Number(cells[3], row, 4), Number(cells[4], row, 5)},
+                          Name(cells[0], row)});
+  }
+
+  void ReadPoint(std::size_t row, const TCellRow& cells) {
+    if (cells.size() != kPointCells) {
+      throw ETableError::HeaderCellCount(row, kPointCells, kPointCells, cells.size());
+    }
+    job_.points.push_back(
+        {{Number(cells[1], row, 2), Number(cells[2], row, 3), Number(cells[3], row, 4)},
+         Name(cells[0], row)});
+  }
+
+  void ReadCorner(std::size_t row, const TCellRow& cells) {
+    CheckWidth(cells, row, kCornerCells);
+    if (ringBreak_ || job_.rings.empty()) job_.rings.emplace_back();
+    ringBreak_ = false;
+    job_.rings.back().push_back({{Number(cells[0], row, 1), Number(cells[1], row, 2)}, row});
+  }
+
+  std::string_view separator_;
+  TSection section_ = TSection::Title;
+  TSection lastSection_ = TSection::Between;  // the last section after the triangles begun
+  bool ringBreak_ = false;
+  TJobText job_;
+};
+
+TJobText ReadJobWith(std::string_view text, std::string_view separator) {
+  TJobReader reader(separator);
+  std::size_t lastRow = 0;
+  ForEachCellRow(text, separator, [&reader, &lastRow](std::size_t row, const TCellRow& cells) {
+    reader.Read(row, cells);
+    lastRow = row;
+  });
+  return reader.Finish(lastRow);
+}
+
+}  // namespace
+
+std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const TJobMark> marks,
+                         std::span<const TPointName> points, std::span<const TPlanRing> rings,
+                         std::string_view separator) {
+  std::string text = std::string(kJobTitle) + kRowEnd;
+  text += WriteTriangleTable(triangles, separator);
+  const auto number = [separator](double value) { return FormatRealRoundTrip(value, separator); };
+  if (!marks.empty()) {
+    text += kRowEnd;
+    const std::array<std::string, kMarkCells> head = {
+        std::string(kJobMarksColumn), std::string(kMarkEndColumns[0]),
+        std::string(kMarkEndColumns[1]), std::string(kMarkEndColumns[2]),
+        std::string(kMarkEndColumns[3])};
+    text += Row(head);
+    for (const TJobMark& mark : marks) {
+      const std::array<std::string, kMarkCells> cells = {NameCell(mark.line), number(mark.from.x),
+                                                         number(mark.from.y), number(mark.to.x),
+                                                         number(mark.to.y)};
+      text += Row(cells);
+    }
+  }
+  if (!points.empty()) {
+    text += kRowEnd;
+    const std::array<std::string, kPointCells> head = {
+        std::string(kJobPointsColumn), std::string(kPointColumns[0]), std::string(kPointColumns[1]),
+        std::string(kPointColumns[2])};
+    text += Row(head);
+    for (const TPointName& point : points) {
+      const std::array<std::string, kPointCells> cells = {
+          NameCell(point.name), number(point.point.X), number(point.point.Y),
+          number(point.point.H)};
+      text += Row(cells);
+    }
+  }
+  if (!rings.empty()) {
+    text += kRowEnd;
+    text += std::string(kJobBoundaryTitle) + kRowEnd;
+    const std::array<std::string, kCornerCells> head = {std::string(kCornerColumns[0]),
+                                                        std::string(kCornerColumns[1])};
+    text += Row(head);
+    for (const TPlanRing& ring : rings) {
+      if (&ring != rings.data()) text += kRowEnd;
+      for (const TRingCorner& corner : ring) {
+        const std::array<std::string, kCornerCells> cells = {number(corner.point.x),
+                                                             number(corner.point.y)};
+        text += Row(cells);
+      }
+    }
+  }
+  return text;
+}
+
+bool IsJobText(std::string_view text, std::string_view separator) {
+  const std::string_view firstLine = text.substr(0, text.find_first_of("\r\n"));
+  const std::vector<TCellTexts> rows = SplitCellBlock(firstLine, separator);
+  return rows.size() == 1 && rows.front().size() == 1 && rows.front().front() == kJobTitle;
+}
+
+// A job is this program's own text, so its numbers hold no separator but the one it was written
+// with: a number that reads under one separator fails under the other, and a reading that fails
+// whole under the user's separator may be the text of a session under other settings.
+TJobText ReadJobText(std::string_view text, std::string_view separator) {
+  try {
+    return ReadJobWith(text, separator);
+  } catch (const ETableError&) {
+    for (const std::string_view other : {std::string_view("."), std::string_view(",")}) {
+      if (other == separator) continue;
+      try {
+        return ReadJobWith(text, other);
+      } catch (const ETableError&) {
+      }
+    }
+    throw;
+  }
+}
+
+}  // namespace model
