@@ -16,6 +16,7 @@
 #include "model/text/cell_block.h"
 #include "model/text/real_parse.h"
 #include "model/text/round_trip_text.h"
+#include "model/text/table_cell.h"
 #include "model/text/triangle_table_text.h"
 
 namespace model {
@@ -94,7 +95,6 @@ constexpr std::string_view kNoTriangleHeader =
 constexpr std::string_view kNoSection =
     "ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница участка»";
 constexpr std::string_view kNoCornerHeader = "ожидалась строка заголовка X Y границы участка";
-constexpr std::string_view kReplacementCharacter = "\uFFFD";
 
 // The reading's place: which row it expects next.
 enum class TSection {
@@ -107,6 +107,7 @@ enum class TSection {
   CornerHeader,
   Corners,
 };
+constexpr std::size_t kSectionCount = 8;
 
 class TJobReader {
  public:
@@ -117,35 +118,7 @@ class TJobReader {
       ReadBlank(row);
       return;
     }
-    switch (section_) {
-      case TSection::Title:
-        if (!IsTitleRow(cells, kJobTitle)) throw RowError(row, "ожидалось «Задание»");
-        section_ = TSection::TriangleHeader;
-        break;
-      case TSection::TriangleHeader:
-        if (!IsTriangleHeader(cells)) throw RowError(row, kNoTriangleHeader);
-        section_ = TSection::Triangles;
-        break;
-      case TSection::Triangles:
-        ReadTriangle(row, cells);
-        break;
-      case TSection::Between:
-        StartSection(row, cells);
-        break;
-      case TSection::Marks:
-        ReadMark(row, cells);
-        break;
-      case TSection::Points:
-        ReadPoint(row, cells);
-        break;
-      case TSection::CornerHeader:
-        if (!IsHeaderRow(cells, {}, kCornerColumns)) throw RowError(row, kNoCornerHeader);
-        section_ = TSection::Corners;
-        break;
-      case TSection::Corners:
-        ReadCorner(row, cells);
-        break;
-    }
+    (this->*RowReader(section_))(row, cells);
   }
 
   TJobText Finish(std::size_t lastRow) {
@@ -178,6 +151,31 @@ class TJobReader {
     }
   }
 
+  void ReadTitle(std::size_t row, const TCellRow& cells) {
+    if (!IsTitleRow(cells, kJobTitle)) throw RowError(row, "ожидалось «Задание»");
+    section_ = TSection::TriangleHeader;
+  }
+
+  void ReadTriangleHeader(std::size_t row, const TCellRow& cells) {
+    if (!IsTriangleHeader(cells)) throw RowError(row, kNoTriangleHeader);
+    section_ = TSection::Triangles;
+  }
+
+  void ReadCornerHeader(std::size_t row, const TCellRow& cells) {
+    if (!IsHeaderRow(cells, {}, kCornerColumns)) throw RowError(row, kNoCornerHeader);
+    section_ = TSection::Corners;
+  }
+
+  // What reads a row that is not blank, in each section, in the order of TSection.
+  using TRowReader = void (TJobReader::*)(std::size_t, const TCellRow&);
+  static TRowReader RowReader(TSection section) {
+    static constexpr std::array<TRowReader, kSectionCount> kRowReaders = {
+        &TJobReader::ReadTitle,        &TJobReader::ReadTriangleHeader, &TJobReader::ReadTriangle,
+        &TJobReader::StartSection,     &TJobReader::ReadMark,           &TJobReader::ReadPoint,
+        &TJobReader::ReadCornerHeader, &TJobReader::ReadCorner};
+    return kRowReaders.at(static_cast<std::size_t>(section));
+  }
+
   // The marks, the points and the boundary in this order, each section once.
   void StartSection(std::size_t row, const TCellRow& cells) {
     if (IsHeaderRow(cells, kJobMarksColumn, kMarkEndColumns)) {
@@ -198,24 +196,11 @@ class TJobReader {
   }
 
   static std::string Name(std::string_view cell, std::size_t row) {
-    if (cell.find(kReplacementCharacter) != std::string_view::npos) {
-      throw ETableError::LostCharacters(row, 1, cell);
-    }
-    return std::string(cell);
+    return std::string(ReadNameCell(cell, {row, 1}));
   }
 
   double Number(std::string_view cell, std::size_t row, std::size_t column) const {
-    TExtended value = 0;
-    try {
-      value = ParseReal(cell, separator_);
-    } catch (const EConvertError&) {
-      throw ETableError::NotReal(row, column, cell);
-    }
-    try {
-      return RoundToReal(value);
-    } catch (const EOverflow&) {
-      throw ETableError::Overflow(row, column, cell);
-    }
+    return ReadNumberCell(cell, {row, column}, separator_);
   }
 
   static void CheckWidth(const TCellRow& cells, std::size_t row, std::size_t width) {

@@ -19,6 +19,7 @@
 #include "model/text/geometry_rows.h"
 #include "model/text/real_parse.h"
 #include "model/text/round_trip_text.h"
+#include "model/text/table_cell.h"
 #include "model/text/table_layout.h"
 
 namespace model {
@@ -45,34 +46,20 @@ bool IsCoordinateColumn(const std::optional<TColumnName>& column) {
   return column && column->kind == TColumnKind::Coordinate;
 }
 
-// A cell's place in the text, numbered from 1 as a spreadsheet numbers it.
-struct TCellPosition {
-  std::size_t row;
-  std::size_t column;
-};
-
-// U+FFFD stands where a decoder lost letters: two names that lost theirs may look the same.
-constexpr std::string_view kReplacementCharacter = "\uFFFD";
-
-std::string_view NameCell(std::string_view cell, TCellPosition at) {
-  if (cell.find(kReplacementCharacter) != std::string_view::npos) {
-    throw ETableError::LostCharacters(at.row, at.column, cell);
+// The name columns that points and geometries both keep, a point's own number and its line, each
+// checked by ReadNameCell; false for a column of another kind.
+template <typename TNamed>
+bool ReadNameColumn(TNamed& named, const TColumnName& column, std::string_view cell,
+                    TCellPosition at) {
+  if (column.kind == TColumnKind::PointName) {
+    named.name = ReadNameCell(cell, at);
+    return true;
   }
-  return cell;
-}
-
-double ReadCell(std::string_view cell, TCellPosition at, std::string_view separator) {
-  TExtended value = 0;
-  try {
-    value = ParseReal(cell, separator);
-  } catch (const EConvertError&) {
-    throw ETableError::NotReal(at.row, at.column, cell);
+  if (column.kind == TColumnKind::Line) {
+    named.line = ReadNameCell(cell, at);
+    return true;
   }
-  try {
-    return RoundToReal(value);
-  } catch (const EOverflow&) {
-    throw ETableError::Overflow(at.row, at.column, cell);
-  }
+  return false;
 }
 
 // The rows of one table, read in turn into the list its layout chooses.
@@ -183,7 +170,7 @@ class TTableReader {
 
   [[nodiscard]] double Coordinate(std::string_view cell, std::size_t row,
                                   std::size_t column) const {
-    return ReadCell(cell, {row, column}, separator_);
+    return ReadNumberCell(cell, {row, column}, separator_);
   }
 
   [[nodiscard]] TTriangle ReadTriangle(const TCellRow& cells, std::size_t row) const {
@@ -200,27 +187,16 @@ class TTableReader {
     point.row = row;
     std::size_t heightColumn = 0;
     ForEachColumn(cells, [&](const TColumnName& name, std::string_view cell, std::size_t column) {
-      switch (name.kind) {
-        case TColumnKind::Coordinate:
-          if (name.axis == TCoordinate::H && heightColumn != 0) {
-            if (Coordinate(cell, row, column) != point.vertex.H) {
-              throw ETableError::HeightsDiffer(row, heightColumn, column);
-            }
-            break;
-          }
-          if (name.axis == TCoordinate::H) heightColumn = column;
-          point.vertex[name.axis] = Coordinate(cell, row, column);
-          break;
-        case TColumnKind::PointName:
-          point.name = NameCell(cell, {row, column});
-          break;
-        case TColumnKind::Line:
-          point.line = NameCell(cell, {row, column});
-          break;
-        case TColumnKind::Code:
-        case TColumnKind::Geometry:
-          break;
+      if (ReadNameColumn(point, name, cell, {row, column})) return;
+      if (name.kind != TColumnKind::Coordinate) return;
+      if (name.axis == TCoordinate::H && heightColumn != 0) {
+        if (Coordinate(cell, row, column) != point.vertex.H) {
+          throw ETableError::HeightsDiffer(row, heightColumn, column);
+        }
+        return;
       }
+      if (name.axis == TCoordinate::H) heightColumn = column;
+      point.vertex[name.axis] = Coordinate(cell, row, column);
     });
     return point;
   }
@@ -231,23 +207,13 @@ class TTableReader {
     TGeometryRow geometry;
     geometry.row = row;
     ForEachColumn(cells, [&](const TColumnName& name, std::string_view cell, std::size_t column) {
-      switch (name.kind) {
-        case TColumnKind::Geometry:
-          geometry.wkt = cell;
-          geometry.wktColumn = column;
-          break;
-        case TColumnKind::Coordinate:
-          if (geometry.heightColumn == 0) geometry.heightColumn = column;
-          if (!cell.empty()) ReadHeight(geometry, Coordinate(cell, row, column), column);
-          break;
-        case TColumnKind::PointName:
-          geometry.name = NameCell(cell, {row, column});
-          break;
-        case TColumnKind::Line:
-          geometry.line = NameCell(cell, {row, column});
-          break;
-        case TColumnKind::Code:
-          break;
+      if (ReadNameColumn(geometry, name, cell, {row, column})) return;
+      if (name.kind == TColumnKind::Geometry) {
+        geometry.wkt = cell;
+        geometry.wktColumn = column;
+      } else if (name.kind == TColumnKind::Coordinate) {
+        if (geometry.heightColumn == 0) geometry.heightColumn = column;
+        if (!cell.empty()) ReadHeight(geometry, Coordinate(cell, row, column), column);
       }
     });
     geometries_.Read(geometry);
