@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -35,9 +36,16 @@ void Fill(model::TJob& job, const benchmark::State& state) {
   kDataSets[state.range(0)](job);
 }
 
-// What «Расчет» does: the measurement, every figure of the plan's among them, and its report.
+// What «Расчет» does: the measurement, every figure of the plan's among them, and its report,
+// handed on line by line as the former report was.
 void Report(const model::TJob& job, const TAppendLineFn& appendLine) {
-  for (const std::string& line : model::ReportLines(model::Measure(job))) appendLine(line);
+  const std::string text = model::ReportText(model::Measure(job));
+  const std::string_view lines = text;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    appendLine(lines.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 // The area as the report once computed it: 16·S² = 4·a·b − (a + b − c)² from the squared sides
