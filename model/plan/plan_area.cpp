@@ -19,9 +19,10 @@ namespace model {
 
 namespace {
 
-// The bound of the 80-bit cross product per unit of u: two differences, two products and their
-// difference, each one rounding (4u and terms in u², bounded by the fifth u).
-constexpr TExtended kCrossError = 5 * kUnitRoundoff;
+// The margin of the 80-bit cross product per unit of u, against S = |a·b| + |c·d| as computed:
+// two differences and a product err by 3u·S and terms in u², the difference of the products by
+// u·S, 4.0001u·S in all; computing |Ĉ| ∓ margin moves it by at most u·S and a little more.
+constexpr TExtended kCrossMargin = 5.5L * kUnitRoundoff;
 // CrossProductPair errs by less than 25u² of the value (taken as 32u² of the computed one, which
 // covers the difference) and 2^-1068·M² for M the largest coordinate (taken as 2^-1066·M²).
 constexpr TExtended kPairRelativeError = 32 * kUnitRoundoff * kUnitRoundoff;
@@ -58,19 +59,18 @@ std::optional<double> Decided(TExtended hi, TExtended lo, TExtended error) {
   return d;
 }
 
-// The cross product C = (p2 − p1) × (p3 − p1) in 80 bits: |Ĉ − C| <= e = 5u·(|a·b| + |c·d|),
-// the bound of one component of the true area's fast path. The values |Ĉ| ∓ 2e computed then lie
-// beyond |Ĉ| ∓ e (each rounds by little more than u·(|a·b| + |c·d|), a fifth of e), so they hold
-// |C| between them, and rounding is monotone: where both halves round to one real, so does |C|/2.
-// That decides all but a window of a few 2^-60 of the area around each half-way point, or where
-// cancellation makes the bound large. None for an undecided, infinite or not finite result.
+// The cross product C = (p2 − p1) × (p3 − p1) in 80 bits: |Ĉ − C| < 4.0001u·S, and |Ĉ| ∓ 5.5u·S
+// as computed lie beyond |Ĉ| ∓ 4.0001u·S, so they hold |C| between them; since rounding is
+// monotone, where both halves round to one real, so does |C|/2. That decides all but a window of
+// a few 2^-60 of the area around each half-way point, or where cancellation makes S large beside
+// |C|: about 1.5 % of survey triangles. None for those, and for an infinite or not finite result.
 std::optional<double> FastPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3, TExtended& cross) {
   const TExtended left = (TExtended{p2.x} - p1.x) * (TExtended{p3.y} - p1.y);
   const TExtended right = (TExtended{p2.y} - p1.y) * (TExtended{p3.x} - p1.x);
   cross = std::fabs(left - right);
-  const TExtended twiceError = 2 * kCrossError * (std::fabs(left) + std::fabs(right));
-  const auto low = static_cast<double>((cross - twiceError) / 2);
-  const auto high = static_cast<double>((cross + twiceError) / 2);
+  const TExtended margin = kCrossMargin * (std::fabs(left) + std::fabs(right));
+  const auto low = static_cast<double>((cross - margin) / 2);
+  const auto high = static_cast<double>((cross + margin) / 2);
   if (low != high || !(high < HUGE_VAL)) return std::nullopt;
   return high;
 }

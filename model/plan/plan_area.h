@@ -13,10 +13,10 @@ namespace model {
 // for it), exactly 0 when the triangle stands vertical. Throws EOverflow beyond the 64-bit range.
 //   (0,0,7), (3,0,1), (0,4,2) -> 6;  (0,0,0), (1,0,0), (0,0,1) -> 0.
 // In plan the cross product has one component, and the area is decided from it alone: in 80 bits
-// with the bound of one component of the true area's fast path, which leaves about 2 % of survey
-// triangles undecided; of those, the exact Orientation tells the vertical ones, and
-// CrossProductPair, to about 128 bits, all the others but exact half-way points and areas far
-// below the square of the largest coordinate, which TriangleArea of the flat triangle takes.
+// with a bound for one component, which leaves about 1.5 % of survey triangles undecided; of those,
+// the exact Orientation tells the vertical ones, and CrossProductPair, to about 128 bits, all the
+// others but exact half-way points and areas far below the square of the largest coordinate, which
+// TriangleArea of the flat triangle takes.
 [[nodiscard]] double PlanArea(const TTriangle& triangle);
 
 // How a triangle shows in plan.
