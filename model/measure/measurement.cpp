@@ -21,33 +21,42 @@ namespace model {
 
 namespace {
 
-// What compute gives, or none when it fails with one of the system's errors, which goes into
-// `error` then.
-template <typename TCompute>
-std::optional<double> Figure(const TCompute& compute, std::exception_ptr& error) {
-  try {
-    return compute();
-  } catch (const Exception&) {
-    error = std::current_exception();
-    return std::nullopt;
-  }
-}
-
-// The plan area cannot fail where the true area stands, so only the true area's error is kept.
-TPlanTriangle MeasureTriangle(const TTriangle& triangle, std::exception_ptr& error) {
-  std::exception_ptr planError;
-  TPlanTriangle plan{.corners = PlanCorners(triangle),
-                     .trueArea = Figure([&] { return TriangleArea(triangle); }, error),
-                     .planArea = Figure([&] { return PlanArea(triangle); }, planError)};
+// The shape and slope of a triangle whose areas are taken, or have failed.
+void Classify(TPlanTriangle& plan) {
   if (!plan.trueArea || !plan.planArea) {
     plan.shape = TPlanShape::OutOfRange;
-    return plan;
+    return;
   }
   plan.shape = ShapeOf(*plan.trueArea, *plan.planArea);
   if (plan.shape == TPlanShape::Filled) {
     plan.slope = SlopeFactor(*plan.trueArea, *plan.planArea).value_or(HUGE_VAL);
   }
-  return plan;
+}
+
+// Every figure of one triangle. An error of either area propagates, with the figures taken
+// before it in place.
+void MeasureTriangle(const TTriangle& triangle, TPlanTriangle& plan) {
+  plan.corners = PlanCorners(triangle);
+  plan.trueArea = TriangleArea(triangle);
+  plan.planArea = PlanArea(triangle);
+  Classify(plan);
+}
+
+// The figures left once an area of the triangle has failed with the error in flight, and the
+// error of its true area, if that is the one. The plan area cannot fail where the true area
+// stands, so only the true area's error is kept.
+std::exception_ptr FinishFailedTriangle(const TTriangle& triangle, TPlanTriangle& plan) {
+  std::exception_ptr areaError;
+  if (!plan.trueArea) {
+    areaError = std::current_exception();
+    try {
+      plan.planArea = PlanArea(triangle);
+    } catch (const Exception&) {
+      plan.planArea.reset();
+    }
+  }
+  Classify(plan);
+  return areaError;
 }
 
 std::vector<int>* ListOf(TMeasurement& measurement, TPlanShape shape) {
@@ -132,24 +141,36 @@ void MeasureSite(std::span<const TTriangle> triangles, const TSiteBoundary& boun
 
 }  // namespace
 
+// An area beyond the range is rare, so the triangles are measured without a handler of their
+// own: the one handler around the loop finishes the failing triangle and resumes at the next.
 TMeasurement Measure(const TJob& job) {
   const std::span<const TTriangle> triangles = InUse(job);
   TMeasurement measurement;
   measurement.triangles.reserve(triangles.size());
   measurement.corners.reserve(triangles.size());
   TTotals totals;
-  int number = 0;
-  for (const TTriangle& triangle : triangles) {
-    ++number;
-    std::exception_ptr areaError;
-    const TPlanTriangle& plan =
-        measurement.triangles.emplace_back(MeasureTriangle(triangle, areaError));
+  const auto record = [&](std::size_t index, const std::exception_ptr& areaError) {
+    const int number = static_cast<int>(index) + 1;
+    const TPlanTriangle& plan = measurement.triangles[index];
     measurement.corners.push_back(plan.corners);
     if (std::vector<int>* list = ListOf(measurement, plan.shape)) list->push_back(number);
     if (plan.shape == TPlanShape::Filled && std::isfinite(plan.slope)) {
       measurement.largestSlope = std::max(measurement.largestSlope, plan.slope);
     }
     totals.Add(number, plan, areaError, measurement.failure);
+  };
+  const std::exception_ptr none;
+  std::size_t next = 0;
+  while (next < triangles.size()) {
+    try {
+      for (; next < triangles.size(); ++next) {
+        MeasureTriangle(triangles[next], measurement.triangles.emplace_back());
+        record(next, none);
+      }
+    } catch (const Exception&) {
+      record(next, FinishFailedTriangle(triangles[next], measurement.triangles.back()));
+      ++next;
+    }
   }
   measurement.box = BoundingBox(measurement.corners);
   totals.Close(measurement);
