@@ -33,30 +33,19 @@ void Classify(TPlanTriangle& plan) {
   }
 }
 
-// Every figure of one triangle. An error of either area propagates, with the figures taken
-// before it in place.
-void MeasureTriangle(const TTriangle& triangle, TPlanTriangle& plan) {
-  plan.corners = PlanCorners(triangle);
-  plan.trueArea = TriangleArea(triangle);
-  plan.planArea = PlanArea(triangle);
-  Classify(plan);
-}
-
-// The figures left once an area of the triangle has failed with the error in flight, and the
-// error of its true area, if that is the one. The plan area cannot fail where the true area
-// stands, so only the true area's error is kept.
-std::exception_ptr FinishFailedTriangle(const TTriangle& triangle, TPlanTriangle& plan) {
-  std::exception_ptr areaError;
-  if (!plan.trueArea) {
-    areaError = std::current_exception();
+// Calls figure(i) for i = 0..count − 1 with one handler around the loop rather than one per
+// call, since an area beyond the range is rare: an error of the system goes to failed(i), with the
+// error in flight, and the loop resumes at i + 1.
+template <typename TFigure, typename TFailed>
+void ForEachResuming(std::size_t count, const TFigure& figure, const TFailed& failed) {
+  std::size_t next = 0;
+  while (next < count) {
     try {
-      plan.planArea = PlanArea(triangle);
+      for (; next < count; ++next) figure(next);
     } catch (const Exception&) {
-      plan.planArea.reset();
+      failed(next++);
     }
   }
-  Classify(plan);
-  return areaError;
 }
 
 std::vector<int>* ListOf(TMeasurement& measurement, TPlanShape shape) {
@@ -74,15 +63,16 @@ std::vector<int>* ListOf(TMeasurement& measurement, TPlanShape shape) {
 }
 
 // The sums in triangle order, as the report adds them: the true one stops at the first triangle
-// whose area, or the sum with it, is beyond the range, and that is where the report stops.
+// whose area, or the sum with it, is beyond the range, and that is where the report stops. The
+// error of an absent area is needed for the first one only, since the sum stops there.
 class TTotals {
  public:
-  void Add(int number, const TPlanTriangle& plan, const std::exception_ptr& areaError,
+  void Add(int number, const TPlanTriangle& plan, const std::exception_ptr& firstAreaError,
            std::optional<TMeasureFailure>& failure) {
     AddPlan(plan.planArea);
     if (failure) return;
     if (!plan.trueArea) {
-      failure = {number, areaError};
+      failure = {number, firstAreaError};
       return;
     }
     try {
@@ -141,36 +131,40 @@ void MeasureSite(std::span<const TTriangle> triangles, const TSiteBoundary& boun
 
 }  // namespace
 
-// An area beyond the range is rare, so the triangles are measured without a handler of their
-// own: the one handler around the loop finishes the failing triangle and resumes at the next.
+// The figures are taken in passes, each a loop over one kind: the areas' 80-bit paths are long
+// chains of dependent steps, and a tight loop lets one triangle's run beside the next one's.
 TMeasurement Measure(const TJob& job) {
   const std::span<const TTriangle> triangles = InUse(job);
   TMeasurement measurement;
-  measurement.triangles.reserve(triangles.size());
+  std::vector<TPlanTriangle>& plans = measurement.triangles;
+  plans.reserve(triangles.size());
+  std::exception_ptr firstAreaError;
+  ForEachResuming(
+      triangles.size(),
+      [&](std::size_t i) {
+        TPlanTriangle& plan = plans.emplace_back();
+        plan.corners = PlanCorners(triangles[i]);
+        plan.trueArea = TriangleArea(triangles[i]);
+      },
+      [&](std::size_t) {
+        if (!firstAreaError) firstAreaError = std::current_exception();
+      });
+  // The plan area cannot fail where the true area stands, so its error is not kept.
+  ForEachResuming(
+      triangles.size(), [&](std::size_t i) { plans[i].planArea = PlanArea(triangles[i]); },
+      [](std::size_t) {});
   measurement.corners.reserve(triangles.size());
   TTotals totals;
-  const auto record = [&](std::size_t index, const std::exception_ptr& areaError) {
-    const int number = static_cast<int>(index) + 1;
-    const TPlanTriangle& plan = measurement.triangles[index];
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    TPlanTriangle& plan = plans[i];
+    Classify(plan);
+    const int number = static_cast<int>(i) + 1;
     measurement.corners.push_back(plan.corners);
     if (std::vector<int>* list = ListOf(measurement, plan.shape)) list->push_back(number);
     if (plan.shape == TPlanShape::Filled && std::isfinite(plan.slope)) {
       measurement.largestSlope = std::max(measurement.largestSlope, plan.slope);
     }
-    totals.Add(number, plan, areaError, measurement.failure);
-  };
-  const std::exception_ptr none;
-  std::size_t next = 0;
-  while (next < triangles.size()) {
-    try {
-      for (; next < triangles.size(); ++next) {
-        MeasureTriangle(triangles[next], measurement.triangles.emplace_back());
-        record(next, none);
-      }
-    } catch (const Exception&) {
-      record(next, FinishFailedTriangle(triangles[next], measurement.triangles.back()));
-      ++next;
-    }
+    totals.Add(number, plan, firstAreaError, measurement.failure);
   }
   measurement.box = BoundingBox(measurement.corners);
   totals.Close(measurement);
