@@ -1,6 +1,8 @@
 // The report's lines: one per triangle's area, the total, and the site's figures.
 #include "model/measure/report_lines.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstring>
 #include <exception>
@@ -23,58 +25,69 @@ constexpr std::string_view kPlanInsideCaption = "В плане: ";
 constexpr std::string_view kRegionCaption = "Участок в плане: ";
 constexpr char kLineEnd = '\n';
 
-// The longest line of a triangle, its end among it.
-constexpr std::size_t kLongestTriangleLine =
-    kIntegerTextCapacity + kNumberSeparator.size() + kRealTextCapacity + 1;
+// The longest line, its end among it.
+constexpr std::size_t kLongestLine =
+    std::max(kIntegerTextCapacity + kNumberSeparator.size(),
+             std::max({kTotalCaption.size(), kInsideCaption.size(), kPlanInsideCaption.size(),
+                       kRegionCaption.size()})) +
+    kRealTextCapacity + 1;
+// "1000. 1234567.89012345": the number, the separator and fifteen digits with a point.
+constexpr std::size_t kUsualLine = 24;
+constexpr std::size_t kClosingLines = 6;
 
-// Writes the report into a text sized beforehand for its longest lines, so that nothing grows
-// on the way; the text is cut to what was written at the end.
+// Writes the report's lines straight into one text, without a string per line or per number. The
+// text starts with room for lines of a usual length and doubles whenever less than the longest
+// line is left; it is cut to what was written at the end.
 class TReportWriter {
  public:
-  TReportWriter(std::size_t room, std::string_view separator)
-      : text_(room, '\0'), out_(text_.data()), separator_(separator) {}
+  TReportWriter(std::size_t triangleLines, std::string_view separator)
+      : text_((triangleLines + kClosingLines) * kUsualLine, '\0'), separator_(separator) {}
 
   void TriangleLine(int number, double area) {
-    out_ += FormatIntegerInto(number,
-                              std::span<char, kIntegerTextCapacity>(out_, kIntegerTextCapacity));
+    MakeRoom();
+    used_ += FormatIntegerInto(
+        number, std::span<char, kIntegerTextCapacity>(text_.data() + used_, kIntegerTextCapacity));
     Put(kNumberSeparator);
-    Real(area);
-    *out_++ = kLineEnd;
+    PutRealAndEnd(area);
   }
 
   void Line(std::string_view caption, double value) {
+    MakeRoom();
     Put(caption);
-    Real(value);
-    *out_++ = kLineEnd;
+    PutRealAndEnd(value);
   }
 
-  void EmptyLine() { *out_++ = kLineEnd; }
+  void EmptyLine() {
+    MakeRoom();
+    text_[used_++] = kLineEnd;
+  }
 
   [[nodiscard]] std::string Text() && {
-    text_.resize(static_cast<std::size_t>(out_ - text_.data()));
+    text_.resize(used_);
     return std::move(text_);
   }
 
  private:
-  void Put(std::string_view part) {
-    std::memcpy(out_, part.data(), part.size());
-    out_ += part.size();
+  void MakeRoom() {
+    if (text_.size() - used_ < kLongestLine) text_.resize(2 * text_.size() + kLongestLine);
   }
 
-  void Real(double value) {
-    out_ += FormatRealInto(value, separator_,
-                           std::span<char, kRealTextCapacity>(out_, kRealTextCapacity));
+  void Put(std::string_view part) {
+    std::memcpy(text_.data() + used_, part.data(), part.size());
+    used_ += part.size();
+  }
+
+  void PutRealAndEnd(double value) {
+    used_ +=
+        FormatRealInto(value, separator_,
+                       std::span<char, kRealTextCapacity>(text_.data() + used_, kRealTextCapacity));
+    text_[used_++] = kLineEnd;
   }
 
   std::string text_;
-  char* out_;
+  std::size_t used_ = 0;
   std::string_view separator_;
 };
-
-// The room for the lines after the triangles': two empty lines and four captioned ones.
-constexpr std::size_t kClosingRoom = 2 + kTotalCaption.size() + kInsideCaption.size() +
-                                     kPlanInsideCaption.size() + kRegionCaption.size() +
-                                     4 * (kRealTextCapacity + 1);
 
 // The triangles whose lines the report gives: those before the failing one, or all.
 std::size_t ReportedTriangles(const TMeasurement& measurement) {
@@ -88,7 +101,7 @@ std::size_t ReportedTriangles(const TMeasurement& measurement) {
 
 std::string ReportText(const TMeasurement& measurement) {
   const std::size_t reported = ReportedTriangles(measurement);
-  TReportWriter writer(reported * kLongestTriangleLine + kClosingRoom, DecimalSeparator());
+  TReportWriter writer(reported, DecimalSeparator());
   for (std::size_t i = 0; i < reported; ++i) {
     writer.TriangleLine(static_cast<int>(i + 1), measurement.triangles[i].trueArea.value());
   }
