@@ -153,20 +153,18 @@ TMeasurement Measure(const TJob& job) {
   ForEachResuming(
       triangles.size(), [&](std::size_t i) { plans[i].planArea = PlanArea(triangles[i]); },
       [](std::size_t) {});
-  measurement.corners.reserve(triangles.size());
   TTotals totals;
   for (std::size_t i = 0; i < plans.size(); ++i) {
     TPlanTriangle& plan = plans[i];
     Classify(plan);
     const int number = static_cast<int>(i) + 1;
-    measurement.corners.push_back(plan.corners);
     if (std::vector<int>* list = ListOf(measurement, plan.shape)) list->push_back(number);
     if (plan.shape == TPlanShape::Filled && std::isfinite(plan.slope)) {
       measurement.largestSlope = std::max(measurement.largestSlope, plan.slope);
     }
     totals.Add(number, plan, firstAreaError, measurement.failure);
   }
-  measurement.box = BoundingBox(measurement.corners);
+  measurement.box = BoundingBox(plans);
   totals.Close(measurement);
   if (job.boundary) MeasureSite(triangles, *job.boundary, measurement);
   return measurement;

@@ -19,25 +19,8 @@ namespace model {
 // TriangleArea of the flat triangle takes.
 [[nodiscard]] double PlanArea(const TTriangle& triangle);
 
-// How a triangle shows in plan.
-enum class TPlanShape {
-  Filled,      // true and plan area both above 0
-  Vertical,    // plan area 0: the triangle shows as a line
-  Sliver,      // true area 0: its corners lie on one line in space
-  OutOfRange,  // an area beyond the 64-bit range
-};
-
 // The shape of a triangle of these areas, both within the range.
 [[nodiscard]] TPlanShape ShapeOf(double trueArea, double planArea);
-
-struct TPlanTriangle {
-  TPlanCorners corners;
-  TPlanShape shape = TPlanShape::Filled;
-  // None where the area is beyond the 64-bit range (the shape is then OutOfRange).
-  std::optional<double> trueArea;
-  std::optional<double> planArea;
-  double slope = 1.0;  // true area ÷ plan area, for a Filled triangle only
-};
 
 // True area ÷ area in plan, of one triangle or of the whole set; none for an area in plan of 0
 // or a quotient beyond the 64-bit range.
