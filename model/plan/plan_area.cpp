@@ -2,18 +2,22 @@
 #include "model/plan/plan_area.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cfloat>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "model/area/triangle_area.h"
-#include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_cross_product.h"
 #include "model/geometry/plan_point.h"
+#include "model/numbers/big_natural.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/extended_pair.h"
+#include "model/numbers/signed_natural.h"
+#include "model/numbers/significand.h"
 
 namespace model {
 
@@ -86,6 +90,20 @@ std::optional<double> PairPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) 
                  kPairRelativeError * cross.hi + kPairAbsoluteError * largest * largest);
 }
 
+// |C|/2 rounded once from C exactly: every plan coordinate is an integer times 2^e for their
+// lowest unit e, so C is an integer times 2^2e (ExactCrossProduct), known then by its top 128
+// bits and whether anything lies below them. Throws EOverflow beyond the 64-bit range.
+double ExactPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) {
+  const std::array<double, 6> coordinates{p1.x, p1.y, p2.x, p2.y, p3.x, p3.y};
+  const int unit = LowestUnitExponent(coordinates);
+  if (unit == std::numeric_limits<int>::max()) return 0;  // every coordinate 0
+  const TTopBits top = ExactCrossProduct(p1, p2, p3, unit).magnitude.TopBits();
+  if (top.window == 0) return 0;
+  const auto high = static_cast<std::uint64_t>(top.window >> kWordBits);
+  const bool below = top.sticky || static_cast<std::uint64_t>(top.window) != 0;
+  return RoundToReal(high, top.lowest + kWordBits + 2 * unit - 1, below);
+}
+
 }  // namespace
 
 TPlanShape ShapeOf(double trueArea, double planArea) {
@@ -102,14 +120,14 @@ double PlanArea(const TTriangle& triangle) {
   if (const std::optional<double> area = FastPlanArea(p1, p2, p3, cross)) [[likely]] {
     return *area;
   }
-  // A coordinate that is not finite: the true area's path raises its error.
-  if (std::isfinite(cross)) {
-    if (Orientation(p1, p2, p3) == 0) return 0;
-    if (const std::optional<double> area = PairPlanArea(p1, p2, p3)) return *area;
+  if (!std::isfinite(cross)) {
+    // A coordinate that is not finite: the true area's path raises its error.
+    TTriangle projected = triangle;
+    for (TVertex& vertex : projected.vertices) vertex.H = 0;
+    return TriangleArea(projected);
   }
-  TTriangle projected = triangle;
-  for (TVertex& vertex : projected.vertices) vertex.H = 0;
-  return TriangleArea(projected);
+  if (const std::optional<double> area = PairPlanArea(p1, p2, p3)) return *area;
+  return ExactPlanArea(p1, p2, p3);
 }
 
 std::optional<double> SlopeFactor(double trueArea, double planArea) {

@@ -14,9 +14,9 @@ namespace model {
 //   (0,0,7), (3,0,1), (0,4,2) -> 6;  (0,0,0), (1,0,0), (0,0,1) -> 0.
 // In plan the cross product has one component, and the area is decided from it alone: in 80 bits
 // with a bound for one component, which leaves about 1.5 % of survey triangles undecided; of those,
-// the exact Orientation tells the vertical ones, and CrossProductPair, to about 128 bits, all the
-// others but exact half-way points and areas far below the square of the largest coordinate, which
-// TriangleArea of the flat triangle takes.
+// CrossProductPair, to about 128 bits, decides all but exact half-way points, vertical triangles
+// and areas far below the square of the largest coordinate, and the cross product in integers
+// (ExactCrossProduct), halved and rounded once, the rest: no square root on any path.
 [[nodiscard]] double PlanArea(const TTriangle& triangle);
 
 // The shape of a triangle of these areas, both within the range.
