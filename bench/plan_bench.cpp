@@ -98,7 +98,7 @@ void BM_PickAmong1000(benchmark::State& state) {
   for (model::TPlanPoint& p : points) p = {x(random), y(random)};
   std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(model::PickTriangle(points[i++ % points.size()], facts.corners));
+    benchmark::DoNotOptimize(model::PickTriangle(points[i++ % points.size()], facts.triangles));
   }
 }
 BENCHMARK(BM_PickAmong1000);

@@ -1,9 +1,10 @@
 // The report of 1000 triangles, measured and rendered into a string as the memo would receive it,
-// beside the report as the area was once computed (from rounded squared sides), and how often the
-// exact path of the area runs.
+// beside the report as the area was once computed (from rounded squared sides), how often the
+// exact path of the area runs, and the report's parts one by one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -14,6 +15,7 @@
 #include "model/measure/measurement.h"
 #include "model/measure/report_lines.h"
 #include "model/numbers/extended.h"
+#include "model/plan/plan_area.h"
 #include "model/text/number_text.h"
 #include "random_triangles.h"
 
@@ -35,9 +37,16 @@ void Fill(model::TJob& job, const benchmark::State& state) {
   kDataSets[state.range(0)](job);
 }
 
-// What «Расчет» does: the measurement, every figure of the plan's among them, and its report.
+// What «Расчет» does: the measurement, every figure of the plan's among them, and its report,
+// handed on line by line as the former report was.
 void Report(const model::TJob& job, const TAppendLineFn& appendLine) {
-  for (const std::string& line : model::ReportLines(model::Measure(job))) appendLine(line);
+  const std::string text = model::ReportText(model::Measure(job));
+  const std::string_view lines = text;
+  for (std::size_t start = 0; start < lines.size();) {
+    const std::size_t end = lines.find('\n', start);
+    appendLine(lines.substr(start, end - start));
+    start = end + 1;
+  }
 }
 
 // The area as the report once computed it: 16·S² = 4·a·b − (a + b − c)² from the squared sides
@@ -127,5 +136,50 @@ void BM_ExactTriangleArea(benchmark::State& state) {
   state.counters["exact_path_percent"] = 100.0 * undecided / model::MaxTriangles;
 }
 BENCHMARK(BM_ExactTriangleArea)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Where the report's time goes: its parts one by one, each over the 1000 triangles of a data set.
+template <typename TPart>
+void RunPart(benchmark::State& state, const TPart& part) {
+  model::TJob job;
+  Fill(job, state);
+  state.SetLabel(kDataSetNames[state.range(0)]);
+  for (auto _ : state) part(job);
+  state.SetItemsProcessed(state.iterations() * job.TriangleCount);
+}
+
+void BM_PartMeasure1000(benchmark::State& state) {
+  RunPart(state, [](const model::TJob& job) { benchmark::DoNotOptimize(model::Measure(job)); });
+}
+BENCHMARK(BM_PartMeasure1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The true areas alone, of which the exact path's share is BM_ExactTriangleArea's.
+void BM_PartTrueAreas1000(benchmark::State& state) {
+  RunPart(state, [](const model::TJob& job) {
+    for (const model::TTriangle& t : model::InUse(job)) {
+      benchmark::DoNotOptimize(model::TriangleArea(t));
+    }
+  });
+}
+BENCHMARK(BM_PartTrueAreas1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+void BM_PartPlanAreas1000(benchmark::State& state) {
+  RunPart(state, [](const model::TJob& job) {
+    for (const model::TTriangle& t : model::InUse(job)) {
+      benchmark::DoNotOptimize(model::PlanArea(t));
+    }
+  });
+}
+BENCHMARK(BM_PartPlanAreas1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The report's text from a measurement taken beforehand.
+void BM_PartReportText1000(benchmark::State& state) {
+  model::TJob job;
+  Fill(job, state);
+  state.SetLabel(kDataSetNames[state.range(0)]);
+  const model::TMeasurement measurement = model::Measure(job);
+  for (auto _ : state) benchmark::DoNotOptimize(model::ReportText(measurement));
+  state.SetItemsProcessed(state.iterations() * job.TriangleCount);
+}
+BENCHMARK(BM_PartReportText1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

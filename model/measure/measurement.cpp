@@ -21,33 +21,31 @@ namespace model {
 
 namespace {
 
-// What compute gives, or none when it fails with one of the system's errors, which goes into
-// `error` then.
-template <typename TCompute>
-std::optional<double> Figure(const TCompute& compute, std::exception_ptr& error) {
-  try {
-    return compute();
-  } catch (const Exception&) {
-    error = std::current_exception();
-    return std::nullopt;
-  }
-}
-
-// The plan area cannot fail where the true area stands, so only the true area's error is kept.
-TPlanTriangle MeasureTriangle(const TTriangle& triangle, std::exception_ptr& error) {
-  std::exception_ptr planError;
-  TPlanTriangle plan{.corners = PlanCorners(triangle),
-                     .trueArea = Figure([&] { return TriangleArea(triangle); }, error),
-                     .planArea = Figure([&] { return PlanArea(triangle); }, planError)};
+// The shape and slope of a triangle whose areas are taken, or have failed.
+void Classify(TPlanTriangle& plan) {
   if (!plan.trueArea || !plan.planArea) {
     plan.shape = TPlanShape::OutOfRange;
-    return plan;
+    return;
   }
   plan.shape = ShapeOf(*plan.trueArea, *plan.planArea);
   if (plan.shape == TPlanShape::Filled) {
     plan.slope = SlopeFactor(*plan.trueArea, *plan.planArea).value_or(HUGE_VAL);
   }
-  return plan;
+}
+
+// Calls figure(i) for i = 0..count − 1 with one handler around the loop rather than one per
+// call, since an area beyond the range is rare: an error of the system goes to failed(i), with the
+// error in flight, and the loop resumes at i + 1.
+template <typename TFigure, typename TFailed>
+void ForEachResuming(std::size_t count, const TFigure& figure, const TFailed& failed) {
+  std::size_t next = 0;
+  while (next < count) {
+    try {
+      for (; next < count; ++next) figure(next);
+    } catch (const Exception&) {
+      failed(next++);
+    }
+  }
 }
 
 std::vector<int>* ListOf(TMeasurement& measurement, TPlanShape shape) {
@@ -65,15 +63,16 @@ std::vector<int>* ListOf(TMeasurement& measurement, TPlanShape shape) {
 }
 
 // The sums in triangle order, as the report adds them: the true one stops at the first triangle
-// whose area, or the sum with it, is beyond the range, and that is where the report stops.
+// whose area, or the sum with it, is beyond the range, and that is where the report stops. The
+// error of an absent area is needed for the first one only, since the sum stops there.
 class TTotals {
  public:
-  void Add(int number, const TPlanTriangle& plan, const std::exception_ptr& areaError,
+  void Add(int number, const TPlanTriangle& plan, const std::exception_ptr& firstAreaError,
            std::optional<TMeasureFailure>& failure) {
     AddPlan(plan.planArea);
     if (failure) return;
     if (!plan.trueArea) {
-      failure = {number, areaError};
+      failure = {number, firstAreaError};
       return;
     }
     try {
@@ -132,26 +131,40 @@ void MeasureSite(std::span<const TTriangle> triangles, const TSiteBoundary& boun
 
 }  // namespace
 
+// The figures are taken in passes, each a loop over one kind: the areas' 80-bit paths are long
+// chains of dependent steps, and a tight loop lets one triangle's run beside the next one's.
 TMeasurement Measure(const TJob& job) {
   const std::span<const TTriangle> triangles = InUse(job);
   TMeasurement measurement;
-  measurement.triangles.reserve(triangles.size());
-  measurement.corners.reserve(triangles.size());
+  std::vector<TPlanTriangle>& plans = measurement.triangles;
+  plans.reserve(triangles.size());
+  std::exception_ptr firstAreaError;
+  ForEachResuming(
+      triangles.size(),
+      [&](std::size_t i) {
+        TPlanTriangle& plan = plans.emplace_back();
+        plan.corners = PlanCorners(triangles[i]);
+        plan.trueArea = TriangleArea(triangles[i]);
+      },
+      [&](std::size_t) {
+        if (!firstAreaError) firstAreaError = std::current_exception();
+      });
+  // The plan area cannot fail where the true area stands, so its error is not kept.
+  ForEachResuming(
+      triangles.size(), [&](std::size_t i) { plans[i].planArea = PlanArea(triangles[i]); },
+      [](std::size_t) {});
   TTotals totals;
-  int number = 0;
-  for (const TTriangle& triangle : triangles) {
-    ++number;
-    std::exception_ptr areaError;
-    const TPlanTriangle& plan =
-        measurement.triangles.emplace_back(MeasureTriangle(triangle, areaError));
-    measurement.corners.push_back(plan.corners);
+  for (std::size_t i = 0; i < plans.size(); ++i) {
+    TPlanTriangle& plan = plans[i];
+    Classify(plan);
+    const int number = static_cast<int>(i) + 1;
     if (std::vector<int>* list = ListOf(measurement, plan.shape)) list->push_back(number);
     if (plan.shape == TPlanShape::Filled && std::isfinite(plan.slope)) {
       measurement.largestSlope = std::max(measurement.largestSlope, plan.slope);
     }
-    totals.Add(number, plan, areaError, measurement.failure);
+    totals.Add(number, plan, firstAreaError, measurement.failure);
   }
-  measurement.box = BoundingBox(measurement.corners);
+  measurement.box = BoundingBox(plans);
   totals.Close(measurement);
   if (job.boundary) MeasureSite(triangles, *job.boundary, measurement);
   return measurement;

@@ -25,7 +25,6 @@ struct TMeasureFailure {
 struct TMeasurement {
   // Each one's corners in plan, shape, true and plan area (none beyond the 64-bit range) and slope.
   std::vector<TPlanTriangle> triangles;
-  std::vector<TPlanCorners> corners;  // the same corners, for picking
   // The box of the corners and of the boundary's outer ring, so that a site larger than the set
   // shows whole; none with neither.
   std::optional<TPlanBox> box;

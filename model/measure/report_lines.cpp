@@ -1,10 +1,15 @@
 // The report's lines: one per triangle's area, the total, and the site's figures.
 #include "model/measure/report_lines.h"
 
+#include <algorithm>
+#include <array>
 #include <cstddef>
+#include <cstring>
 #include <exception>
+#include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/text/number_text.h"
@@ -18,37 +23,110 @@ constexpr std::string_view kTotalCaption = "Итого: ";
 constexpr std::string_view kInsideCaption = "В границе участка: ";
 constexpr std::string_view kPlanInsideCaption = "В плане: ";
 constexpr std::string_view kRegionCaption = "Участок в плане: ";
+constexpr char kLineEnd = '\n';
 
-std::string Line(std::string_view caption, double value) {
-  std::string line(caption);
-  line += FormatReal(value);
-  return line;
-}
+// The longest line, its end among it.
+constexpr std::size_t kLongestLine =
+    std::max(kIntegerTextCapacity + kNumberSeparator.size(),
+             std::max({kTotalCaption.size(), kInsideCaption.size(), kPlanInsideCaption.size(),
+                       kRegionCaption.size()})) +
+    kRealTextCapacity + 1;
+// "1000. 1234567.89012345": the number, the separator and fifteen digits with a point.
+constexpr std::size_t kUsualLine = 24;
+constexpr std::size_t kClosingLines = 6;
 
-// Whether the report stops before triangle `number`'s line.
-bool StopsAt(const TMeasurement& measurement, int number) {
-  return measurement.failure && measurement.failure->triangle == number;
+// Writes the report's lines straight into one text, without a string per line or per number. The
+// text starts with room for lines of a usual length and doubles whenever less than the longest
+// line is left; it is cut to what was written at the end.
+class TReportWriter {
+ public:
+  TReportWriter(std::size_t triangleLines, std::string_view separator)
+      : text_((triangleLines + kClosingLines) * kUsualLine, '\0'), separator_(separator) {}
+
+  void TriangleLine(int number, double area) {
+    MakeRoom();
+    used_ += FormatIntegerInto(
+        number, std::span<char, kIntegerTextCapacity>(text_.data() + used_, kIntegerTextCapacity));
+    Put(kNumberSeparator);
+    PutRealAndEnd(area);
+  }
+
+  void Line(std::string_view caption, double value) {
+    MakeRoom();
+    Put(caption);
+    PutRealAndEnd(value);
+  }
+
+  void EmptyLine() {
+    MakeRoom();
+    text_[used_++] = kLineEnd;
+  }
+
+  [[nodiscard]] std::string Text() && {
+    text_.resize(used_);
+    return std::move(text_);
+  }
+
+ private:
+  void MakeRoom() {
+    if (text_.size() - used_ < kLongestLine) text_.resize(2 * text_.size() + kLongestLine);
+  }
+
+  void Put(std::string_view part) {
+    std::memcpy(text_.data() + used_, part.data(), part.size());
+    used_ += part.size();
+  }
+
+  void PutRealAndEnd(double value) {
+    used_ +=
+        FormatRealInto(value, separator_,
+                       std::span<char, kRealTextCapacity>(text_.data() + used_, kRealTextCapacity));
+    text_[used_++] = kLineEnd;
+  }
+
+  std::string text_;
+  std::size_t used_ = 0;
+  std::string_view separator_;
+};
+
+// The triangles whose lines the report gives: those before the failing one, or all.
+std::size_t ReportedTriangles(const TMeasurement& measurement) {
+  if (measurement.failure && measurement.failure->triangle > 0) {
+    return static_cast<std::size_t>(measurement.failure->triangle - 1);
+  }
+  return measurement.triangles.size();
 }
 
 }  // namespace
 
-std::vector<std::string> ReportLines(const TMeasurement& measurement) {
-  std::vector<std::string> lines;
-  int number = 0;
-  for (const TPlanTriangle& plan : measurement.triangles) {
-    if (StopsAt(measurement, ++number)) return lines;
-    std::string& line = lines.emplace_back(FormatInteger(number));
-    line += kNumberSeparator;
-    line += FormatReal(plan.trueArea.value());
+std::string ReportText(const TMeasurement& measurement) {
+  const std::size_t reported = ReportedTriangles(measurement);
+  TReportWriter writer(reported, DecimalSeparator());
+  for (std::size_t i = 0; i < reported; ++i) {
+    writer.TriangleLine(static_cast<int>(i + 1), measurement.triangles[i].trueArea.value());
   }
-  lines.emplace_back();
-  lines.push_back(Line(kTotalCaption, measurement.trueTotal.value()));
-  if (!measurement.bounded || measurement.failure) return lines;
-  const TSiteTotals& site = measurement.site.value();
-  lines.emplace_back();
-  lines.push_back(Line(kInsideCaption, site.trueInside));
-  lines.push_back(Line(kPlanInsideCaption, site.planInside));
-  lines.push_back(Line(kRegionCaption, site.regionPlan));
+  if (reported == measurement.triangles.size()) {
+    writer.EmptyLine();
+    writer.Line(kTotalCaption, measurement.trueTotal.value());
+    if (measurement.bounded && !measurement.failure) {
+      const TSiteTotals& site = measurement.site.value();
+      writer.EmptyLine();
+      writer.Line(kInsideCaption, site.trueInside);
+      writer.Line(kPlanInsideCaption, site.planInside);
+      writer.Line(kRegionCaption, site.regionPlan);
+    }
+  }
+  return std::move(writer).Text();
+}
+
+std::vector<std::string> ReportLines(const TMeasurement& measurement) {
+  const std::string text = ReportText(measurement);
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find(kLineEnd, start);
+    lines.emplace_back(text, start, end - start);
+    start = end + 1;
+  }
   return lines;
 }
 

@@ -19,6 +19,10 @@ namespace model {
 //   areas 6 and beyond the range  -> "1. 6"
 [[nodiscard]] std::vector<std::string> ReportLines(const TMeasurement& measurement);
 
+// The same lines in one text, each followed by "\n", written into one buffer without a string
+// per line or per number: "1. 6\n2. 0.5\n\nИтого: 6.5\n"; "" where the first triangle fails.
+[[nodiscard]] std::string ReportText(const TMeasurement& measurement);
+
 // Throws the error at which the measurement's report stops, if any, once its lines are shown.
 void ThrowReportFailure(const TMeasurement& measurement);
 

@@ -1,12 +1,110 @@
 // Plan areas, slope factors and shapes in plan.
 #include "model/plan/plan_area.h"
 
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cfloat>
 #include <cmath>
+#include <cstdint>
+#include <limits>
 #include <optional>
 
 #include "model/area/triangle_area.h"
+#include "model/geometry/plan_cross_product.h"
+#include "model/geometry/plan_point.h"
+#include "model/numbers/big_natural.h"
+#include "model/numbers/extended.h"
+#include "model/numbers/extended_pair.h"
+#include "model/numbers/signed_natural.h"
+#include "model/numbers/significand.h"
 
 namespace model {
+
+namespace {
+
+// The margin of the 80-bit cross product per unit of u, against S = |a·b| + |c·d| as computed:
+// two differences and a product err by 3u·S and terms in u², the difference of the products by
+// u·S, 4.0001u·S in all; computing |Ĉ| ∓ margin moves it by at most u·S and a little more.
+constexpr TExtended kCrossMargin = 5.5L * kUnitRoundoff;
+// CrossProductPair errs by less than 25u² of the value (taken as 32u² of the computed one, which
+// covers the difference) and 2^-1068·M² for M the largest coordinate (taken as 2^-1066·M²).
+constexpr TExtended kPairRelativeError = 32 * kUnitRoundoff * kUnitRoundoff;
+constexpr TExtended kPairAbsoluteError = 0x1p-1066L;
+
+// D⁻ + D and D + D⁺, twice the half-way points between a positive normal D below the greatest
+// real and its neighbours, the next bit patterns; each sum has at most 55 bits, exact in 80.
+struct THalfWays {
+  TExtended below;
+  TExtended above;
+};
+
+THalfWays TwiceTheHalfWays(double d) {
+  const auto bits = std::bit_cast<std::uint64_t>(d);
+  return {TExtended{d} + std::bit_cast<double>(bits - 1),
+          TExtended{d} + std::bit_cast<double>(bits + 1)};
+}
+
+// Whether the candidate d, a normal real below the greatest one, is |C|/2 rounded for every |C|
+// of c = hi + lo ± error: c strictly between twice the half-way points around d. Each difference
+// of hi and a half-way point is exact once they are within a factor of 2 (Sterbenz's lemma), the
+// sums with lo and the bound round once each, and the factor 2 on the bound covers both.
+bool Rounds(double d, TExtended hi, TExtended lo, TExtended error) {
+  const THalfWays twice = TwiceTheHalfWays(d);
+  if (!(twice.above <= 2 * hi && hi <= 2 * twice.below)) return false;
+  return (hi - twice.below) + lo > 2 * error && (twice.above - hi) - lo > 2 * error;
+}
+
+// |C|/2 rounded, of the estimate c = hi + lo (hi >= 0) of |C| within error, when that decides
+// the rounding; none for a candidate that is not a normal real below the greatest one.
+std::optional<double> Decided(TExtended hi, TExtended lo, TExtended error) {
+  const auto d = static_cast<double>(hi / 2);
+  if (!(d >= DBL_MIN && d < DBL_MAX) || !Rounds(d, hi, lo, error)) return std::nullopt;
+  return d;
+}
+
+// The cross product C = (p2 − p1) × (p3 − p1) in 80 bits: |Ĉ − C| < 4.0001u·S, and |Ĉ| ∓ 5.5u·S
+// as computed lie beyond |Ĉ| ∓ 4.0001u·S, so they hold |C| between them; since rounding is
+// monotone, where both halves round to one real, so does |C|/2. That decides all but a window of
+// a few 2^-60 of the area around each half-way point, or where cancellation makes S large beside
+// |C|: about 1.5 % of survey triangles. None for those, and for an infinite or not finite result.
+std::optional<double> FastPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3, TExtended& cross) {
+  const TExtended left = (TExtended{p2.x} - p1.x) * (TExtended{p3.y} - p1.y);
+  const TExtended right = (TExtended{p2.y} - p1.y) * (TExtended{p3.x} - p1.x);
+  cross = std::fabs(left - right);
+  const TExtended margin = kCrossMargin * (std::fabs(left) + std::fabs(right));
+  const auto low = static_cast<double>((cross - margin) / 2);
+  const auto high = static_cast<double>((cross + margin) / 2);
+  if (low != high || !(high < HUGE_VAL)) return std::nullopt;
+  return high;
+}
+
+// The same from the cross product to about 128 bits: undecided only within some 2^-120 of the
+// area of a half-way point, or for an area far below the square of the largest coordinate.
+std::optional<double> PairPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) {
+  TExtendedPair cross = CrossProductPair(p1, p2, p3);
+  if (cross.hi < 0) cross = Negated(cross);
+  const TExtended largest = std::max({std::fabs(p1.x), std::fabs(p1.y), std::fabs(p2.x),
+                                      std::fabs(p2.y), std::fabs(p3.x), std::fabs(p3.y)});
+  return Decided(cross.hi, cross.lo,
+                 kPairRelativeError * cross.hi + kPairAbsoluteError * largest * largest);
+}
+
+// |C|/2 rounded once from C exactly: every plan coordinate is an integer times 2^e for their
+// lowest unit e, so C is an integer times 2^2e (ExactCrossProduct), known then by its top 128
+// bits and whether anything lies below them. Throws EOverflow beyond the 64-bit range.
+double ExactPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) {
+  const std::array<double, 6> coordinates{p1.x, p1.y, p2.x, p2.y, p3.x, p3.y};
+  const int unit = LowestUnitExponent(coordinates);
+  if (unit == std::numeric_limits<int>::max()) return 0;  // every coordinate 0
+  const TTopBits top = ExactCrossProduct(p1, p2, p3, unit).magnitude.TopBits();
+  if (top.window == 0) return 0;
+  const auto high = static_cast<std::uint64_t>(top.window >> kWordBits);
+  const bool below = top.sticky || static_cast<std::uint64_t>(top.window) != 0;
+  return RoundToReal(high, top.lowest + kWordBits + 2 * unit - 1, below);
+}
+
+}  // namespace
 
 TPlanShape ShapeOf(double trueArea, double planArea) {
   if (trueArea == 0.0) return TPlanShape::Sliver;
@@ -15,9 +113,21 @@ TPlanShape ShapeOf(double trueArea, double planArea) {
 }
 
 double PlanArea(const TTriangle& triangle) {
-  TTriangle projected = triangle;
-  for (TVertex& vertex : projected.vertices) vertex.H = 0;
-  return TriangleArea(projected);
+  const TPlanPoint p1 = PlanPoint(triangle.Vertex(1));
+  const TPlanPoint p2 = PlanPoint(triangle.Vertex(2));
+  const TPlanPoint p3 = PlanPoint(triangle.Vertex(3));
+  TExtended cross = 0;
+  if (const std::optional<double> area = FastPlanArea(p1, p2, p3, cross)) [[likely]] {
+    return *area;
+  }
+  if (!std::isfinite(cross)) {
+    // A coordinate that is not finite: the true area's path raises its error.
+    TTriangle projected = triangle;
+    for (TVertex& vertex : projected.vertices) vertex.H = 0;
+    return TriangleArea(projected);
+  }
+  if (const std::optional<double> area = PairPlanArea(p1, p2, p3)) return *area;
+  return ExactPlanArea(p1, p2, p3);
 }
 
 std::optional<double> SlopeFactor(double trueArea, double planArea) {

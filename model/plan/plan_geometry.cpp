@@ -44,12 +44,12 @@ TPlanCorners PlanCorners(const TTriangle& triangle) {
   return corners;
 }
 
-std::optional<TPlanBox> BoundingBox(std::span<const TPlanCorners> triangles) {
+std::optional<TPlanBox> BoundingBox(std::span<const TPlanTriangle> triangles) {
   if (triangles.empty()) return std::nullopt;
-  const TPlanPoint first = triangles.front()[0];
+  const TPlanPoint first = triangles.front().corners[0];
   TPlanBox box{first.x, first.y, first.x, first.y};
-  for (const TPlanCorners& corners : triangles) {
-    for (const TPlanPoint p : corners) {
+  for (const TPlanTriangle& triangle : triangles) {
+    for (const TPlanPoint p : triangle.corners) {
       box = {std::min(box.left, p.x), std::min(box.bottom, p.y), std::max(box.right, p.x),
              std::max(box.top, p.y)};
     }
@@ -61,9 +61,9 @@ bool InTriangle(TPlanPoint point, const TPlanCorners& corners) {
   return InBox(point, corners) && WithinEdges(point, corners);
 }
 
-int PickTriangle(TPlanPoint point, std::span<const TPlanCorners> triangles) {
+int PickTriangle(TPlanPoint point, std::span<const TPlanTriangle> triangles) {
   for (std::size_t i = triangles.size(); i > 0; --i) {
-    if (InTriangle(point, triangles[i - 1])) return static_cast<int>(i);
+    if (InTriangle(point, triangles[i - 1].corners)) return static_cast<int>(i);
   }
   return 0;
 }

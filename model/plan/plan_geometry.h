@@ -1,5 +1,5 @@
-// The triangles in plan: their corners and boxes in the X–Y plane, and which triangle a point
-// lies in.
+// The triangles in plan: their corners, the record of their figures, their boxes in the X–Y
+// plane, and which triangle a point lies in.
 #pragma once
 
 #include <array>
@@ -15,6 +15,24 @@ using TPlanCorners = std::array<TPlanPoint, kVerticesPerTriangle>;
 
 [[nodiscard]] TPlanCorners PlanCorners(const TTriangle& triangle);
 
+// How a triangle shows in plan.
+enum class TPlanShape {
+  Filled,      // true and plan area both above 0
+  Vertical,    // plan area 0: the triangle shows as a line
+  Sliver,      // true area 0: its corners lie on one line in space
+  OutOfRange,  // an area beyond the 64-bit range
+};
+
+// A triangle in plan with its figures, as the measurement gives it.
+struct TPlanTriangle {
+  TPlanCorners corners;
+  TPlanShape shape = TPlanShape::Filled;
+  // None where the area is beyond the 64-bit range (the shape is then OutOfRange).
+  std::optional<double> trueArea;
+  std::optional<double> planArea;
+  double slope = 1.0;  // true area ÷ plan area, for a Filled triangle only
+};
+
 // The smallest axis-parallel box holding some points; left <= right and bottom <= top.
 struct TPlanBox {
   double left = 0.0;
@@ -24,8 +42,8 @@ struct TPlanBox {
   friend bool operator==(const TPlanBox&, const TPlanBox&) = default;
 };
 
-// The box of all corners; none without corners.
-[[nodiscard]] std::optional<TPlanBox> BoundingBox(std::span<const TPlanCorners> triangles);
+// The box of all the triangles' corners; none without triangles.
+[[nodiscard]] std::optional<TPlanBox> BoundingBox(std::span<const TPlanTriangle> triangles);
 
 // Whether the point lies in the closed triangle: inside, on an edge or on a corner all count,
 // decided by Orientation (model/geometry/exact_predicates.h), exact for every finite coordinate. A
@@ -36,6 +54,6 @@ struct TPlanBox {
 
 // The highest number 1..size whose triangle holds the point, or 0 for none: where triangles
 // overlap in plan, the one entered last is the one the user sees on top.
-[[nodiscard]] int PickTriangle(TPlanPoint point, std::span<const TPlanCorners> triangles);
+[[nodiscard]] int PickTriangle(TPlanPoint point, std::span<const TPlanTriangle> triangles);
 
 }  // namespace model

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,9 +73,8 @@ std::optional<std::int32_t> ReadHexOrDecimal(std::string_view text, bool negativ
 
 }  // namespace
 
-std::string FormatInteger(std::int32_t value) {
-  // Ten digits and a sign at most.
-  std::array<char, 11> reversed{};
+std::size_t FormatIntegerInto(std::int32_t value, std::span<char, kIntegerTextCapacity> buffer) {
+  std::array<char, kIntegerTextCapacity> reversed{};
   std::size_t length = 0;
   auto magnitude = static_cast<std::uint32_t>(value);
   if (value < 0) magnitude = 0U - magnitude;
@@ -83,7 +83,13 @@ std::string FormatInteger(std::int32_t value) {
     magnitude /= kDecimalRadix;
   } while (magnitude != 0);
   if (value < 0) reversed[length++] = '-';
-  return {reversed.rend() - static_cast<std::ptrdiff_t>(length), reversed.rend()};
+  for (std::size_t i = 0; i < length; ++i) buffer[i] = reversed[length - 1 - i];
+  return length;
+}
+
+std::string FormatInteger(std::int32_t value) {
+  std::array<char, kIntegerTextCapacity> buffer{};
+  return {buffer.data(), FormatIntegerInto(value, buffer)};
 }
 
 std::int32_t ParseInteger(std::string_view text) {

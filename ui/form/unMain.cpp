@@ -335,11 +335,7 @@ void TForm1::btnCalculateClick() {
   Refresh();
   memoOutput->clear();
   const model::TMeasurement measurement = model::Measure(model::Store);
-  QString text;
-  for (const std::string& line : model::ReportLines(measurement)) {
-    text += FromUtf8(line);
-    text += u'\n';
-  }
+  const QString text = FromUtf8(model::ReportText(measurement));
   if (!text.isEmpty()) memoOutput->setPlainText(text);
   model::ThrowReportFailure(measurement);
 }

@@ -67,7 +67,7 @@ void TPlanCanvas::FitAll() {
 int TPlanCanvas::TriangleAt(QPointF position) const {
   if (measurement_ == nullptr) return 0;
   return model::PickTriangle(model::ToPlan(view_, ViewSize(), Pixel(position)),
-                             measurement_->corners);
+                             measurement_->triangles);
 }
 
 std::optional<TPlanEdge> TPlanCanvas::EdgeAt(QPointF position) const {
@@ -76,7 +76,7 @@ std::optional<TPlanEdge> TPlanCanvas::EdgeAt(QPointF position) const {
   if (under > 0) {
     if (const std::optional<TPlanEdge> edge = NearestEdge(position, under, under)) return edge;
   }
-  return NearestEdge(position, 1, static_cast<int>(measurement_->corners.size()));
+  return NearestEdge(position, 1, static_cast<int>(measurement_->triangles.size()));
 }
 
 // Where edges of several triangles are equally near, the highest number wins, as in picking.
@@ -84,8 +84,8 @@ std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, i
   std::optional<TPlanEdge> nearest;
   double nearestDistance = kEdgeReach;
   for (int number = first; number <= last; ++number) {
-    const TCornerPoints corners =
-        CornerPoints(view_, size(), measurement_->corners.at(static_cast<std::size_t>(number - 1)));
+    const TCornerPoints corners = CornerPoints(
+        view_, size(), measurement_->triangles.at(static_cast<std::size_t>(number - 1)).corners);
     for (int edge = 1; edge <= model::kVerticesPerTriangle; ++edge) {
       const double distance =
           DistanceToSegment(position, corners.at(static_cast<std::size_t>(edge - 1)),
@@ -100,10 +100,10 @@ std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, i
 }
 
 QPoint TPlanCanvas::KeyboardMenuPoint() const {
-  const int shown = measurement_ == nullptr ? 0 : static_cast<int>(measurement_->corners.size());
+  const int shown = measurement_ == nullptr ? 0 : static_cast<int>(measurement_->triangles.size());
   if (current_ >= 1 && current_ <= shown) {
     const QPointF centroid = Centroid(CornerPoints(
-        view_, size(), measurement_->corners.at(static_cast<std::size_t>(current_ - 1))));
+        view_, size(), measurement_->triangles.at(static_cast<std::size_t>(current_ - 1)).corners));
     if (QRectF(rect()).contains(centroid)) return centroid.toPoint();
   }
   return rect().center();

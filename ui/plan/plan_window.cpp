@@ -108,7 +108,7 @@ void TPlanWindow::ShowPointer(QPointF position) {
   std::optional<std::string> line;
   if (const std::optional<TPlanEdge> edge = canvas_->EdgeAt(position)) {
     const model::TPlanCorners& corners =
-        measurement_.corners.at(static_cast<std::size_t>(edge->triangle - 1));
+        measurement_.triangles.at(static_cast<std::size_t>(edge->triangle - 1)).corners;
     const auto end = [&corners](int vertex) {
       return corners.at(static_cast<std::size_t>(vertex - 1));
     };

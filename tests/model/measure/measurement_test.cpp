@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <memory>
 #include <optional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,7 @@
 #include "model/measure/plan_text.h"
 #include "model/measure/report_lines.h"
 #include "model/site/site_boundary.h"
+#include "model/text/number_text.h"
 #include "model/triangle.h"
 #include "row_name.h"
 #include "triangles.h"
@@ -94,5 +97,29 @@ TEST_P(TStopTest, TheReportStopsWhereTheMeasurementFailedAndThePlanSaysSo) {
 
 INSTANTIATE_TEST_SUITE_P(Measurement, TStopTest, ::testing::ValuesIn(kStopCases),
                          model_test::kRowName);
+
+class TReportTextTest : public model_test::TJobTest {};
+
+// A thousand lines longer than the text first makes room for, under a separator of two bytes:
+// every line is the number's and the area's own texts, each ended by a line feed.
+TEST_F(TReportTextTest, EveryLineIsTheTextsOfItsNumbers) {
+  model::SetDecimalSeparator("\u066B");
+  std::mt19937_64 random(1004);
+  std::uniform_real_distribution<double> leg(1e-4, 1e-3);
+  std::vector<TTriangle> triangles(1000);
+  for (TTriangle& t : triangles) {
+    const double x = leg(random);
+    t = Make({0, 0, 0}, {x, 0, 0}, {0, leg(random), 0});
+  }
+  Enter(triangles);
+  const model::TMeasurement measurement = model::Measure(job_);
+  std::string expected;
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    expected += model::FormatInteger(static_cast<int>(i) + 1) + ". " +
+                model::FormatReal(measurement.triangles[i].trueArea.value()) + "\n";
+  }
+  expected += "\nИтого: " + model::FormatReal(measurement.trueTotal.value()) + "\n";
+  EXPECT_EQ(model::ReportText(measurement), expected);
+}
 
 }  // namespace

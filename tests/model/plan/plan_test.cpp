@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstddef>
 #include <limits>
 #include <string>
 #include <vector>
@@ -95,9 +96,16 @@ TEST_P(TInTriangleTest, ClosedTriangleByExactSigns) {
 INSTANTIATE_TEST_SUITE_P(Plan, TInTriangleTest, ::testing::ValuesIn(kInsideCases),
                          model_test::kRowName);
 
+// Triangles in plan of these corners, as the measurement holds them.
+std::vector<model::TPlanTriangle> InPlan(const std::vector<TPlanCorners>& corners) {
+  std::vector<model::TPlanTriangle> triangles(corners.size());
+  for (std::size_t i = 0; i < corners.size(); ++i) triangles[i].corners = corners[i];
+  return triangles;
+}
+
 TEST(PickTriangleTest, HighestNumberWinsWhereTrianglesOverlap) {
-  const std::vector<TPlanCorners> triangles = {
-      kRight, {{{1, 0}, {5, 0}, {1, 4}}}, {{{10, 10}, {11, 10}, {10, 11}}}};
+  const std::vector<model::TPlanTriangle> triangles =
+      InPlan({kRight, {{{1, 0}, {5, 0}, {1, 4}}}, {{{10, 10}, {11, 10}, {10, 11}}}});
   EXPECT_EQ(model::PickTriangle({0.5, 0.5}, triangles), 1);
   EXPECT_EQ(model::PickTriangle({2, 1}, triangles), 2);
   EXPECT_EQ(model::PickTriangle({2, 0}, triangles), 2);  // on both: the shared edge
@@ -108,7 +116,8 @@ TEST(PickTriangleTest, HighestNumberWinsWhereTrianglesOverlap) {
 
 TEST(BoundingBoxTest, HoldsEveryCorner) {
   EXPECT_FALSE(model::BoundingBox({}).has_value());
-  const std::vector<TPlanCorners> triangles = {kRight, {{{-1, 2}, {5, 3}, {0, -7}}}};
+  const std::vector<model::TPlanTriangle> triangles =
+      InPlan({kRight, {{{-1, 2}, {5, 3}, {0, -7}}}});
   EXPECT_EQ(model::BoundingBox(triangles), (model::TPlanBox{-1, -7, 5, 4}));
 }
 
