@@ -14,6 +14,7 @@
 #include "model/geometry/plan_cross_product.h"
 #include "model/geometry/plan_point.h"
 #include "model/numbers/big_natural.h"
+#include "model/numbers/error_bounds.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/extended_pair.h"
 #include "model/numbers/signed_natural.h"
@@ -23,15 +24,6 @@ namespace model {
 
 namespace {
 
-// The margin of the 80-bit cross product per unit of u, against S = |a·b| + |c·d| as computed:
-// two differences and a product err by 3u·S and terms in u², the difference of the products by
-// u·S, 4.0001u·S in all; computing |Ĉ| ∓ margin moves it by at most u·S and a little more.
-constexpr TExtended kCrossMargin = 5.5L * kUnitRoundoff;
-// CrossProductPair errs by less than 25u² of the value (taken as 32u² of the computed one, which
-// covers the difference) and 2^-1068·M² for M the largest coordinate (taken as 2^-1066·M²).
-constexpr TExtended kPairRelativeError = 32 * kUnitRoundoff * kUnitRoundoff;
-constexpr TExtended kPairAbsoluteError = 0x1p-1066L;
-
 // D⁻ + D and D + D⁺, twice the half-way points between a positive normal D below the greatest
 // real and its neighbours, the next bit patterns; each sum has at most 55 bits, exact in 80.
 struct THalfWays {
@@ -39,11 +31,7 @@ struct THalfWays {
   TExtended above;
 };
 
-THalfWays TwiceTheHalfWays(double d) {
-  const auto bits = std::bit_cast<std::uint64_t>(d);
-  return {TExtended{d} + std::bit_cast<double>(bits - 1),
-          TExtended{d} + std::bit_cast<double>(bits + 1)};
-}
+THalfWays TwiceTheHalfWays(double d) { return {d + RealBelow(d), d + RealAbove(d)}; }
 
 // Whether the candidate d, a normal real below the greatest one, is |C|/2 rounded for every |C|
 // of c = hi + lo ± error: c strictly between twice the half-way points around d. Each difference
@@ -72,7 +60,7 @@ std::optional<double> FastPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3, 
   const TExtended left = (TExtended{p2.x} - p1.x) * (TExtended{p3.y} - p1.y);
   const TExtended right = (TExtended{p2.y} - p1.y) * (TExtended{p3.x} - p1.x);
   cross = std::fabs(left - right);
-  const TExtended margin = kCrossMargin * (std::fabs(left) + std::fabs(right));
+  const TExtended margin = kPlanCrossMargin * (std::fabs(left) + std::fabs(right));
   const auto low = static_cast<double>((cross - margin) / 2);
   const auto high = static_cast<double>((cross + margin) / 2);
   if (low != high || !(high < HUGE_VAL)) return std::nullopt;
@@ -87,7 +75,7 @@ std::optional<double> PairPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) 
   const TExtended largest = std::max({std::fabs(p1.x), std::fabs(p1.y), std::fabs(p2.x),
                                       std::fabs(p2.y), std::fabs(p3.x), std::fabs(p3.y)});
   return Decided(cross.hi, cross.lo,
-                 kPairRelativeError * cross.hi + kPairAbsoluteError * largest * largest);
+                 kPlanPairRelativeError * cross.hi + kPlanPairAbsoluteError * largest * largest);
 }
 
 // |C|/2 rounded once from C exactly: every plan coordinate is an integer times 2^e for their
