@@ -28,9 +28,15 @@ constexpr std::string_view kSiteTotals = "В границе участка: %1; 
 constexpr std::string_view kBreaklineLine = "Линия перелома «%1»";
 constexpr std::string_view kCountLine = "Треугольников: %1";
 constexpr std::string_view kNone = "—";
-constexpr std::string_view kPartSeparator = "; ";
-constexpr std::string_view kNumberSeparator = ", ";
-constexpr std::string_view kSummarySeparator = ". ";
+
+// How the pieces of a text are joined: the parts of a line, the numbers of a list, and the
+// sentences of the summary.
+struct TSeparators {
+  std::string_view part;
+  std::string_view number;
+  std::string_view summary;
+};
+constexpr TSeparators kSeparators{"; ", ", ", ". "};
 
 struct TListCaption {
   std::vector<int> TMeasurement::*list;
@@ -80,7 +86,7 @@ std::string NumbersText(std::span<const int> numbers) {
   std::vector<std::string> texts;
   texts.reserve(numbers.size());
   for (const int number : numbers) texts.push_back(FormatInteger(number));
-  return Joined(texts, kNumberSeparator);
+  return Joined(texts, kSeparators.number);
 }
 
 }  // namespace
@@ -110,7 +116,7 @@ std::string PlanSetText(const TMeasurement& measurement) {
         site ? Filled(kSiteTotals, {FormatReal(site->trueInside), FormatReal(site->planInside)})
              : Filled(kSiteTotals, {AreaText({}), AreaText({})}));
   }
-  return Joined(parts, kPartSeparator);
+  return Joined(parts, kSeparators.part);
 }
 
 std::string PlanListsText(const TMeasurement& measurement) {
@@ -140,7 +146,7 @@ std::string PlanSummaryText(const TMeasurement& measurement) {
   if (std::string lists = PlanListsText(measurement); !lists.empty()) {
     parts.push_back(std::move(lists));
   }
-  return Joined(parts, kSummarySeparator);
+  return Joined(parts, kSeparators.summary);
 }
 
 }  // namespace model

@@ -20,17 +20,29 @@ namespace {
 
 constexpr std::string_view kNumberSeparator = ". ";
 constexpr std::string_view kTotalCaption = "Итого: ";
-constexpr std::string_view kInsideCaption = "В границе участка: ";
-constexpr std::string_view kPlanInsideCaption = "В плане: ";
-constexpr std::string_view kRegionCaption = "Участок в плане: ";
 constexpr char kLineEnd = '\n';
+
+// The site's lines after the total, in their order: each one's caption and the figure it shows.
+struct TSiteLine {
+  std::string_view caption;
+  double TSiteTotals::*figure;
+};
+constexpr std::array<TSiteLine, 3> kSiteLines = {{
+    {"В границе участка: ", &TSiteTotals::trueInside},
+    {"В плане: ", &TSiteTotals::planInside},
+    {"Участок в плане: ", &TSiteTotals::regionPlan},
+}};
+
+constexpr std::size_t LongestCaption() {
+  std::size_t longest = kTotalCaption.size();
+  for (const TSiteLine& line : kSiteLines) longest = std::max(longest, line.caption.size());
+  return longest;
+}
 
 // The longest line, its end among it.
 constexpr std::size_t kLongestLine =
-    std::max(kIntegerTextCapacity + kNumberSeparator.size(),
-             std::max({kTotalCaption.size(), kInsideCaption.size(), kPlanInsideCaption.size(),
-                       kRegionCaption.size()})) +
-    kRealTextCapacity + 1;
+    std::max(kIntegerTextCapacity + kNumberSeparator.size(), LongestCaption()) + kRealTextCapacity +
+    1;
 // "1000. 1234567.89012345": the number, the separator and fifteen digits with a point.
 constexpr std::size_t kUsualLine = 24;
 constexpr std::size_t kClosingLines = 6;
@@ -111,9 +123,7 @@ std::string ReportText(const TMeasurement& measurement) {
     if (measurement.bounded && !measurement.failure) {
       const TSiteTotals& site = measurement.site.value();
       writer.EmptyLine();
-      writer.Line(kInsideCaption, site.trueInside);
-      writer.Line(kPlanInsideCaption, site.planInside);
-      writer.Line(kRegionCaption, site.regionPlan);
+      for (const TSiteLine& line : kSiteLines) writer.Line(line.caption, site.*line.figure);
     }
   }
   return std::move(writer).Text();
