@@ -329,4 +329,8 @@ EBreaklineError EBreaklineError::Crossing(const TSegmentPlace& earlier,
                          std::string(kAddCrossing)};
 }
 
+EOverflow EOverflow::Of(std::string_view figure) {
+  return EOverflow(std::string(figure) + ": " + EOverflow().Message());
+}
+
 }  // namespace model

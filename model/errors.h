@@ -51,6 +51,12 @@ class EInvalidOp : public Exception {
 class EOverflow : public Exception {
  public:
   EOverflow() : Exception("Floating point overflow") {}
+  // The same, naming the figure that left the range, where several are computed together:
+  //   ("Участок в плане") -> "Участок в плане: Floating point overflow"
+  [[nodiscard]] static EOverflow Of(std::string_view figure);
+
+ private:
+  explicit EOverflow(std::string message) : Exception(std::move(message)) {}
 };
 
 // Typing or a paste that would make a field's text longer than the field takes.

@@ -3,9 +3,11 @@
 #include "model/measure/measurement.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstddef>
 #include <exception>
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -115,17 +117,35 @@ TPlanBox Widened(std::optional<TPlanBox> box, TPlanPoint point) {
 }
 
 // The site's figures come after the total in the report, so they fail it only where the
-// triangles have not.
+// triangles have not; each figure rounds on its own, so that the one beyond the range is named and
+// those before it still stand.
 void MeasureSite(std::span<const TTriangle> triangles, const TSiteBoundary& boundary,
                  TMeasurement& measurement) {
   measurement.bounded = true;
   for (const TRingCorner& corner : boundary.rings.front()) {
     measurement.box = Widened(measurement.box, corner.point);
   }
+  TSiteSums sums;
   try {
-    measurement.site = SiteTotals(triangles, boundary);
+    sums = SiteSums(triangles, boundary);
   } catch (const Exception&) {
     if (!measurement.failure) measurement.failure = {0, std::current_exception()};
+    return;
+  }
+  const std::array<std::function<double()>, kSiteFigures.size()> figures = {
+      [&sums] { return sums.trueInside.Rounded(); }, [&sums] { return sums.planInside.Rounded(); },
+      [&boundary] { return RegionPlanArea(boundary); }};
+  TSiteTotals& site = measurement.site.emplace(TSiteTotals{std::move(sums.triangles)});
+  for (std::size_t i = 0; i < figures.size(); ++i) {
+    try {
+      site.*kSiteFigures.at(i).value = figures.at(i)();
+    } catch (const EOverflow&) {
+      if (!measurement.failure) {
+        measurement.failure = {
+            0, std::make_exception_ptr(EOverflow::Of(kSiteFigures.at(i).caption)), i};
+      }
+      return;
+    }
   }
 }
 

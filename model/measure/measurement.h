@@ -1,8 +1,11 @@
 // One measurement of a job: every figure that the report and the plan show, each computed once.
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <exception>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include "model/job.h"
@@ -19,7 +22,21 @@ struct TMeasureFailure {
   // 0 when the triangles and their total stand and a figure of the site is beyond it.
   int triangle = 0;
   std::exception_ptr error;
+  // With triangle 0: how many of the site's figures (kSiteFigures) stand before the failing one.
+  std::size_t siteFigures = 0;
 };
+
+// The site's figures in the order of the report, each with the caption the report gives it and
+// the name an overflow of it carries.
+struct TSiteFigure {
+  std::string_view caption;
+  double TSiteTotals::*value;
+};
+inline constexpr std::array<TSiteFigure, 3> kSiteFigures = {{
+    {"В границе участка", &TSiteTotals::trueInside},
+    {"В плане", &TSiteTotals::planInside},
+    {"Участок в плане", &TSiteTotals::regionPlan},
+}};
 
 // The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.
 struct TMeasurement {
@@ -40,7 +57,8 @@ struct TMeasurement {
   std::optional<double> ratio;  // SlopeFactor of the two totals, when both stand
   bool bounded = false;         // the job has a site boundary
   // The areas inside the boundary, of each triangle and in all, and the region's plan area; none
-  // without a boundary, or when one of them is beyond the 64-bit range.
+  // without a boundary, or when a triangle's areas inside are beyond the 64-bit range. A figure
+  // beyond it is the failure, and the figures after it are not taken.
   std::optional<TSiteTotals> site;
   std::optional<TMeasureFailure> failure;  // none when every figure stands
 };

@@ -22,20 +22,13 @@ constexpr std::string_view kNumberSeparator = ". ";
 constexpr std::string_view kTotalCaption = "Итого: ";
 constexpr char kLineEnd = '\n';
 
-// The site's lines after the total, in their order: each one's caption and the figure it shows.
-struct TSiteLine {
-  std::string_view caption;
-  double TSiteTotals::*figure;
-};
-constexpr std::array<TSiteLine, 3> kSiteLines = {{
-    {"В границе участка: ", &TSiteTotals::trueInside},
-    {"В плане: ", &TSiteTotals::planInside},
-    {"Участок в плане: ", &TSiteTotals::regionPlan},
-}};
+constexpr std::string_view kCaptionEnd = ": ";
 
 constexpr std::size_t LongestCaption() {
   std::size_t longest = kTotalCaption.size();
-  for (const TSiteLine& line : kSiteLines) longest = std::max(longest, line.caption.size());
+  for (const TSiteFigure& figure : kSiteFigures) {
+    longest = std::max(longest, figure.caption.size() + kCaptionEnd.size());
+  }
   return longest;
 }
 
@@ -63,9 +56,12 @@ class TReportWriter {
     PutRealAndEnd(area);
   }
 
-  void Line(std::string_view caption, double value) {
+  void Line(std::string_view caption, double value) { Line(caption, {}, value); }
+
+  void Line(std::string_view caption, std::string_view captionEnd, double value) {
     MakeRoom();
     Put(caption);
+    Put(captionEnd);
     PutRealAndEnd(value);
   }
 
@@ -109,6 +105,14 @@ std::size_t ReportedTriangles(const TMeasurement& measurement) {
   return measurement.triangles.size();
 }
 
+// The site's figures whose lines the report gives: none without a boundary, those before the
+// failing one, or all.
+std::size_t StandingSiteFigures(const TMeasurement& measurement) {
+  if (!measurement.bounded || !measurement.site) return 0;
+  if (measurement.failure) return measurement.failure->siteFigures;
+  return kSiteFigures.size();
+}
+
 }  // namespace
 
 std::string ReportText(const TMeasurement& measurement) {
@@ -120,10 +124,11 @@ std::string ReportText(const TMeasurement& measurement) {
   if (reported == measurement.triangles.size()) {
     writer.EmptyLine();
     writer.Line(kTotalCaption, measurement.trueTotal.value());
-    if (measurement.bounded && !measurement.failure) {
-      const TSiteTotals& site = measurement.site.value();
-      writer.EmptyLine();
-      for (const TSiteLine& line : kSiteLines) writer.Line(line.caption, site.*line.figure);
+    const std::size_t standing = StandingSiteFigures(measurement);
+    if (standing > 0) writer.EmptyLine();
+    for (std::size_t i = 0; i < standing; ++i) {
+      const TSiteFigure& figure = kSiteFigures.at(i);
+      writer.Line(figure.caption, kCaptionEnd, (*measurement.site).*figure.value);
     }
   }
   return std::move(writer).Text();

@@ -618,23 +618,24 @@ double RegionPlanArea(const TSiteBoundary& boundary) {
   });
 }
 
-TSiteTotals SiteTotals(std::span<const TTriangle> triangles, const TSiteBoundary& boundary) {
+TSiteSums SiteSums(std::span<const TTriangle> triangles, const TSiteBoundary& boundary) {
   const TBoundaryIndex index(boundary);
-  TSiteTotals totals;
-  TExactSum trueSum;
-  TExactSum planSum;
-  totals.triangles.reserve(triangles.size());
+  TSiteSums sums;
+  sums.triangles.reserve(triangles.size());
   std::vector<std::uint32_t> near;
   for (const TTriangle& triangle : triangles) {
     const TInsideAreas areas = AreasInsideWith(triangle, index, near);
-    totals.triangles.push_back(areas);
-    trueSum.Add(areas.trueArea);
-    planSum.Add(areas.planArea);
+    sums.triangles.push_back(areas);
+    sums.trueInside.Add(areas.trueArea);
+    sums.planInside.Add(areas.planArea);
   }
-  totals.trueInside = trueSum.Rounded();
-  totals.planInside = planSum.Rounded();
-  totals.regionPlan = RegionPlanArea(boundary);
-  return totals;
+  return sums;
+}
+
+TSiteTotals SiteTotals(std::span<const TTriangle> triangles, const TSiteBoundary& boundary) {
+  TSiteSums sums = SiteSums(triangles, boundary);
+  return {std::move(sums.triangles), sums.trueInside.Rounded(), sums.planInside.Rounded(),
+          RegionPlanArea(boundary)};
 }
 
 }  // namespace model

@@ -6,6 +6,7 @@
 #include <span>
 #include <vector>
 
+#include "model/numbers/exact_sum.h"
 #include "model/site/site_boundary.h"
 #include "model/triangle.h"
 
@@ -97,6 +98,16 @@ struct TSiteTotals {
   double planInside = 0.0;
   double regionPlan = 0.0;
 };
+
+// The triangles' areas inside, and their two sums exact, not yet rounded: each figure then rounds
+// on its own, so that one beyond the range leaves the others standing.
+struct TSiteSums {
+  std::vector<TInsideAreas> triangles;  // triangle n at index n − 1
+  TExactSum trueInside;
+  TExactSum planInside;
+};
+[[nodiscard]] TSiteSums SiteSums(std::span<const TTriangle> triangles,
+                                 const TSiteBoundary& boundary);
 
 // Of these triangles; throws EOverflow as SumAreas does.
 [[nodiscard]] TSiteTotals SiteTotals(std::span<const TTriangle> triangles,

@@ -74,6 +74,20 @@ class TBoundaryFormTest : public QObject {
     QVERIFY(driver_->Errors().empty());
   }
 
+  // A parcel drawn at ±1E300 has a plan area beyond the 64-bit range, while the areas inside it
+  // are the grid's: the report gives those, and the error names the figure that overflowed.
+  void anOverflowNamesItsFigureAndKeepsTheOthers() {
+    driver_->PasteAll(RisingGrid());
+    driver_->PasteAll(
+        QStringLiteral("-1E300\t-1E300\n1E300\t-1E300\n1E300\t1E300\n-1E300\t1E300\n"));
+    driver_->ClickCalculate();
+    QCOMPARE(LastLines(driver_->MemoLines(), 5),
+             QStringList({"", "Итого: 22.6274169979695", "", "В границе участка: 22.6274169979695",
+                          "В плане: 16"}));
+    QCOMPARE(driver_->ErrorTexts(),
+             QStringList({QString::fromUtf8("Участок в плане: Floating point overflow.")}));
+  }
+
   void refusalsChangeNothing_data() {
     QTest::addColumn<QString>("table");
     QTest::addColumn<QString>("ring");

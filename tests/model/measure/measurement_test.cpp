@@ -42,6 +42,7 @@ struct TStopCase {
   std::optional<int> failedAt;  // the triangle, 0 for the site's figures; none for no failure
   std::string setText;
   std::string lastTriangleText;
+  std::string error{};  // the failure's message
 };
 
 const TStopCase kStopCases[] = {
@@ -59,15 +60,16 @@ const TStopCase kStopCases[] = {
      2,
      "Площадь в плане: Floating point overflow; Фактическая площадь: Floating point overflow; "
      "Отношение: —",
-     "Треугольник 3: площадь 6, в плане 6, k = 1"},
-    {"the site's figures beyond the range stop the report after the total",
+     "Треугольник 3: площадь 6, в плане 6, k = 1",
+     "Floating point overflow"},
+    {"the region's plan area beyond the range stops the report at its line",
      {kRight345},
      {{-kFar, -kFar}, {kFar, -kFar}, {kFar, kFar}, {-kFar, kFar}},
-     {"1. 6", "", "Итого: 6"},
+     {"1. 6", "", "Итого: 6", "", "В границе участка: 6", "В плане: 6"},
      0,
-     "Площадь в плане: 6; Фактическая площадь: 6; Отношение: 1; "
-     "В границе участка: Floating point overflow; в плане: Floating point overflow",
-     "Треугольник 1: площадь 6, в плане 6, k = 1"},
+     "Площадь в плане: 6; Фактическая площадь: 6; Отношение: 1; В границе участка: 6; в плане: 6",
+     "Треугольник 1: площадь 6, в плане 6, k = 1; в границе участка 6, в плане 6",
+     "Участок в плане: Floating point overflow"},
 };
 
 class TStopTest : public model_test::TJobTest, public ::testing::WithParamInterface<TStopCase> {};
@@ -87,6 +89,11 @@ TEST_P(TStopTest, TheReportStopsWhereTheMeasurementFailedAndThePlanSaysSo) {
   if (c.failedAt) {
     EXPECT_EQ(measurement.failure->triangle, *c.failedAt);
     EXPECT_THROW(model::ThrowReportFailure(measurement), model::EOverflow);
+    try {
+      model::ThrowReportFailure(measurement);
+    } catch (const model::EOverflow& overflow) {
+      EXPECT_EQ(overflow.Message(), c.error);
+    }
   } else {
     EXPECT_NO_THROW(model::ThrowReportFailure(measurement));
   }
