@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <cstring>
 #include <exception>
 #include <span>
 #include <string>
@@ -81,7 +80,7 @@ class TReportWriter {
   }
 
   void Put(std::string_view part) {
-    std::memcpy(text_.data() + used_, part.data(), part.size());
+    part.copy(text_.data() + used_, part.size());
     used_ += part.size();
   }
 
