@@ -79,9 +79,5 @@ inline constexpr TExtended kPairTrueAreaMargin = 1.01L;
 // (plan_area.cpp), S = |a·b| + |c·d| as computed: docs/proofs/plan-area.md.
 // 80 bits: 4.0001u · S for the differences and products, u · S for computing |Ĉ| ∓ margin
 inline constexpr TExtended kPlanCrossMargin = 5.5L * kUnitRoundoff;
-// CrossProductPair: below 25u² of the value, taken as 32u² of the computed one, and 2^-1068 · M²
-// of underflow, taken as 2^-1066 · M², M the largest coordinate
-inline constexpr TExtended kPlanPairRelativeError = 32 * kSquaredUnitRoundoff;
-inline constexpr TExtended kPlanPairAbsoluteError = 0x1p-1066L;
 
 }  // namespace model

@@ -1,10 +1,7 @@
 // Plan areas, slope factors and shapes in plan.
 #include "model/plan/plan_area.h"
 
-#include <algorithm>
 #include <array>
-#include <bit>
-#include <cfloat>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -16,40 +13,12 @@
 #include "model/numbers/big_natural.h"
 #include "model/numbers/error_bounds.h"
 #include "model/numbers/extended.h"
-#include "model/numbers/extended_pair.h"
 #include "model/numbers/signed_natural.h"
 #include "model/numbers/significand.h"
 
 namespace model {
 
 namespace {
-
-// D⁻ + D and D + D⁺, twice the half-way points between a positive normal D below the greatest
-// real and its neighbours, the next bit patterns; each sum has at most 55 bits, exact in 80.
-struct THalfWays {
-  TExtended below;
-  TExtended above;
-};
-
-THalfWays TwiceTheHalfWays(double d) { return {d + RealBelow(d), d + RealAbove(d)}; }
-
-// Whether the candidate d, a normal real below the greatest one, is |C|/2 rounded for every |C|
-// of c = hi + lo ± error: c strictly between twice the half-way points around d. Each difference
-// of hi and a half-way point is exact once they are within a factor of 2 (Sterbenz's lemma), the
-// sums with lo and the bound round once each, and the factor 2 on the bound covers both.
-bool Rounds(double d, TExtended hi, TExtended lo, TExtended error) {
-  const THalfWays twice = TwiceTheHalfWays(d);
-  if (!(twice.above <= 2 * hi && hi <= 2 * twice.below)) return false;
-  return (hi - twice.below) + lo > 2 * error && (twice.above - hi) - lo > 2 * error;
-}
-
-// |C|/2 rounded, of the estimate c = hi + lo (hi >= 0) of |C| within error, when that decides
-// the rounding; none for a candidate that is not a normal real below the greatest one.
-std::optional<double> Decided(TExtended hi, TExtended lo, TExtended error) {
-  const auto d = static_cast<double>(hi / 2);
-  if (!(d >= DBL_MIN && d < DBL_MAX) || !Rounds(d, hi, lo, error)) return std::nullopt;
-  return d;
-}
 
 // The cross product C = (p2 − p1) × (p3 − p1) in 80 bits: |Ĉ − C| < 4.0001u·S, and |Ĉ| ∓ 5.5u·S
 // as computed lie beyond |Ĉ| ∓ 4.0001u·S, so they hold |C| between them; since rounding is
@@ -65,17 +34,6 @@ std::optional<double> FastPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3, 
   const auto high = static_cast<double>((cross + margin) / 2);
   if (low != high || !(high < HUGE_VAL)) return std::nullopt;
   return high;
-}
-
-// The same from the cross product to about 128 bits: undecided only within some 2^-120 of the
-// area of a half-way point, or for an area far below the square of the largest coordinate.
-std::optional<double> PairPlanArea(TPlanPoint p1, TPlanPoint p2, TPlanPoint p3) {
-  TExtendedPair cross = CrossProductPair(p1, p2, p3);
-  if (cross.hi < 0) cross = Negated(cross);
-  const TExtended largest = std::max({std::fabs(p1.x), std::fabs(p1.y), std::fabs(p2.x),
-                                      std::fabs(p2.y), std::fabs(p3.x), std::fabs(p3.y)});
-  return Decided(cross.hi, cross.lo,
-                 kPlanPairRelativeError * cross.hi + kPlanPairAbsoluteError * largest * largest);
 }
 
 // |C|/2 rounded once from C exactly: every plan coordinate is an integer times 2^e for their
@@ -114,7 +72,6 @@ double PlanArea(const TTriangle& triangle) {
     for (TVertex& vertex : projected.vertices) vertex.H = 0;
     return TriangleArea(projected);
   }
-  if (const std::optional<double> area = PairPlanArea(p1, p2, p3)) return *area;
   return ExactPlanArea(p1, p2, p3);
 }
 
