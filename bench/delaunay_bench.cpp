@@ -81,12 +81,8 @@ void BM_GeosDelaunay(benchmark::State& state) {
 }
 BENCHMARK(BM_GeosDelaunay)->DenseRange(Survey, Grid)->Unit(benchmark::kMicrosecond);
 
-// CGAL's Delaunay_triangulation_2 on the Epick kernel, its exact predicates behind a static double
-// filter. Its points are copied into CGAL's own type inside the timing, which a range insertion
-// does anyway before its spatial sort.
-void BM_CgalDelaunay(benchmark::State& state) {
-  const std::vector<model::TSurveyPoint> points = Points(state);
-  state.SetLabel(kPointSetNames[state.range(0)]);
+// CGAL's triangulation of the points' plan, timed, with the count of its triangles shown.
+void RunCgal(benchmark::State& state, const std::vector<model::TSurveyPoint>& points) {
   std::vector<model::TPlanPoint> plan;
   plan.reserve(points.size());
   for (const model::TSurveyPoint& point : points) plan.push_back({point.vertex.X, point.vertex.Y});
@@ -96,6 +92,15 @@ void BM_CgalDelaunay(benchmark::State& state) {
     benchmark::DoNotOptimize(triangles);
   }
   state.counters["triangles"] = static_cast<double>(triangles);
+}
+
+// CGAL's Delaunay_triangulation_2 on the Epick kernel, its exact predicates behind a static double
+// filter. Its points are copied into CGAL's own type inside the timing, which a range insertion
+// does anyway before its spatial sort.
+void BM_CgalDelaunay(benchmark::State& state) {
+  const std::vector<model::TSurveyPoint> points = Points(state);
+  state.SetLabel(kPointSetNames[state.range(0)]);
+  RunCgal(state, points);
 }
 BENCHMARK(BM_CgalDelaunay)->DenseRange(Survey, Grid)->Unit(benchmark::kMicrosecond);
 
@@ -184,15 +189,7 @@ void BM_CgalLarge(benchmark::State& state) {
   const auto points =
       LargePoints(static_cast<int>(state.range(0)), static_cast<int>(state.range(1)));
   state.SetLabel(kLargeSetNames[state.range(0)]);
-  std::vector<model::TPlanPoint> plan;
-  plan.reserve(points.size());
-  for (const model::TSurveyPoint& point : points) plan.push_back({point.vertex.X, point.vertex.Y});
-  std::size_t triangles = 0;
-  for (auto _ : state) {
-    triangles = bench::CgalDelaunayTriangleCount(plan);
-    benchmark::DoNotOptimize(triangles);
-  }
-  state.counters["triangles"] = static_cast<double>(triangles);
+  RunCgal(state, points);
 }
 
 void LargeSets(benchmark::internal::Benchmark* benchmark) {

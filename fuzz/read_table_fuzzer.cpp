@@ -16,6 +16,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -213,17 +214,26 @@ void CheckDecoded(std::string_view bytes) {
   }
 }
 
-void CheckText(std::string_view text) {
-  model::TPastedTable table;
+// What the reader makes of the text, or none for a refusal, which must be one of the table's own
+// messages or the count's.
+template <typename TRead>
+auto ReadOrRefused(const TRead& read, std::string_view text)
+    -> std::optional<decltype(read(text))> {
   try {
-    table = model::ReadTable(text);
+    return read(text);
   } catch (const model::ETableError& error) {
     Check(IsTableMessage(error.Message()));
-    return;
   } catch (const model::ERangeError& error) {
     Check(error.Message() == model::ERangeError::CountOutOfRange(model::MaxTriangles).Message());
-    return;
   }
+  return std::nullopt;
+}
+
+void CheckText(std::string_view text) {
+  const std::optional<model::TPastedTable> read =
+      ReadOrRefused([](std::string_view t) { return model::ReadTable(t); }, text);
+  if (!read) return;
+  const model::TPastedTable& table = *read;
   Check(int{!table.triangles.empty()} + int{!table.points.empty()} + int{!table.rings.empty()} ==
         1);
   if (!table.triangles.empty()) CheckWrittenReadsBack(table.triangles);
@@ -254,16 +264,10 @@ std::vector<std::uint64_t> JobBits(const model::TJobText& job) {
 constexpr std::string_view kJobHead = "Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n";
 
 void CheckJob(std::string_view text) {
-  model::TJobText job;
-  try {
-    job = model::ReadJobText(text);
-  } catch (const model::ETableError& error) {
-    Check(IsTableMessage(error.Message()));
-    return;
-  } catch (const model::ERangeError& error) {
-    Check(error.Message() == model::ERangeError::CountOutOfRange(model::MaxTriangles).Message());
-    return;
-  }
+  const std::optional<model::TJobText> read =
+      ReadOrRefused([](std::string_view t) { return model::ReadJobText(t); }, text);
+  if (!read) return;
+  const model::TJobText& job = *read;
   Check(job.triangles.size() <= model::MaxTriangles);
   Check(std::ranges::none_of(job.rings, &model::TPlanRing::empty));
   const std::string written = model::WriteJobText(job.triangles, job.marks, job.points, job.rings);

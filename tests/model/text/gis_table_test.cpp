@@ -13,6 +13,7 @@
 #include "model/text/decimal_separator.h"
 #include "model/text/triangle_table_text.h"
 #include "row_name.h"
+#include "table_refusal.h"
 
 namespace {
 
@@ -337,13 +338,7 @@ class TRefusedGisTest : public ::testing::TestWithParam<TRefusedGis> {
 };
 
 TEST_P(TRefusedGisTest, NamesTheFault) {
-  model::SetDecimalSeparator(GetParam().separator);
-  try {
-    (void)model::ReadTable(GetParam().text);
-    ADD_FAILURE() << "accepted";
-  } catch (const model::ETableError& error) {
-    EXPECT_EQ(error.Message(), GetParam().message);
-  }
+  model_test::ExpectTableRefused(GetParam().text, GetParam().separator, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(GisTable, TRefusedGisTest, ::testing::ValuesIn(kRefusedGis),

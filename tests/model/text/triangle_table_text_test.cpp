@@ -19,6 +19,7 @@
 #include "model/text/triangle_table_text.h"
 #include "model/triangle.h"
 #include "row_name.h"
+#include "table_refusal.h"
 
 namespace {
 
@@ -247,13 +248,7 @@ class TRefusedTableTest : public TTriangleTableTest,
                           public ::testing::WithParamInterface<TRefusedCase> {};
 
 TEST_P(TRefusedTableTest, NamesTheRowAndColumnOfEachFault) {
-  model::SetDecimalSeparator(GetParam().separator);
-  try {
-    (void)model::ReadTable(GetParam().text);
-    ADD_FAILURE() << "accepted";
-  } catch (const model::ETableError& error) {
-    EXPECT_EQ(error.Message(), GetParam().message);
-  }
+  model_test::ExpectTableRefused(GetParam().text, GetParam().separator, GetParam().message);
 }
 
 INSTANTIATE_TEST_SUITE_P(TriangleTable, TRefusedTableTest, ::testing::ValuesIn(kRefusedCases),
