@@ -12,6 +12,7 @@
 #include <map>
 #include <optional>
 #include <set>
+#include <span>
 #include <string>
 #include <tuple>
 #include <utility>
@@ -21,9 +22,11 @@
 #include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/plan_point.h"
+#include "model/geometry/segment_crossing.h"
 #include "model/geometry/segment_relations.h"
 #include "model/surface/breaklines.h"
 #include "model/surface/delaunay.h"
+#include "model/text/real_format.h"
 #include "model/triangle.h"
 #include "surface_checks.h"
 
@@ -134,6 +137,22 @@ std::optional<model::EBreaklineError> ExpectedFault(const std::vector<TSurveyPoi
     const TSurveyPoint& to = rows[s.line->rows[s.k + 1]];
     return model::TSegmentPlace{s.line->name, {from.row, from.name}, {to.row, to.name}};
   };
+  // After the first crossing, every other, one for each pair of places (segments with the same
+  // ends), named by its first pair in turn; where they cross is the model's (SegmentCrossing).
+  std::vector<model::TCrossingPlace> crossings;
+  std::set<std::pair<std::pair<TKey, TKey>, std::pair<TKey, TKey>>> crossed;
+  const auto unordered = [&ends](const TSegment& s) {
+    const auto [from, to] = ends(s);
+    return from < to ? std::pair{from, to} : std::pair{to, from};
+  };
+  const auto placePair = [&unordered](const TSegment& s, const TSegment& t) {
+    const auto first = unordered(s);
+    const auto second = unordered(t);
+    return first < second ? std::pair{first, second} : std::pair{second, first};
+  };
+  const auto vertex = [&rows](const TSegment& s, std::size_t end) {
+    return rows[s.line->rows[s.k + end]].vertex;
+  };
   for (std::size_t later = 0; later < segments.size(); ++later) {
     const TKey c = ends(segments[later]).first;
     const TKey d = ends(segments[later]).second;
@@ -144,7 +163,7 @@ std::optional<model::EBreaklineError> ExpectedFault(const std::vector<TSurveyPoi
         return model::Orientation(Point(p), Point(q), Point(r));
       };
       const bool collinear = turn(a, b, c) == 0 && turn(a, b, d) == 0;
-      if (collinear && segments[earlier].line == segments[later].line) {
+      if (collinear && segments[earlier].line == segments[later].line && crossings.empty()) {
         // A piece of positive length in common: the two spans along the line overlap.
         const auto [low, high] = std::minmax(a, b);
         const auto [low2, high2] = std::minmax(c, d);
@@ -155,12 +174,21 @@ std::optional<model::EBreaklineError> ExpectedFault(const std::vector<TSurveyPoi
       const bool cross = turn(a, b, c) * turn(a, b, d) < 0 && turn(c, d, a) * turn(c, d, b) < 0;
       const bool throughAPoint = std::any_of(
           points.begin(), points.end(), [&](TKey p) { return Holds(a, b, p) && Holds(c, d, p); });
-      if (cross && !throughAPoint) {
-        return model::EBreaklineError::Crossing(place(segments[earlier]), place(segments[later]));
+      if (cross && !throughAPoint &&
+          crossed.insert(placePair(segments[earlier], segments[later])).second) {
+        const model::TSegmentCrossing at =
+            model::SegmentCrossing(vertex(segments[earlier], 0), vertex(segments[earlier], 1),
+                                   vertex(segments[later], 0), vertex(segments[later], 1));
+        crossings.push_back({place(segments[earlier]), place(segments[later]),
+                             model::FormatReal(at.at.x), model::FormatReal(at.at.y),
+                             model::FormatReal(at.firstH), model::FormatReal(at.secondH)});
       }
     }
   }
-  return std::nullopt;
+  if (crossings.empty()) return std::nullopt;
+  const std::size_t listed = std::min(crossings.size(), model::kMostListedFaults);
+  return model::EBreaklineError::Crossings(std::span(crossings).first(listed),
+                                           crossings.size() - listed);
 }
 
 void CheckSurface(const std::vector<TSurveyPoint>& rows, const std::vector<TLine>& lines,

@@ -14,6 +14,7 @@
 #include <numbers>
 #include <optional>
 #include <set>
+#include <span>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -111,20 +112,19 @@ std::map<TPlanKey, std::size_t> FirstRows(const std::vector<TSurveyPoint>& rows)
 
 // The refusal the rows call for, worked out plainly; none when they make a surface.
 std::optional<model::ESurfaceError> ExpectedRefusal(const std::vector<TSurveyPoint>& rows) {
-  std::optional<std::pair<std::size_t, std::size_t>> conflict;  // the rows, later one first
-  for (std::size_t later = 0; later < rows.size() && !conflict; ++later) {
-    for (std::size_t first = 0; first < later; ++first) {
-      const TVertex& l = rows[later].vertex;
-      const TVertex& f = rows[first].vertex;
-      if (Key(l) == Key(f) && l.H != f.H) {
-        conflict = {first, later};
-        break;
-      }
+  // Each row whose H is not that of the first row of its X and Y, with that row, by the later.
+  const std::map<TPlanKey, std::size_t> firstOf = FirstRows(rows);
+  std::vector<model::TPlanPointPair> pairs;
+  for (std::size_t later = 0; later < rows.size(); ++later) {
+    const std::size_t first = firstOf.at(Key(rows[later].vertex));
+    if (rows[first].vertex.H != rows[later].vertex.H) {
+      pairs.push_back({{rows[first].row, rows[first].name}, {rows[later].row, rows[later].name}});
     }
   }
-  if (conflict) {
-    return model::ESurfaceError::SamePlanPoint(rows[conflict->first].row,
-                                               rows[conflict->second].row);
+  if (!pairs.empty()) {
+    const std::size_t listed = std::min(pairs.size(), model::kMostListedFaults);
+    return model::ESurfaceError::SamePlanPoints(std::span(pairs).first(listed),
+                                                pairs.size() - listed);
   }
   const std::map<TPlanKey, std::size_t> first = FirstRows(rows);
   if (first.size() < 3) return model::ESurfaceError::TooFewPoints();

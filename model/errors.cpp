@@ -1,10 +1,11 @@
-// Message texts of the conversion, range, clipboard table, surface and breakline errors.
+// Message texts of the errors the system raises, of one fault or a list of several.
 #include "model/errors.h"
 
 #include <cstddef>
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/russian_plural.h"
 
@@ -207,6 +208,55 @@ ESurfaceError ESurfaceError::SamePlanPoint(std::size_t firstRow, std::size_t sec
                        ": одни и те же X и Y, но разные H"};
 }
 
+namespace {
+
+// After «и ещё»: "и ещё 1 пара", "и ещё 5 пар".
+constexpr TNounForms kPairNoun{"пара", "пары", "пар"};
+constexpr TNounForms kCrossingNoun{"пересечение", "пересечения", "пересечений"};
+
+// "строки 4 и 9 (точки 12 и 13)", "строки 4 (точка 12) и 9", "строки 4 и 9".
+std::string PairText(std::string_view rowsWord, const TPlanPointPair& pair) {
+  const auto row = [](const TCornerPlace& place, bool named) {
+    std::string text = std::to_string(place.row);
+    if (named && !place.name.empty())
+      text.append(" (точка ").append(QuotedExcerpt(place.name)) += ')';
+    return text;
+  };
+  const bool both = !pair.first.name.empty() && !pair.later.name.empty();
+  std::string text =
+      std::string(rowsWord) + " " + row(pair.first, !both) + " и " + row(pair.later, !both);
+  if (both) {
+    text.append(" (точки ").append(QuotedExcerpt(pair.first.name)).append(" и ");
+    text.append(QuotedExcerpt(pair.later.name)) += ')';
+  }
+  return text;
+}
+
+// The listed lines, each on its own, and "и ещё 5 пар" after them when more are left.
+std::string ListLines(const std::vector<std::string>& lines, std::size_t more,
+                      const TNounForms& noun) {
+  std::string text;
+  for (const std::string& line : lines) text.append("\n").append(line);
+  if (more > 0) {
+    text.append("\nи ещё ").append(std::to_string(more)).append(" ").append(CountNoun(more, noun));
+  }
+  return text;
+}
+
+}  // namespace
+
+ESurfaceError ESurfaceError::SamePlanPoints(std::span<const TPlanPointPair> listed,
+                                            std::size_t more) {
+  constexpr std::string_view kSame = "одни и те же X и Y, но разные H";
+  if (listed.size() == 1 && more == 0) {
+    return ESurfaceError{PairText("Строки", listed.front()) + ": " + std::string(kSame)};
+  }
+  std::vector<std::string> lines;
+  lines.reserve(listed.size());
+  for (const TPlanPointPair& pair : listed) lines.push_back(PairText("строки", pair));
+  return ESurfaceError{"Одни и те же X и Y, но разные H:" + ListLines(lines, more, kPairNoun)};
+}
+
 ESurfaceError ESurfaceError::TooManyTriangles(std::size_t count, int most) {
   return ESurfaceError{"Из точек получается треугольников: " + std::to_string(count) +
                        "; допустимо не больше " + std::to_string(most)};
@@ -302,6 +352,17 @@ std::string SegmentText(const TSegmentPlace& segment) {
 
 constexpr std::string_view kAddCrossing = "точку пересечения с той высотой H, какую выберете";
 
+// "«Проезд» и «Бровка»: X = 12,5; Y = 3; H = 101,25 и 100,5 — отрезок … и отрезок …"
+std::string CrossingLine(const TCrossingPlace& crossing) {
+  const TSegmentPlace& earlier = crossing.earlier;
+  const TSegmentPlace& later = crossing.later;
+  std::string text = LineName(earlier.line);
+  text += earlier.line == later.line ? " сама с собой" : " и " + LineName(later.line);
+  return text + ": X = " + crossing.x + "; Y = " + crossing.y + "; H = " + crossing.earlierH +
+         " и " + crossing.laterH + " — отрезок " + SegmentText(earlier) + " и отрезок " +
+         SegmentText(later);
+}
+
 }  // namespace
 
 EBreaklineError EBreaklineError::TooFewCorners(std::string_view line, TCornerPlace corner) {
@@ -331,6 +392,19 @@ EBreaklineError EBreaklineError::Crossing(const TSegmentPlace& earlier,
 
 EOverflow EOverflow::Of(std::string_view figure) {
   return EOverflow(std::string(figure) + ": " + EOverflow().Message());
+}
+
+EBreaklineError EBreaklineError::Crossings(std::span<const TCrossingPlace> listed,
+                                           std::size_t more) {
+  if (listed.size() == 1 && more == 0)
+    return Crossing(listed.front().earlier, listed.front().later);
+  std::vector<std::string> lines;
+  lines.reserve(listed.size());
+  for (const TCrossingPlace& crossing : listed) lines.push_back(CrossingLine(crossing));
+  return EBreaklineError{
+      "Линии перелома пересекаются не в общих точках; добавьте в оба отрезка каждого "
+      "пересечения " +
+      std::string(kAddCrossing) + ":" + ListLines(lines, more, kCrossingNoun)};
 }
 
 }  // namespace model

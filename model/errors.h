@@ -147,6 +147,23 @@ class ETableError : public Exception {
   static ETableError MixedGeometry(std::size_t row, std::size_t otherRow);
 };
 
+// A survey point, or a corner of a breakline, as a message names it: its row, and the point's
+// own number when the table gives one.
+struct TCornerPlace {
+  std::size_t row = 0;
+  std::string_view name;
+};
+
+// The most faults of one kind that a message lists; it counts the rest, so that a paste with
+// thousands of them gives a box that fits the screen.
+inline constexpr std::size_t kMostListedFaults = 20;
+
+// Two rows of one X and Y with different H: the first row of that X and Y, and the later one.
+struct TPlanPointPair {
+  TCornerPlace first;
+  TCornerPlace later;
+};
+
 // Survey points that give no surface, and edits of a surface that cannot be made; rows are
 // numbered as in ETableError.
 class ESurfaceError : public Exception {
@@ -158,6 +175,13 @@ class ESurfaceError : public Exception {
   static ESurfaceError Collinear();
   // (4, 9) -> "Строки 4 и 9: одни и те же X и Y, но разные H"
   static ESurfaceError SamePlanPoint(std::size_t firstRow, std::size_t secondRow);
+  // Every such pair, those listed in the order given and `more` beyond them counted. One pair
+  // alone as above, the points' own numbers after the rows when both have them, else each after
+  // its row: ({{4, "12"}, {9, "13"}}) -> "Строки 4 и 9 (точки 12 и 13): одни и те же X и Y, но
+  // разные H"; ({{4, "12"}, {9, ""}}) -> "Строки 4 (точка 12) и 9: …". Several, a line each:
+  // ({{1, "101"}, {2, "102"}}, {{3, ""}, {4, ""}}; 5) -> "Одни и те же X и Y, но разные H:
+  // \nстроки 1 и 2 (точки 101 и 102)\nстроки 3 и 4\nи ещё 5 пар"
+  static ESurfaceError SamePlanPoints(std::span<const TPlanPointPair> listed, std::size_t more);
   // (1203, 1000) -> "Из точек получается треугольников: 1203; допустимо не больше 1000"
   static ESurfaceError TooManyTriangles(std::size_t count, int most);
   // (7) -> "У треугольника 7 нет соседа по этому ребру"
@@ -195,18 +219,22 @@ class EBoundaryError : public Exception {
                                    std::size_t outer);
 };
 
-// A corner of a breakline as a message names it: its row, and the point's own number when the
-// table gives one.
-struct TCornerPlace {
-  std::size_t row = 0;
-  std::string_view name;
-};
-
 // A segment of a breakline: the line's name and the corners at its ends, in the line's order.
 struct TSegmentPlace {
   std::string_view line;
   TCornerPlace from;
   TCornerPlace to;
+};
+
+// Where two segments of breaklines cross: the segments, the crossing's X and Y and the H of each
+// segment there, as texts of the program's number form.
+struct TCrossingPlace {
+  TSegmentPlace earlier;
+  TSegmentPlace later;
+  std::string x;
+  std::string y;
+  std::string earlierH;
+  std::string laterH;
 };
 
 // Breaklines that cannot be edges of the surface; rows are numbered as in ETableError.
@@ -227,6 +255,16 @@ class EBreaklineError : public Exception {
   // Two segments of one line: "Линия «Бровка» пересекает сама себя не в общей точке: …; добавьте
   // в оба отрезка точку пересечения с той высотой H, какую выберете"
   static EBreaklineError Crossing(const TSegmentPlace& earlier, const TSegmentPlace& later);
+  // Every crossing not at a common point, those listed in the order given and `more` beyond them
+  // counted. One alone as Crossing says it; several, a line each, with where the segments cross
+  // and the H of each there, the numbers' texts as given:
+  //   "Линии перелома пересекаются не в общих точках; добавьте в оба отрезка каждого пересечения
+  //   точку пересечения с той высотой H, какую выберете:
+  //   «Проезд» и «Бровка»: X = 12,5; Y = 3; H = 101,25 и 100,5 — отрезок от строки 1 до строки 2
+  //   и отрезок от строки 7 до строки 8
+  //   «Ось» сама с собой: X = 4; Y = 0; H = 1 и 2 — отрезок … и отрезок …
+  //   и ещё 3 пересечения"
+  static EBreaklineError Crossings(std::span<const TCrossingPlace> listed, std::size_t more);
 };
 
 }  // namespace model

@@ -1,5 +1,5 @@
-// The first pair of breakline segments that overlap within one line or cross between points,
-// found through a grid over the segments' boxes.
+// The breakline segments that overlap within one line or cross between points, found through a
+// grid over the segments' boxes.
 #include "model/surface/breakline_faults.h"
 
 #include <algorithm>
@@ -16,8 +16,10 @@
 
 #include "model/errors.h"
 #include "model/geometry/plan_point.h"
+#include "model/geometry/segment_crossing.h"
 #include "model/geometry/segment_relations.h"
 #include "model/surface/breakline_set.h"
+#include "model/text/real_format.h"
 #include "model/triangle.h"
 
 namespace model {
@@ -142,16 +144,15 @@ class TAxisCells {
   double scale_ = 0;
 };
 
-// A pair of segments that may be the first fault: the later one and the earlier, in turn, and
-// whether it is a crossing that a point of the table may yet excuse.
+// A pair of segments that may be a fault: the later one and the earlier, in turn, and whether
+// it is a crossing that a point of the table may yet excuse.
 struct TCandidate {
   std::size_t later;
   std::size_t earlier;
   bool crossing;
-  // Of a crossing: the two places, and where their boxes overlap, the crossing inside.
+  // Of a crossing: the two places.
   std::size_t place = 0;
   std::size_t otherPlace = 0;
-  TBox meet{};
 
   [[nodiscard]] bool Before(const TCandidate& other) const {
     return later != other.later ? later < other.later : earlier < other.earlier;
@@ -209,10 +210,10 @@ void VisitMeetingPairs(std::span<const TPlace> places, TVisit visit) {
           const TBox& a = boxes[members[i]];
           const TBox& b = boxes[members[j]];
           if (!BoxesMeet(a, b)) continue;
-          const TBox meet{std::max(a.left, b.left), std::max(a.bottom, b.bottom),
-                          std::min(a.right, b.right), std::min(a.top, b.top)};
-          if (up.Of(meet.bottom) * side + across.Of(meet.left) != cell) continue;
-          visit(members[i], members[j], meet);
+          const double left = std::max(a.left, b.left);
+          const double bottom = std::max(a.bottom, b.bottom);
+          if (up.Of(bottom) * side + across.Of(left) != cell) continue;
+          visit(members[i], members[j]);
         }
       }
     }
@@ -220,35 +221,26 @@ void VisitMeetingPairs(std::span<const TPlace> places, TVisit visit) {
   }
 }
 
-// The points of the table in plan, by X, to find those inside a crossing's box.
-class TPointsByX {
+// The points of the table in plan, by X and then Y, to find the one a crossing may be at.
+class TPlanPoints {
  public:
-  explicit TPointsByX(std::span<const TSurveyPoint> points) : points_(points.size()) {
+  explicit TPlanPoints(std::span<const TSurveyPoint> points) : points_(points.size()) {
     std::transform(points.begin(), points.end(), points_.begin(),
                    [](const TSurveyPoint& point) { return PlanPoint(point.vertex); });
-    std::sort(points_.begin(), points_.end(), [](TPlanPoint l, TPlanPoint r) { return l.x < r.x; });
+    std::sort(points_.begin(), points_.end(), Before);
   }
 
-  // Whether a point of the table lies on both segments, which cross inside the box.
-  [[nodiscard]] bool OnBoth(const TEnds& first, const TEnds& second, const TBox& meet) const {
-    auto point = std::lower_bound(points_.begin(), points_.end(), meet.left,
-                                  [](TPlanPoint p, double x) { return p.x < x; });
-    for (; point != points_.end() && point->x <= meet.right; ++point) {
-      if (point->y < meet.bottom || point->y > meet.top) continue;
-      if (PointSegmentRelation(first.low, first.high, *point) == TPointSegmentRelation::OnSegment &&
-          PointSegmentRelation(second.low, second.high, *point) ==
-              TPointSegmentRelation::OnSegment) {
-        return true;
-      }
-    }
-    return false;
+  [[nodiscard]] bool Holds(TPlanPoint point) const {
+    return std::binary_search(points_.begin(), points_.end(), point, Before);
   }
 
  private:
+  static bool Before(TPlanPoint l, TPlanPoint r) { return l.x < r.x || (l.x == r.x && l.y < r.y); }
+
   std::vector<TPlanPoint> points_;
 };
 
-// Of the pairs of places, the candidates for the first fault: of each pair, its segments' first
+// Of the pairs of places, the candidates for a fault: of each pair, its segments' first
 // pair in turn that can be one. Two segments of one line on one place, or on places that
 // overlap, run back; segments on places that cross may.
 std::vector<TCandidate> Candidates(std::span<const TPlace> places) {
@@ -258,14 +250,14 @@ std::vector<TCandidate> Candidates(std::span<const TPlace> places) {
       if (line.second != kNoSegment) candidates.push_back({line.second, line.first, false});
     }
   }
-  VisitMeetingPairs(places, [&](std::size_t a, std::size_t b, const TBox& meet) {
+  VisitMeetingPairs(places, [&](std::size_t a, std::size_t b) {
     const TPlace& first = places[a];
     const TPlace& second = places[b];
     const TSegmentRelation relation =
         SegmentRelation(first.ends.low, first.ends.high, second.ends.low, second.ends.high);
     if (relation == TSegmentRelation::Cross) {
-      candidates.push_back({std::max(first.first, second.first),
-                            std::min(first.first, second.first), true, a, b, meet});
+      candidates.push_back(
+          {std::max(first.first, second.first), std::min(first.first, second.first), true, a, b});
     } else if (relation == TSegmentRelation::Overlap) {
       // The lines of both, each list by line: of a line on both, its first segment on either.
       auto l = first.lines.begin();
@@ -288,6 +280,12 @@ std::vector<TCandidate> Candidates(std::span<const TPlace> places) {
 
 }  // namespace
 
+// A crossing of two segments that cross in plan, where the places' first segments cross.
+struct TFoundCrossing {
+  const TCandidate* candidate;
+  TSegmentCrossing at;
+};
+
 std::optional<EBreaklineError> FirstSegmentFault(std::span<const TSurveyPoint> points,
                                                  std::span<const TBreakline> lines) {
   const std::vector<TSegment> segments = SegmentsInTurn(points, lines);
@@ -296,21 +294,46 @@ std::optional<EBreaklineError> FirstSegmentFault(std::span<const TSurveyPoint> p
   std::vector<TCandidate> candidates = Candidates(places);
   std::sort(candidates.begin(), candidates.end(),
             [](const TCandidate& l, const TCandidate& r) { return l.Before(r); });
-  std::optional<TPointsByX> byX;
   const auto place = [points, lines](const TSegment& segment) {
     return SegmentPlace(points, lines[segment.line], segment.index);
   };
+  const auto vertex = [points, lines](const TSegment& segment, std::size_t end) {
+    return points[lines[segment.line].corners[segment.index + end]].vertex;
+  };
+  std::optional<TPlanPoints> table;
+  std::vector<TFoundCrossing> crossings;
   for (const TCandidate& candidate : candidates) {
     const TSegment& e = segments[candidate.earlier];
     const TSegment& l = segments[candidate.later];
-    if (!candidate.crossing) return EBreaklineError::RunsBack(place(e), place(l));
-    if (!byX) byX.emplace(points);
-    if (!byX->OnBoth(places[candidate.place].ends, places[candidate.otherPlace].ends,
-                     candidate.meet)) {
-      return EBreaklineError::Crossing(place(e), place(l));
+    if (!candidate.crossing) {
+      if (crossings.empty()) return EBreaklineError::RunsBack(place(e), place(l));
+      continue;
     }
+    // The crossing rounded is the crossing itself when a point of the table can be: a point on
+    // both segments is where they cross.
+    const TSegmentCrossing at =
+        SegmentCrossing(vertex(e, 0), vertex(e, 1), vertex(l, 0), vertex(l, 1));
+    if (!table) table.emplace(points);
+    const TEnds& first = places[candidate.place].ends;
+    const TEnds& second = places[candidate.otherPlace].ends;
+    const bool atPoint =
+        table->Holds(at.at) &&
+        PointSegmentRelation(first.low, first.high, at.at) == TPointSegmentRelation::OnSegment &&
+        PointSegmentRelation(second.low, second.high, at.at) == TPointSegmentRelation::OnSegment;
+    if (!atPoint) crossings.push_back({&candidate, at});
   }
-  return std::nullopt;
+  if (crossings.empty()) return std::nullopt;
+  const std::size_t listed = std::min(crossings.size(), kMostListedFaults);
+  std::vector<TCrossingPlace> texts;
+  texts.reserve(listed);
+  for (std::size_t i = 0; i < listed; ++i) {
+    const TFoundCrossing& crossing = crossings[i];
+    const TSegmentCrossing& at = crossing.at;
+    texts.push_back({place(segments[crossing.candidate->earlier]),
+                     place(segments[crossing.candidate->later]), FormatReal(at.at.x),
+                     FormatReal(at.at.y), FormatReal(at.firstH), FormatReal(at.secondH)});
+  }
+  return EBreaklineError::Crossings(texts, crossings.size() - listed);
 }
 
 }  // namespace model

@@ -105,29 +105,44 @@ std::vector<std::size_t> SortedRows(std::span<const TSurveyPoint> points) {
   return rows;
 }
 
+// Every pair of rows of one plan point with different H, the first row of the point with each
+// later row whose H is not its own, and the refusal that lists them by their later rows: sorting
+// only the listed few keeps a paste with a conflict in every row at O(n log n).
+[[noreturn]] void RefuseConflicts(std::span<const TSurveyPoint> points,
+                                  std::vector<TConflict> conflicts) {
+  const std::size_t listed = std::min(conflicts.size(), kMostListedFaults);
+  std::partial_sort(conflicts.begin(), conflicts.begin() + static_cast<std::ptrdiff_t>(listed),
+                    conflicts.end(),
+                    [](const TConflict& l, const TConflict& r) { return l.later < r.later; });
+  std::vector<TPlanPointPair> pairs(listed);
+  const auto place = [points](std::size_t i) {
+    return TCornerPlace{points[i].row, points[i].name};
+  };
+  for (std::size_t i = 0; i < listed; ++i) {
+    pairs[i] = {place(conflicts[i].first), place(conflicts[i].later)};
+  }
+  throw ESurfaceError::SamePlanPoints(pairs, conflicts.size() - listed);
+}
+
 TDistinctPoints DistinctPoints(std::span<const TSurveyPoint> points) {
   const std::vector<std::size_t> rows = SortedRows(points);
   TDistinctPoints distinct;
   distinct.vertices.reserve(rows.size());
-  std::optional<TConflict> conflict;
+  std::vector<TConflict> conflicts;
   for (std::size_t start = 0, end = 0; start < rows.size(); start = end) {
     const std::size_t kept = rows[start];
     const TVertex& vertex = points[kept].vertex;
     distinct.vertices.push_back(vertex);
-    bool conflicting = false;
     for (end = start + 1; end < rows.size() && SamePlanPoint(points[rows[end]].vertex, vertex);
          ++end) {
       if (points[rows[end]].vertex.H == vertex.H) {
         ++distinct.mergedRows;
-      } else if (!conflicting && (!conflict || rows[end] < conflict->later)) {
-        conflict = TConflict{kept, rows[end]};
-        conflicting = true;
+      } else {
+        conflicts.push_back({kept, rows[end]});
       }
     }
   }
-  if (conflict) {
-    throw ESurfaceError::SamePlanPoint(points[conflict->first].row, points[conflict->later].row);
-  }
+  if (!conflicts.empty()) RefuseConflicts(points, std::move(conflicts));
   return distinct;
 }
 

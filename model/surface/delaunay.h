@@ -48,9 +48,10 @@ struct TSurface {
 //   (0,0), (2,0), (2,2), (0,2), (1,1) -> (0,0) (2,0) (1,1); (0,0) (1,1) (0,2);
 //                                         (2,0) (2,2) (1,1); (1,1) (2,2) (0,2)
 // Refusals, each an ESurfaceError made by the factory named, checked in this order:
-//   SamePlanPoint(first, later)  two rows with the same X and Y but different H; of all such
-//                                pairs, the one whose later row comes first, with the first row
-//                                of that X and Y whose H differs from the later row's;
+//   SamePlanPoints(pairs, more)  rows with the same X and Y but different H: each row whose H
+//                                is not that of the first row of its X and Y, with that first
+//                                row, by the later row, the first kMostListedFaults of them
+//                                named and the rest counted;
 //   TooFewPoints()               fewer than 3 distinct points in plan;
 //   Collinear()                  all of them on one line in plan;
 //   TooManyTriangles(count, maxTriangles)

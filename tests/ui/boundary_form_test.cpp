@@ -74,6 +74,39 @@ class TBoundaryFormTest : public QObject {
     QVERIFY(driver_->Errors().empty());
   }
 
+  // A boundary beside the surface is taken, with a word on it; with a cadastral list's north in
+  // X and east in Y, the word says what may be wrong.
+  void boundaryBesideTheSurfaceIsNoted_data() {
+    QTest::addColumn<QString>("boundary");
+    QTest::addColumn<QString>("note");
+    QTest::newRow("over it") << QStringLiteral("5\t0.5\n8\t0.5\n8\t1.5\n5\t1.5\n")
+                             << QStringLiteral("Граница участка: 4 вершины");
+    QTest::newRow("far from it")
+        << QStringLiteral("50\t50\n60\t50\n60\t60\n50\t60\n")
+        << QStringLiteral("Граница участка: 4 вершины\nГраница участка не пересекает поверхность");
+    QTest::newRow("X and Y swapped")
+        << QStringLiteral("0.5\t5\n1.5\t5\n1.5\t8\n0.5\t8\n")
+        << QStringLiteral(
+               "Граница участка: 4 вершины\nГраница участка не пересекает "
+               "поверхность; возможно, X и Y переставлены");
+  }
+
+  void boundaryBesideTheSurfaceIsNoted() {
+    QFETCH(QString, boundary);
+    QFETCH(QString, note);
+    // A strip 20 long and 2 wide along X.
+    QString strip;
+    for (int y = 0; y <= 2; ++y) {
+      for (int x = 0; x <= 20; x += 5) strip += QString("%1\t%2\t%3\n").arg(x).arg(y).arg(x + y);
+    }
+    driver_->PasteAll(strip);
+    QVERIFY(model::Store.TriangleCount > 0);
+    driver_->PasteAll(boundary);
+    QCOMPARE(Memo(), note);
+    QVERIFY(model::Store.boundary != nullptr);
+    QVERIFY(driver_->Errors().empty());
+  }
+
   // A parcel drawn at ±1E300 has a plan area beyond the 64-bit range, while the areas inside it
   // are the grid's: the report gives those, and the error names the figure that overflowed.
   void anOverflowNamesItsFigureAndKeepsTheOthers() {

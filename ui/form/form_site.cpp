@@ -1,5 +1,6 @@
-// TForm1's site boundary: its paste with the question first, «Убрать границу участка», and the
-// plan's «Удалить треугольники вне границы» and «Удалить клинья по краю», each a step to undo.
+// TForm1's site boundary: its paste with the question first and a word when it misses the surface,
+// «Убрать границу участка», and the plan's «Удалить треугольники вне границы» and «Удалить клинья
+// по краю», each a step to undo.
 #include <QAction>
 #include <QPlainTextEdit>
 #include <QString>
@@ -16,6 +17,7 @@
 #include "model/site/edge_slivers.h"
 #include "model/site/site_boundary.h"
 #include "model/site/site_outside.h"
+#include "model/site/site_reach.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/form/unMain.h"
@@ -33,6 +35,9 @@ constexpr char kDeleteOutsideCaption[] = "Удалить треугольник�
 constexpr char kDeleteSliversCaption[] = "Удалить клинья по краю";
 constexpr char kReplaceBoundaryQuestion[] = "Заменить границу участка (%1) новой (%2)?";
 constexpr char kBoundaryNote[] = "Граница участка: %1";
+constexpr char kMissesNote[] = "Граница участка не пересекает поверхность";
+constexpr char kMissesSwappedNote[] =
+    "Граница участка не пересекает поверхность; возможно, X и Y переставлены";
 constexpr char kBoundaryRemovedNote[] = "Граница участка убрана";
 constexpr char kOutsideDeletedNote[] = "Удалено треугольников вне границы: %1";
 constexpr char kNoneOutsideNote[] = "Вне границы участка треугольников нет";
@@ -40,6 +45,23 @@ constexpr char kSliversDeletedNote[] = "Удалено клиньев по кр�
 constexpr char kNoSliversNote[] = "Клиньев по краю нет";
 
 QString Note(const char* utf8) { return QString::fromUtf8(utf8); }
+
+// The line after the boundary's own when it lies beside the surface rather than over it: a list
+// of corners in the order north, east lands far away, and the report's zeros alone do not say
+// why.
+QString ReachNote(std::span<const model::TTriangle> triangles,
+                  const model::TSiteBoundary& boundary) {
+  switch (model::BoundaryReach(triangles, boundary)) {
+    case model::TBoundaryReach::Misses:
+      return '\n' + Note(kMissesNote);
+    case model::TBoundaryReach::MissesSwapped:
+      return '\n' + Note(kMissesSwappedNote);
+    case model::TBoundaryReach::NoSurface:
+    case model::TBoundaryReach::Overlaps:
+      break;
+  }
+  return {};
+}
 
 }  // namespace
 
@@ -88,8 +110,10 @@ void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings,
     if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
   }
   Refresh();
+  const QString note =
+      QString::fromUtf8(kBoundaryNote).arg(text) + ReachNote(model::InUse(model::Store), *boundary);
   EditSet([&boundary] { model::SetSiteBoundary(model::Store, std::move(boundary)); },
-          ui::WithLines(QString::fromUtf8(kBoundaryNote).arg(text), notes));
+          ui::WithLines(note, notes));
 }
 
 void TForm1::RemoveSiteBoundary() {

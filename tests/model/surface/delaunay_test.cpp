@@ -11,6 +11,7 @@
 #include <map>
 #include <random>
 #include <set>
+#include <string>
 #include <tuple>
 #include <utility>
 #include <vector>
@@ -411,7 +412,8 @@ const TRefusalCase kRefusalCases[] = {
      model::ESurfaceError::SamePlanPoint(4, 8)},
     {"the first conflict by its later row",
      Rows({{0, 0, 1}, {5, 5, 1}, {5, 5, 2}, {0, 0, 2}, {9, 0, 0}}),
-     model::ESurfaceError::SamePlanPoint(2, 3)},
+     model::ESurfaceError::SamePlanPoints(
+         std::vector<model::TPlanPointPair>{{{2, ""}, {3, ""}}, {{1, ""}, {4, ""}}}, 0)},
     {"a conflict after a merged repeat",
      Rows({{0, 0, 5}, {0, 0, 5}, {1, 0, 0}, {0, 0, 6}, {0, 1, 0}}),
      model::ESurfaceError::SamePlanPoint(1, 4)},
@@ -446,6 +448,77 @@ TEST_P(TRefusalTest, ThrowsTheFactorysError) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Delaunay, TRefusalTest, ::testing::ValuesIn(kRefusalCases),
+                         model_test::kRowName);
+
+// Every pair of one X and Y with different H in one message, by the points' own numbers.
+struct TPairListCase {
+  const char* name;
+  std::vector<TSurveyPoint> rows;
+  std::string message;
+};
+
+// A kerb shot at its top and its foot at each of `pairs` places, the tops first: top k in row k
+// named "k.1", its foot in row pairs + k named "k.2"; then three points that make a surface.
+std::vector<TSurveyPoint> KerbRows(std::size_t pairs) {
+  std::vector<TSurveyPoint> rows;
+  for (std::size_t part = 1; part <= 2; ++part) {
+    for (std::size_t k = 1; k <= pairs; ++k) {
+      const double h = part == 1 ? 100.15 : 100.0;
+      rows.push_back({{static_cast<double>(k), 0, h},
+                      rows.size() + 1,
+                      std::to_string(k) + "." + std::to_string(part)});
+    }
+  }
+  for (const TVertex& v : TVertices{{0, 5, 1}, {50, 5, 1}, {0, -5, 1}}) {
+    rows.push_back({v, rows.size() + 1});
+  }
+  return rows;
+}
+
+// The lines of the first `listed` kerb pairs of KerbRows(pairs).
+std::string KerbLines(std::size_t pairs, std::size_t listed) {
+  std::string lines;
+  for (std::size_t k = 1; k <= listed; ++k) {
+    const std::string n = std::to_string(k);
+    lines +=
+        "\nстроки " + n + " и " + std::to_string(pairs + k) + " (точки " + n + ".1 и " + n + ".2)";
+  }
+  return lines;
+}
+
+const TPairListCase kPairListCases[] = {
+    {"fifteen kerb shots by their names", KerbRows(15),
+     "Одни и те же X и Y, но разные H:" + KerbLines(15, 15)},
+    {"twenty-five pairs, twenty named and five counted", KerbRows(25),
+     "Одни и те же X и Y, но разные H:" + KerbLines(25, 20) + "\nи ещё 5 пар"},
+    {"twenty-two pairs, two counted", KerbRows(22),
+     "Одни и те же X и Y, но разные H:" + KerbLines(22, 20) + "\nи ещё 2 пары"},
+    {"one pair by the points' names",
+     {{{0, 0, 1}, 1}, {{5, 0, 1}, 2}, {{0, 5, 1}, 3, "12"}, {{0, 5, 2}, 4, "13"}},
+     "Строки 3 и 4 (точки 12 и 13): одни и те же X и Y, но разные H"},
+    {"one pair, one point named",
+     {{{0, 0, 1}, 1}, {{5, 0, 1}, 2}, {{0, 5, 1}, 3, "12"}, {{0, 5, 2}, 4}},
+     "Строки 3 (точка 12) и 4: одни и те же X и Y, но разные H"},
+    {"three heights of one point, each later row with the first",
+     Rows({{0, 0, 1}, {0, 0, 2}, {5, 0, 1}, {0, 0, 3}, {0, 5, 1}, {0, 0, 1}}),
+     "Одни и те же X и Y, но разные H:\nстроки 1 и 2\nстроки 1 и 4"},
+    {"pairs of several points by their later rows",
+     Rows({{5, 5, 1}, {0, 0, 1}, {0, 0, 2}, {9, 0, 0}, {5, 5, 2}, {9, 0, 1}}),
+     "Одни и те же X и Y, но разные H:\nстроки 2 и 3\nстроки 1 и 5\nстроки 4 и 6"},
+};
+
+class TPairListTest : public ::testing::TestWithParam<TPairListCase> {};
+
+TEST_P(TPairListTest, ListsEveryPair) {
+  try {
+    (void)model::TriangulatePoints(GetParam().rows);
+    ADD_FAILURE() << "no refusal";
+  } catch (const model::ESurfaceError& error) {
+    EXPECT_EQ(error.Message(), GetParam().message);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Delaunay, TPairListTest, ::testing::ValuesIn(kPairListCases),
                          model_test::kRowName);
 
 }  // namespace
