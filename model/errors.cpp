@@ -352,15 +352,20 @@ std::string SegmentText(const TSegmentPlace& segment) {
 
 constexpr std::string_view kAddCrossing = "точку пересечения с той высотой H, какую выберете";
 
+// "X = 12,5; Y = 3; H = 101,25 и 100,5": where two segments cross and the H of each there.
+std::string CrossingPoint(const TCrossingPlace& crossing) {
+  return "X = " + crossing.x + "; Y = " + crossing.y + "; H = " + crossing.earlierH + " и " +
+         crossing.laterH;
+}
+
 // "«Проезд» и «Бровка»: X = 12,5; Y = 3; H = 101,25 и 100,5 — отрезок … и отрезок …"
 std::string CrossingLine(const TCrossingPlace& crossing) {
   const TSegmentPlace& earlier = crossing.earlier;
   const TSegmentPlace& later = crossing.later;
   std::string text = LineName(earlier.line);
   text += earlier.line == later.line ? " сама с собой" : " и " + LineName(later.line);
-  return text + ": X = " + crossing.x + "; Y = " + crossing.y + "; H = " + crossing.earlierH +
-         " и " + crossing.laterH + " — отрезок " + SegmentText(earlier) + " и отрезок " +
-         SegmentText(later);
+  return text + ": " + CrossingPoint(crossing) + " — отрезок " + SegmentText(earlier) +
+         " и отрезок " + SegmentText(later);
 }
 
 }  // namespace
@@ -376,17 +381,18 @@ EBreaklineError EBreaklineError::RunsBack(const TSegmentPlace& earlier,
                          SegmentText(later) + " ложится на отрезок " + SegmentText(earlier)};
 }
 
-EBreaklineError EBreaklineError::Crossing(const TSegmentPlace& earlier,
-                                          const TSegmentPlace& later) {
-  const std::string segments =
-      "отрезок " + SegmentText(earlier) + " и отрезок " + SegmentText(later) + "; добавьте в ";
+EBreaklineError EBreaklineError::Crossing(const TCrossingPlace& crossing) {
+  const TSegmentPlace& earlier = crossing.earlier;
+  const TSegmentPlace& later = crossing.later;
+  const std::string where = ": " + CrossingPoint(crossing) + " — отрезок " + SegmentText(earlier) +
+                            " и отрезок " + SegmentText(later) + "; добавьте в ";
   if (earlier.line == later.line) {
     return EBreaklineError{"Линия " + LineName(later.line) +
-                           " пересекает сама себя не в общей точке: " + segments + "оба отрезка " +
+                           " пересекает сама себя не в общей точке" + where + "оба отрезка " +
                            std::string(kAddCrossing)};
   }
   return EBreaklineError{"Линии " + LineName(earlier.line) + " и " + LineName(later.line) +
-                         " пересекаются не в общей точке: " + segments + "обе линии " +
+                         " пересекаются не в общей точке" + where + "обе линии " +
                          std::string(kAddCrossing)};
 }
 
@@ -396,8 +402,7 @@ EOverflow EOverflow::Of(std::string_view figure) {
 
 EBreaklineError EBreaklineError::Crossings(std::span<const TCrossingPlace> listed,
                                            std::size_t more) {
-  if (listed.size() == 1 && more == 0)
-    return Crossing(listed.front().earlier, listed.front().later);
+  if (listed.size() == 1 && more == 0) return Crossing(listed.front());
   std::vector<std::string> lines;
   lines.reserve(listed.size());
   for (const TCrossingPlace& crossing : listed) lines.push_back(CrossingLine(crossing));

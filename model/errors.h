@@ -248,13 +248,13 @@ class EBreaklineError : public Exception {
   //   "Линия «Бровка» идёт обратно по себе: отрезок от строки 4 до строки 5 ложится на отрезок
   //   от строки 3 до строки 4"
   static EBreaklineError RunsBack(const TSegmentPlace& earlier, const TSegmentPlace& later);
-  // ({"Бровка", {3, ""}, {4, ""}}, {"Ось", {10, "7"}, {11, "8"}}) ->
-  //   "Линии «Бровка» и «Ось» пересекаются не в общей точке: отрезок от строки 3 до строки 4 и
-  //   отрезок от строки 10 (точка 7) до строки 11 (точка 8); добавьте в обе линии точку
-  //   пересечения с той высотой H, какую выберете"
-  // Two segments of one line: "Линия «Бровка» пересекает сама себя не в общей точке: …; добавьте
-  // в оба отрезка точку пересечения с той высотой H, какую выберете"
-  static EBreaklineError Crossing(const TSegmentPlace& earlier, const TSegmentPlace& later);
+  // ({"Бровка", {3, ""}, {4, ""}}, {"Ось", {10, "7"}, {11, "8"}}, "5", "2,5", "10", "11") ->
+  //   "Линии «Бровка» и «Ось» пересекаются не в общей точке: X = 5; Y = 2,5; H = 10 и 11 —
+  //   отрезок от строки 3 до строки 4 и отрезок от строки 10 (точка 7) до строки 11 (точка 8);
+  //   добавьте в обе линии точку пересечения с той высотой H, какую выберете"
+  // Two segments of one line: "Линия «Бровка» пересекает сама себя не в общей точке: X = …;
+  // …; добавьте в оба отрезка точку пересечения с той высотой H, какую выберете"
+  static EBreaklineError Crossing(const TCrossingPlace& crossing);
   // Every crossing not at a common point, those listed in the order given and `more` beyond them
   // counted. One alone as Crossing says it; several, a line each, with where the segments cross
   // and the H of each there, the numbers' texts as given:
