@@ -2,6 +2,8 @@
 // show all of it, completion reaches its last numbers, and a typed count keeps its rule and asks
 // before it drops the pasted triangles from use, as a step that «Отменить» takes back.
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -67,6 +69,19 @@ class TLargeSetTest : public QObject {
     QCOMPARE(Form().cbxTriangles->currentIndex(), 499);
     QCOMPARE(driver_->SelectorText(), QString("5001"));
     QVERIFY(driver_->Errors().empty());
+  }
+
+  // «Копировать задание» and its paste take the paste's cap too.
+  void aJobOfAPastedSetPastesBack() {
+    driver_->PasteAll(NumberedRows(kPasted));
+    Form().actCopyJob->trigger();
+    const QString job = QGuiApplication::clipboard()->text();
+    driver_->PasteAll(NumberedRows(2));
+    driver_->PasteAll(job);
+    QVERIFY(driver_->Errors().empty());
+    QCOMPARE(model::Store.TriangleCount, kPasted);
+    QCOMPARE(Form().cbxTriangles->count(), kPasted);
+    QCOMPARE(ui_test::StoredTriangle(kPasted).front(), QString("5000"));
   }
 
   void aTypedCountKeepsItsRule() {
