@@ -69,7 +69,8 @@ std::vector<std::uint64_t> Bits(const std::vector<model::TTriangle>& triangles) 
 }
 
 void CheckWrittenReadsBack(const std::vector<model::TTriangle>& triangles) {
-  Check(!triangles.empty() && triangles.size() <= model::MaxTriangles);
+  Check(!triangles.empty() &&
+        triangles.size() <= static_cast<std::size_t>(model::kMostPastedTriangles));
   model::TJob job;
   model::ReplaceTriangles(job, triangles);
   Check(Bits(model::ReadTable(model::WriteTriangleTable(model::InUse(job))).triangles) ==
@@ -215,7 +216,7 @@ void CheckDecoded(std::string_view bytes) {
 }
 
 // What the reader makes of the text, or none for a refusal, which must be one of the table's own
-// messages or the count's.
+// messages or the paste's count.
 template <typename TRead>
 auto ReadOrRefused(const TRead& read, std::string_view text)
     -> std::optional<decltype(read(text))> {
@@ -224,7 +225,7 @@ auto ReadOrRefused(const TRead& read, std::string_view text)
   } catch (const model::ETableError& error) {
     Check(IsTableMessage(error.Message()));
   } catch (const model::ERangeError& error) {
-    Check(error.Message() == model::ERangeError::CountOutOfRange(model::MaxTriangles).Message());
+    Check(error.Message().starts_with("Во вставке треугольников: "));
   }
   return std::nullopt;
 }
@@ -268,7 +269,7 @@ void CheckJob(std::string_view text) {
       ReadOrRefused([](std::string_view t) { return model::ReadJobText(t); }, text);
   if (!read) return;
   const model::TJobText& job = *read;
-  Check(job.triangles.size() <= model::MaxTriangles);
+  Check(job.triangles.size() <= static_cast<std::size_t>(model::kMostPastedTriangles));
   Check(std::ranges::none_of(job.rings, &model::TPlanRing::empty));
   const std::string written = model::WriteJobText(job.triangles, job.marks, job.points, job.rings);
   const model::TJobText again = model::ReadJobText(written);

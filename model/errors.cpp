@@ -76,6 +76,11 @@ ERangeError ERangeError::CountOutOfRange(int most) {
   return ERangeError{"Количество треугольников должно быть от 0 до " + std::to_string(most)};
 }
 
+ERangeError ERangeError::TooManyPasted(std::size_t count, int most) {
+  return ERangeError{"Во вставке треугольников: " + std::to_string(count) +
+                     "; допустимо не больше " + std::to_string(most)};
+}
+
 ETableError ETableError::CellCount(std::size_t row, std::size_t expected, std::size_t found) {
   return ETableError{RowPlace(row) + ": ожидалось " + std::to_string(expected) + " " +
                      std::string(CountNoun(expected, kNumberNoun)) + ", найдено " +

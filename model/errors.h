@@ -67,7 +67,7 @@ class ETextError : public Exception {
   static ETextError TooLong(std::size_t most);
 };
 
-// A triangle count or number outside the fixed table of triangles.
+// A triangle count or number outside the table of triangles, or a paste beyond what it takes.
 class ERangeError : public Exception {
  public:
   using Exception::Exception;
@@ -77,6 +77,9 @@ class ERangeError : public Exception {
   static ERangeError NoVertex(int number, int last);
   // (1000) -> "Количество треугольников должно быть от 0 до 1000"
   static ERangeError CountOutOfRange(int most);
+  // A paste of more triangles than the table takes, named with how many it would make:
+  // (2000001, 2000000) -> "Во вставке треугольников: 2000001; допустимо не больше 2000000"
+  static ERangeError TooManyPasted(std::size_t count, int most);
 };
 
 // Clipboard text that cannot become the set of triangles, survey points or a site boundary. Rows

@@ -20,7 +20,9 @@ constexpr TTriangle kZeroTriangle{};
 std::span<const TTriangle> InUse(const TJob& job) { return job.Triangles.First(job.TriangleCount); }
 
 void SetTriangleCount(TJob& job, std::int32_t newCount) {
-  CheckTriangleCount(newCount);
+  // A smaller count clears nothing and reaches no record beyond the set, so it is allowed from a
+  // pasted set beyond the typed cap too, as a delete needs.
+  if (newCount < 0 || newCount > job.TriangleCount) CheckTriangleCount(newCount);
   for (std::int32_t number = job.TriangleCount + 1; number <= newCount; ++number) {
     job.Triangles[number] = kZeroTriangle;
   }
@@ -40,7 +42,8 @@ void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, 
 }
 
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles) {
-  CheckTrianglesFit(triangles.size());
+  CheckPastedTrianglesFit(triangles.size());
+  job.Triangles.Grow(triangles.size());
   int number = 0;
   for (const TTriangle& triangle : triangles) job.Triangles[++number] = triangle;
   job.TriangleCount = number;
@@ -49,7 +52,7 @@ void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles) {
 }
 
 void ClearJob(TJob& job) {
-  for (int number = 1; number <= MaxTriangles; ++number) job.Triangles[number] = kZeroTriangle;
+  job.Triangles.Clear();
   job.TriangleCount = 0;
   job.CurrentTriangle = 0;
   job.boundary = nullptr;

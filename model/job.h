@@ -54,8 +54,9 @@ struct TJob {
 [[nodiscard]] std::span<const TTriangle> InUse(const TJob& job);
 
 // Zeroes the records from TriangleCount + 1 up to newCount, in ascending order, when the
-// count grows; a smaller or equal count touches no record. A count outside
-// 0..MaxTriangles throws ERangeError and changes nothing.
+// count grows; a smaller or equal count touches no record. A count below 0, or one that grows
+// beyond MaxTriangles, throws ERangeError and changes nothing; a pasted set beyond MaxTriangles
+// may still be made smaller.
 void SetTriangleCount(TJob& job, std::int32_t newCount);
 
 [[nodiscard]] double GetCoordinate(const TJob& job, int triangle, int vertex,
@@ -64,13 +65,13 @@ void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, 
 
 // Triangles 1..size become these and TriangleCount their number; records beyond keep what they
 // held, as when the count is reduced. CurrentTriangle becomes the first of the new set, 1, or 0
-// when the set is empty, so that it never lies beyond the count. More than MaxTriangles throws
-// ERangeError and changes nothing.
+// when the set is empty, so that it never lies beyond the count. The table grows to hold them.
+// More than kMostPastedTriangles throws ERangeError, naming their number, and changes nothing.
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
 
-// Returns the job to its state at program start: every record zero, both counters 0, neither
-// boundary nor marks nor names. The revision moves on rather than back, so that a view sees the
-// change.
+// Returns the job to its state at program start: MaxTriangles records, every one zero, both
+// counters 0, neither boundary nor marks nor names. The revision moves on rather than back, so
+// that a view sees the change.
 void ClearJob(TJob& job);
 
 // Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.

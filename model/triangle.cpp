@@ -2,10 +2,12 @@
 #include "model/triangle.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <utility>
+#include <vector>
 
 #include "model/errors.h"
 
@@ -13,10 +15,8 @@ namespace model {
 
 namespace {
 
-void CheckTriangleNumber(int number) {
-  if (number < 1 || number > MaxTriangles) {
-    throw ERangeError::NoTriangle(number, MaxTriangles);
-  }
+void CheckTriangleNumber(int number, int last) {
+  if (number < 1 || number > last) throw ERangeError::NoTriangle(number, last);
 }
 
 void CheckVertexNumber(int number) {
@@ -50,8 +50,10 @@ TVertex& TTriangle::Vertex(int number) {
   return const_cast<TVertex&>(std::as_const(*this).Vertex(number));
 }
 
+TTriangleTable::TTriangleTable() : records_(MaxTriangles) {}
+
 const TTriangle& TTriangleTable::operator[](int number) const {
-  CheckTriangleNumber(number);
+  CheckTriangleNumber(number, Size());
   return records_[static_cast<std::size_t>(number - 1)];
 }
 
@@ -60,8 +62,18 @@ TTriangle& TTriangleTable::operator[](int number) {
 }
 
 std::span<const TTriangle> TTriangleTable::First(std::int32_t count) const {
-  CheckTriangleCount(count);
+  if (count < 0 || count > Size()) throw ERangeError::CountOutOfRange(Size());
   return std::span<const TTriangle>(records_).first(static_cast<std::size_t>(count));
+}
+
+void TTriangleTable::Grow(std::size_t size) {
+  assert(size <= static_cast<std::size_t>(kMostPastedTriangles) && "a table beyond the cap");
+  if (size > records_.size()) records_.resize(size);
+}
+
+void TTriangleTable::Clear() {
+  // A fresh vector, so that the memory of a large set goes back.
+  std::vector<TTriangle>(MaxTriangles).swap(records_);
 }
 
 void CheckTriangleCount(std::int32_t count) {
@@ -73,6 +85,12 @@ void CheckTriangleCount(std::int32_t count) {
 void CheckTrianglesFit(std::size_t size) {
   // Any size past the table is refused alike, so it is capped before it narrows.
   CheckTriangleCount(static_cast<std::int32_t>(std::min<std::size_t>(size, MaxTriangles + 1)));
+}
+
+void CheckPastedTrianglesFit(std::size_t size) {
+  if (size > static_cast<std::size_t>(kMostPastedTriangles)) {
+    throw ERangeError::TooManyPasted(size, kMostPastedTriangles);
+  }
 }
 
 }  // namespace model

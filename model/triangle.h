@@ -1,4 +1,4 @@
-// Vertices, triangles and survey points, and the fixed table of triangles numbered from 1.
+// Vertices, triangles and survey points, the table of triangles numbered from 1 and its two caps.
 #pragma once
 
 #include <array>
@@ -7,10 +7,17 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace model {
 
+// The most triangles a count typed into the count field may name: the table that the window's
+// design fixed, which every typed count stays within.
 inline constexpr int MaxTriangles = 1000;
+// The most triangles a paste may make, of triangles or of survey points: a surface of about a
+// million points makes some two million. At 72 bytes a triangle the set then holds 144 MB, and
+// the undo history's copy as much again, which a desktop still bears; more is refused whole.
+inline constexpr int kMostPastedTriangles = 2'000'000;
 inline constexpr int kVerticesPerTriangle = 3;
 inline constexpr int kCoordinatesPerVertex = 3;
 
@@ -77,23 +84,35 @@ struct TSurveyPoint {
   std::string line{};
 };
 
-// Triangles 1..MaxTriangles. Any other number throws ERangeError, so nothing
-// outside the table is ever read or written.
+// Triangles 1..Size(): the MaxTriangles records of program start, all zero, and more once a
+// paste needs them, up to kMostPastedTriangles. A record keeps what it holds until it is written
+// or the table is cleared, so records beyond a count keep what they held. Any other number throws
+// ERangeError, so nothing outside the table is ever read or written.
 class TTriangleTable {
  public:
+  TTriangleTable();
+
   [[nodiscard]] const TTriangle& operator[](int number) const;
   [[nodiscard]] TTriangle& operator[](int number);
-  // Triangles 1..count, for a count in 0..MaxTriangles (ERangeError otherwise).
+  // Triangles 1..count, for a count in 0..Size() (ERangeError otherwise).
   [[nodiscard]] std::span<const TTriangle> First(std::int32_t count) const;
+  [[nodiscard]] int Size() const { return static_cast<int>(records_.size()); }
+  // Room for triangles 1..size, up to kMostPastedTriangles; the new records are zero, and a table
+  // as large already is left alone.
+  void Grow(std::size_t size);
+  // The table of program start again: MaxTriangles records, all zero.
+  void Clear();
 
  private:
-  std::array<TTriangle, MaxTriangles> records_{};
+  std::vector<TTriangle> records_;
 };
 
-// Throws ERangeError for a count outside 0..MaxTriangles.
+// The typed count's rule: throws ERangeError for a count outside 0..MaxTriangles.
 void CheckTriangleCount(std::int32_t count);
 // The same for a number of triangles in hand, such as a container's size: throws ERangeError,
 // with the count's message, when more than MaxTriangles.
 void CheckTrianglesFit(std::size_t size);
+// The paste's rule: throws ERangeError naming the size when more than kMostPastedTriangles.
+void CheckPastedTrianglesFit(std::size_t size);
 
 }  // namespace model

@@ -57,10 +57,10 @@ struct TSurface {
 //   TooManyTriangles(count, maxTriangles)
 //                                more than maxTriangles triangles, counted from the hull before
 //                                any triangle is made, so that a huge paste is refused quickly.
-// maxTriangles is the store's MaxTriangles for the form, more for a caller that keeps the
-// surface elsewhere, up to kMostMeshTriangles. Merging and the count take O(n log n) for n rows,
-// and so, expected, does the triangulation, whatever the set: the points go in in a randomized
-// order.
+// maxTriangles is the typed cap MaxTriangles unless given; the form gives the paste's
+// kMostPastedTriangles, a caller that keeps the surface elsewhere up to kMostMeshTriangles. Merging
+// and the count take O(n log n) for n rows, and so, expected, does the triangulation, whatever the
+// set: the points go in in a randomized order.
 [[nodiscard]] TSurface TriangulatePoints(std::span<const TSurveyPoint> points,
                                          int maxTriangles = MaxTriangles);
 

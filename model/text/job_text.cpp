@@ -122,6 +122,7 @@ class TJobReader {
   }
 
   TJobText Finish(std::size_t lastRow) {
+    CheckPastedCount();
     if (section_ == TSection::Title || section_ == TSection::TriangleHeader) {
       throw RowError(lastRow + 1, kNoTriangleHeader);
     }
@@ -137,6 +138,9 @@ class TJobReader {
         throw RowError(row,
                        section_ == TSection::Title ? "ожидалось «Задание»" : kNoTriangleHeader);
       case TSection::Triangles:
+        CheckPastedCount();
+        section_ = TSection::Between;
+        break;
       case TSection::Marks:
       case TSection::Points:
         section_ = TSection::Between;
@@ -203,14 +207,22 @@ class TJobReader {
     return ReadNumberCell(cell, {row, column}, separator_);
   }
 
+  // At the end of the triangles' section, once every row of it is counted.
+  void CheckPastedCount() const {
+    if (pastTheCap_ == 0) return;
+    throw ERangeError::TooManyPasted(job_.triangles.size() + pastTheCap_, kMostPastedTriangles);
+  }
+
   static void CheckWidth(const TCellRow& cells, std::size_t row, std::size_t width) {
     if (cells.size() != width) throw ETableError::CellCount(row, width, cells.size());
   }
 
   void ReadTriangle(std::size_t row, const TCellRow& cells) {
     CheckWidth(cells, row, kCoordinatePlaces.size());
-    if (job_.triangles.size() >= static_cast<std::size_t>(MaxTriangles)) {
-      throw ERangeError::CountOutOfRange(MaxTriangles);
+    // Past the cap a row is only counted, so that the refusal names the whole paste.
+    if (job_.triangles.size() == static_cast<std::size_t>(kMostPastedTriangles)) {
+      ++pastTheCap_;
+      return;
     }
     TTriangle& triangle = job_.triangles.emplace_back();
     for (std::size_t at = 0; at < cells.size(); ++at) {
@@ -249,6 +261,7 @@ class TJobReader {
   TSection section_ = TSection::Title;
   TSection lastSection_ = TSection::Between;  // the last section after the triangles begun
   bool ringBreak_ = false;
+  std::size_t pastTheCap_ = 0;  // rows of triangles beyond kMostPastedTriangles
   TJobText job_;
 };
 

@@ -105,7 +105,8 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 //   a point's of other than 4,
 //   ETableError::NotReal or ::Overflow for a number that is none or beyond the 64-bit range,
 //   ETableError::LostCharacters for a line's or a point's name holding U+FFFD,
-//   ERangeError with the count message for more than MaxTriangles triangles.
+//   ERangeError::TooManyPasted, naming their number, for more than kMostPastedTriangles
+//   triangles (the rows beyond are counted, not read).
 [[nodiscard]] TJobText ReadJobText(std::string_view text, std::string_view separator);
 [[nodiscard]] inline TJobText ReadJobText(std::string_view text) {
   return ReadJobText(text, DecimalSeparator());

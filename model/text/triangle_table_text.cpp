@@ -27,6 +27,7 @@ namespace model {
 namespace {
 
 constexpr std::size_t kCellsPerRow = kCoordinatePlaces.size();
+constexpr auto kPastedCap = static_cast<std::size_t>(kMostPastedTriangles);
 constexpr std::string_view kFullStop = ".";
 
 // The split drops the blanks around cells, so a blank cell is an empty one.
@@ -89,8 +90,12 @@ class TTableReader {
     CheckWidth(cells, row);
     switch (layout_->kind) {
       case TTableKind::Triangles:
-        CheckTrianglesFit(table_.triangles.size() + 1);  // the count this row would make
-        table_.triangles.push_back(ReadTriangle(cells, row));
+        // Past the cap a row is only counted, so that the refusal names the whole paste.
+        if (table_.triangles.size() == kPastedCap) {
+          ++pastTheCap_;
+        } else {
+          table_.triangles.push_back(ReadTriangle(cells, row));
+        }
         break;
       case TTableKind::Points:
         table_.points.push_back(ReadPoint(cells, row));
@@ -105,6 +110,9 @@ class TTableReader {
   }
 
   TPastedTable Finish() {
+    if (pastTheCap_ > 0) {
+      throw ERangeError::TooManyPasted(table_.triangles.size() + pastTheCap_, kMostPastedTriangles);
+    }
     CloseRing();
     if (layout_ && layout_->kind == TTableKind::Geometry) {
       geometries_.Finish(table_.points, table_.rings);
@@ -139,7 +147,7 @@ class TTableReader {
     layout_ = WidthLayout(cells.size(), row);
     if (layout_->kind == TTableKind::Triangles) {
       table_.triangles.reserve(
-          std::min<std::size_t>(std::ranges::count(text_, kRowEnd) + 1, MaxTriangles));
+          std::min<std::size_t>(std::ranges::count(text_, kRowEnd) + 1, kPastedCap));
     }
   }
 
@@ -252,7 +260,8 @@ class TTableReader {
   std::optional<TTableLayout> layout_;
   std::size_t lastRow_ = 0;
   bool headerSeen_ = false;
-  bool ringBreak_ = true;  // the next corner starts a ring
+  bool ringBreak_ = true;       // the next corner starts a ring
+  std::size_t pastTheCap_ = 0;  // rows of triangles beyond kMostPastedTriangles
   TGeometryTable geometries_;
   TPastedTable table_;
 };

@@ -67,7 +67,8 @@ inline constexpr std::string_view kUnreadColumnsNote = "Не прочитаны 
 //   range, ::HeightsDiffer for two heights of one point that differ,
 //   ETableError::LostCharacters for a point's name or line holding U+FFFD,
 //   the faults of TGeometryTable::Read for a geometry column's cell,
-//   ERangeError with the count message for more than MaxTriangles triangles,
+//   ERangeError::TooManyPasted, naming their number, for more than kMostPastedTriangles
+//   triangles (the rows beyond are counted, not read),
 //   ETableError::NoTriangles when no row is left.
 [[nodiscard]] TPastedTable ReadTable(std::string_view text, std::string_view separator);
 // ReadTable with the separator of the user's settings.

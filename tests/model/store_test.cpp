@@ -151,7 +151,7 @@ TEST_F(TStoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
   EXPECT_TRUE(IsMarked(3));
   EXPECT_TRUE(IsMarked(5));
 
-  const std::vector<model::TTriangle> tooMany(model::MaxTriangles + 1, pasted);
+  const std::vector<model::TTriangle> tooMany(model::kMostPastedTriangles + 1, pasted);
   EXPECT_THROW(model::ReplaceTriangles(job_, tooMany), model::ERangeError);
   EXPECT_EQ(job_.TriangleCount, 2);
   EXPECT_TRUE(IsMarked(3));
@@ -159,6 +159,76 @@ TEST_F(TStoreTest, ReplacingTakesTheNewSetAndKeepsTheRecordsBeyond) {
   model::ReplaceTriangles(job_, {});
   EXPECT_EQ(job_.TriangleCount, 0);
   EXPECT_EQ(job_.CurrentTriangle, 0);
+}
+
+// The two caps at their edges: a count typed or set keeps to MaxTriangles, a paste to
+// kMostPastedTriangles; a refusal changes nothing.
+struct TCapCase {
+  const char* name;
+  bool pasted;  // else typed
+  std::int32_t count;
+  const char* refusal;  // empty when taken
+};
+
+class TCapTest : public TStoreTest, public ::testing::WithParamInterface<TCapCase> {};
+
+TEST_P(TCapTest, EachCapTakesUpToItsEdge) {
+  model::SetTriangleCount(job_, 5);
+  Mark(5);
+  const TCapCase& cap = GetParam();
+  try {
+    if (cap.pasted) {
+      model::TTriangle last;
+      last.Vertex(1).X = 7.0;
+      std::vector<model::TTriangle> set(static_cast<std::size_t>(cap.count));
+      set.back() = last;
+      model::ReplaceTriangles(job_, set);
+    } else {
+      model::SetTriangleCount(job_, cap.count);
+    }
+    EXPECT_EQ(std::string(cap.refusal), "") << "taken";
+    EXPECT_EQ(job_.TriangleCount, cap.count);
+    EXPECT_EQ(model::InUse(job_).size(), static_cast<std::size_t>(cap.count));
+    EXPECT_EQ(model::GetCoordinate(job_, cap.count, 1, TCoordinate::X), cap.pasted ? 7.0 : 0.0);
+  } catch (const model::ERangeError& error) {
+    EXPECT_EQ(error.Message(), cap.refusal);
+    EXPECT_EQ(job_.TriangleCount, 5);
+    EXPECT_TRUE(IsMarked(5));
+    EXPECT_EQ(job_.Triangles.Size(), model::MaxTriangles);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Store, TCapTest,
+    ::testing::Values(TCapCase{"ThousandTyped", false, 1000, ""},
+                      TCapCase{"ThousandAndOneTyped", false, 1001,
+                               "Количество треугольников должно быть от 0 до 1000"},
+                      TCapCase{"ThousandAndOnePasted", true, 1001, ""},
+                      TCapCase{"TwoMillionPasted", true, 2'000'000, ""},
+                      TCapCase{"TwoMillionAndOnePasted", true, 2'000'001,
+                               "Во вставке треугольников: 2000001; допустимо не больше 2000000"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// A pasted set beyond the typed cap may lose triangles, as a delete does, but a count never
+// grows past MaxTriangles; the records beyond the count keep what they held, until the job is
+// cleared back to the table of program start.
+TEST_F(TStoreTest, APastedSetShrinksAndKeepsItsRecords) {
+  model::TTriangle pasted;
+  pasted.Vertex(2).Y = 3.0;
+  model::ReplaceTriangles(job_, std::vector<model::TTriangle>(1500, pasted));
+  EXPECT_EQ(job_.Triangles.Size(), 1500);
+  model::SetTriangleCount(job_, 1499);
+  EXPECT_THROW(model::SetTriangleCount(job_, 1500), model::ERangeError);
+  model::SetTriangleCount(job_, 10);
+  EXPECT_EQ(job_.TriangleCount, 10);
+  EXPECT_EQ(model::GetCoordinate(job_, 1500, 2, TCoordinate::Y), 3.0);
+  model::SetTriangleCount(job_, 1000);
+  EXPECT_EQ(model::GetCoordinate(job_, 1000, 2, TCoordinate::Y), 0.0);
+  EXPECT_EQ(model::GetCoordinate(job_, 1001, 2, TCoordinate::Y), 3.0);
+
+  model::ClearJob(job_);
+  EXPECT_EQ(job_.Triangles.Size(), model::MaxTriangles);
+  EXPECT_THROW((void)model::GetCoordinate(job_, 1001, 1, TCoordinate::X), model::ERangeError);
 }
 
 }  // namespace

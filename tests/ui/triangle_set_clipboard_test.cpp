@@ -251,8 +251,9 @@ class TTriangleSetClipboardTest : public QObject {
     QTest::newRow("beyond the 64-bit range")
         << 2 << "1E400;0;0;3;0;0;0;4;0"
         << "Строка 1, столбец 1: '1E400': Floating point overflow.";
-    QTest::newRow("1001 triangles")
-        << 2 << NumberedRows(1001) << "Количество треугольников должно быть от 0 до 1000.";
+    QTest::newRow("2000001 triangles")
+        << 2 << NumberedRows(model::kMostPastedTriangles + 1)
+        << "Во вставке треугольников: 2000001; допустимо не больше 2000000.";
     QTest::newRow("empty clipboard") << 2 << ""
                                      << "В буфере обмена нет треугольников.";
     QTest::newRow("into an empty window")

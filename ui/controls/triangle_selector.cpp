@@ -2,16 +2,48 @@
 #include "ui/controls/triangle_selector.h"
 
 #include <QAbstractItemView>
+#include <QAbstractListModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListView>
 #include <QScopedValueRollback>
 #include <QWheelEvent>
 #include <algorithm>
 #include <optional>
 
+#include "model/triangle.h"
 #include "ui/shared/menu_shortcut.h"
+#include "ui/shared/model_text.h"
 
 namespace ui {
+
+// The numbers 1..count as a list's rows, each row's text made when it is asked for; a new count
+// is one reset, however many rows it gives.
+class TNumberList : public QAbstractListModel {
+ public:
+  using QAbstractListModel::QAbstractListModel;
+
+  [[nodiscard]] int Count() const { return count_; }
+
+  void SetCount(int count) {
+    beginResetModel();
+    count_ = count;
+    endResetModel();
+  }
+
+  [[nodiscard]] int rowCount(const QModelIndex& parent) const override {
+    return parent.isValid() ? 0 : count_;
+  }
+
+  [[nodiscard]] QVariant data(const QModelIndex& index, int role) const override {
+    if (!index.isValid() || index.row() >= count_) return {};
+    if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
+    return IntegerText(index.row() + 1);
+  }
+
+ private:
+  int count_ = 0;
+};
 
 namespace {
 
@@ -59,7 +91,14 @@ std::optional<int> ListTarget(int key, int current, int count) {
 
 }  // namespace
 
-TTriangleSelector::TTriangleSelector(QWidget* parent) : QComboBox(parent) {
+TTriangleSelector::TTriangleSelector(QWidget* parent)
+    : QComboBox(parent), numbers_(new TNumberList(this)) {
+  setModel(numbers_);
+  // Each item is one line of one height, and the width is the longest number's: neither the list
+  // nor the size hint then measures every item of a large set.
+  if (auto* list = qobject_cast<QListView*>(view())) list->setUniformItemSizes(true);
+  setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+  setMinimumContentsLength(static_cast<int>(IntegerText(model::kMostPastedTriangles).size()));
   setEditable(true);
   setCompleter(nullptr);
   setInsertPolicy(QComboBox::NoInsert);
@@ -80,12 +119,11 @@ void TTriangleSelector::DisconnectTextMatching() {
   disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
 }
 
-void TTriangleSelector::ReplaceItems(const QStringList& items) {
+void TTriangleSelector::ListNumbers(int count) {
   const QScopedValueRollback quiet(quiet_, true);
-  clear();
+  numbers_->SetCount(count);
   clearEditText();
-  addItems(items);
-  setCurrentIndex(items.isEmpty() ? -1 : 0);
+  setCurrentIndex(count == 0 ? -1 : 0);
 }
 
 void TTriangleSelector::SelectQuietly(int index) {
@@ -178,11 +216,19 @@ bool TTriangleSelector::CompleteWith(const QString& typed) {
   return true;
 }
 
+// The items are the numbers 1..count in ascending order, and a number is the smallest one whose
+// text begins with its own digits: so the first item that a prefix begins is the prefix's number,
+// when it is one of them. A prefix with another character, or with a leading zero, begins none.
 int TTriangleSelector::FindItemStartingWith(const QString& prefix) const {
-  for (int index = 0; index < count(); ++index) {
-    if (itemText(index).startsWith(prefix, Qt::CaseInsensitive)) return index;
+  const int last = numbers_->Count();
+  if (prefix.isEmpty()) return last > 0 ? 0 : -1;
+  if (prefix.front() == u'0' || prefix.size() > IntegerText(last).size()) return -1;
+  long long number = 0;
+  for (const QChar c : prefix) {
+    if (c < u'0' || c > u'9') return -1;
+    number = number * 10 + (c.unicode() - u'0');
   }
-  return -1;
+  return number <= last ? static_cast<int>(number - 1) : -1;
 }
 
 void TTriangleSelector::DeleteBackward() {

@@ -2,9 +2,10 @@
 #pragma once
 
 #include <QComboBox>
-#include <QStringList>
 
 namespace ui {
+
+class TNumberList;
 
 // Emits Changed() exactly when the user changes the selection or the text:
 //   1. a pick from the list (mouse, arrow keys, the wheel while the selector has the focus),
@@ -15,13 +16,16 @@ namespace ui {
 // Enter and Escape only close the list; nothing is ever inserted into the list. The program's
 // own refilling and selecting never emit it. A wheel turn over the unfocused selector neither
 // switches nor takes the focus: it goes on to the panel, which ignores it.
+// The items are the numbers 1..count, made as the list shows them: a pasted set of two million
+// triangles is listed at once, and completion finds its item by arithmetic, not by a scan.
 class TTriangleSelector : public QComboBox {
   Q_OBJECT
 
  public:
   explicit TTriangleSelector(QWidget* parent);
 
-  void ReplaceItems(const QStringList& items);  // selects item 0 when there is one
+  // The items "1" .. the count's text, in ascending order; selects item 0 when there is one.
+  void ListNumbers(int count);
   void SelectQuietly(int index);
   // Selects as a pick from the list does: Changed() follows when the selection changes.
   void Pick(int index) { setCurrentIndex(index); }
@@ -45,6 +49,7 @@ class TTriangleSelector : public QComboBox {
   void OnIndexChanged();
   void OnTextEdited();
 
+  TNumberList* numbers_;
   bool quiet_ = false;  // the program is changing the selector itself
 };
 

@@ -90,7 +90,7 @@ model::TPointNamesHandle PointNames(std::span<const model::TSurveyPoint> points)
 }
 
 TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
-  model::TSurface surface = model::TriangulateSurvey(points);
+  model::TSurface surface = model::TriangulateSurvey(points, model::kMostPastedTriangles);
   const QString merged = surface.mergedRows == 0
                              ? QString()
                              : QString::fromUtf8(kMergedRows)

@@ -50,6 +50,7 @@ constexpr char16_t kLineFeed = 10;
 constexpr char16_t kEscape = 27;
 constexpr char16_t kDeleteCharacter = 127;
 constexpr char kUnknownErrorMessage[] = "Неизвестная ошибка";
+constexpr char kShrinkQuestion[] = "Заменить треугольники (%1) первыми из них (%2)?";
 
 void Place(QWidget* widget, const ui::TRect& rect) {
   widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
@@ -293,10 +294,24 @@ void TForm1::edtCountKeyPress(QChar& key) {
 }
 
 // Typed coordinates are stored before the count changes, so none is lost; a count that is
-// refused changes nothing at all, so it is judged first.
+// refused changes nothing at all, so it is judged first. A typed count keeps to MaxTriangles
+// whatever the set holds; from a pasted set beyond it, the count drops every triangle after it
+// from use, so that is asked first, as a paste asks before it replaces triangles, and it becomes a
+// step that «Отменить» takes back.
 void TForm1::ApplyCount() {
   const std::int32_t count = model::ParseInteger(edtCount->text().toStdString());
   model::CheckTriangleCount(count);
+  if (model::Store.TriangleCount > model::MaxTriangles) {
+    const QString question = QString::fromUtf8(kShrinkQuestion)
+                                 .arg(IntegerText(model::Store.TriangleCount), IntegerText(count));
+    if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
+    Refresh();
+    EditSet([count] {
+      model::SetTriangleCount(model::Store, count);
+      model::SetCurrentTriangle(model::Store, std::min(count, 1));
+    });
+    return;
+  }
   Refresh();
   model::SetTriangleCount(model::Store, count);
   ListTriangles();
@@ -304,14 +319,7 @@ void TForm1::ApplyCount() {
 }
 
 // The selector lists triangles 1..TriangleCount and shows the first, without a change event.
-void TForm1::ListTriangles() {
-  QStringList items;
-  items.reserve(model::Store.TriangleCount);
-  for (int number = 1; number <= model::Store.TriangleCount; ++number) {
-    items.append(IntegerText(number));
-  }
-  cbxTriangles->ReplaceItems(items);
-}
+void TForm1::ListTriangles() { cbxTriangles->ListNumbers(model::Store.TriangleCount); }
 
 void TForm1::cbxTrianglesChange() {
   try {

@@ -35,7 +35,8 @@ constexpr std::size_t DigitCount(int number) {
   for (; number >= 10; number /= 10) ++digits;
   return digits;
 }
-constexpr std::size_t kMostDigits = DigitCount(model::MaxTriangles);  // of a triangle's number
+// Of a triangle's number; a pasted set numbers its triangles up to the paste's cap.
+constexpr std::size_t kMostDigits = DigitCount(model::kMostPastedTriangles);
 constexpr double kLegendWidth = 140.0;
 constexpr double kLegendHeight = 12.0;
 constexpr double kScaleBarMostPixels = 120.0;

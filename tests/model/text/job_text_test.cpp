@@ -216,10 +216,18 @@ INSTANTIATE_TEST_SUITE_P(
         TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nГраница участка\nX\tY\n0\t0\t0\n",
                  "Строка 6: ожидалось 2 числа, найдено 3"}));
 
-TEST(JobText, MoreThanTheTableHoldsIsRefused) {
+// The refusal counts the whole section, the rows past the cap too.
+TEST(JobText, MoreThanAPasteHoldsIsRefused) {
   std::string text = kHead;
-  for (int row = 0; row <= model::MaxTriangles; ++row) text += "0\t0\t0\t1\t0\t0\t0\t1\t0\n";
-  EXPECT_THROW((void)model::ReadJobText(text, "."), model::ERangeError);
+  for (int row = 0; row <= model::kMostPastedTriangles + 1; ++row) {
+    text += "0\t0\t0\t1\t0\t0\t0\t1\t0\n";
+  }
+  try {
+    (void)model::ReadJobText(text + "\nГраница участка\nX\tY\n0\t0\n1\t0\n0\t1\n", ".");
+    ADD_FAILURE() << "the job was read";
+  } catch (const model::ERangeError& error) {
+    EXPECT_EQ(error.Message(), "Во вставке треугольников: 2000002; допустимо не больше 2000000");
+  }
 }
 
 }  // namespace

@@ -254,17 +254,21 @@ TEST_P(TRefusedTableTest, NamesTheRowAndColumnOfEachFault) {
 INSTANTIATE_TEST_SUITE_P(TriangleTable, TRefusedTableTest, ::testing::ValuesIn(kRefusedCases),
                          model_test::kRowName);
 
-TEST_F(TTriangleTableTest, HoldsAtMostTheStoresThousandTriangles) {
+// A paste may hold more than a typed count; past its own cap the refusal names the whole paste,
+// whose rows beyond the cap are counted, blank rows not.
+TEST_F(TTriangleTableTest, HoldsAtMostThePastedCap) {
   const std::vector<model::TTriangle> full =
       model::ReadTable(kHeader + NumberedRows(1000)).triangles;
   ASSERT_EQ(full.size(), 1000U);
   EXPECT_EQ(Nine(full.back()), (TNine{1000, 0, 0, 0, 1, 0, 0, 0, 1}));
-  for (const std::string& text : {NumberedRows(1001), kHeader + NumberedRows(1001) + "x\n"}) {
+  EXPECT_EQ(model::ReadTable(NumberedRows(1001)).triangles.size(), 1001U);
+  const int beyond = model::kMostPastedTriangles + 1;
+  for (const std::string& text : {NumberedRows(beyond), kHeader + NumberedRows(beyond) + "\n\n"}) {
     try {
       (void)model::ReadTable(text);
-      ADD_FAILURE() << "1001 triangles accepted";
+      ADD_FAILURE() << beyond << " triangles accepted";
     } catch (const model::ERangeError& error) {
-      EXPECT_EQ(error.Message(), "Количество треугольников должно быть от 0 до 1000");
+      EXPECT_EQ(error.Message(), "Во вставке треугольников: 2000001; допустимо не больше 2000000");
     }
   }
 }
