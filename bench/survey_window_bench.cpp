@@ -1,0 +1,125 @@
+// The main window with a large survey: the points pasted, «Расчет» pressed and the plan drawn, at
+// 100k and 1M points, and what the whole job then holds per triangle.
+#include <benchmark/benchmark.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QPushButton>
+#include <QString>
+#include <cstddef>
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "model/triangle_store.h"
+#include "random_triangles.h"
+#include "ui/form/unMain.h"
+#include "ui/plan/plan_window.h"
+
+namespace {
+
+// The survey of bench::SurveyPoint as the clipboard brings it: a header and a row per point.
+QString SurveyText(int count) {
+  std::mt19937_64 random(7);
+  std::string text = "X\tY\tH\n";
+  text.reserve(static_cast<std::size_t>(count) * 28);
+  for (int i = 0; i < count; ++i) {
+    const model::TVertex point = bench::SurveyPoint(random);
+    text += std::to_string(point.X) + '\t' + std::to_string(point.Y) + '\t' +
+            std::to_string(point.H) + '\n';
+  }
+  return QString::fromStdString(text);
+}
+
+// The resident memory of the process, from the kernel's account.
+std::size_t ResidentBytes() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "VmRSS:") {
+      std::size_t kilobytes = 0;
+      status >> kilobytes;
+      return kilobytes * 1024;
+    }
+    status.ignore(4096, '\n');
+  }
+  return 0;
+}
+
+// A window whose boxes answer by themselves: every question yes, and an error ends the run.
+class TSurveyWindow {
+ public:
+  explicit TSurveyWindow(int points) : text_(SurveyText(points)) {
+    model::ClearJob(model::Store);
+    form_.SetErrorPresenter(
+        [](const QString&, const QString& text) { qFatal("%s", qPrintable(text)); });
+    form_.SetQuestionPresenter([](const QString&, const QString&) { return true; });
+    form_.show();
+  }
+
+  void Paste() {
+    QApplication::clipboard()->setText(text_);
+    form_.actPasteAllTriangles->trigger();
+    QApplication::processEvents();
+  }
+  void Calculate() {
+    form_.btnCalculate->click();
+    QApplication::processEvents();
+  }
+  void DrawPlan() {
+    form_.actShowPlan->trigger();
+    form_.planWindow->repaint();
+    QApplication::processEvents();
+  }
+
+ private:
+  QString text_;
+  TForm1 form_;
+};
+
+void BM_PasteSurvey(benchmark::State& state) {
+  TSurveyWindow window(static_cast<int>(state.range(0)));
+  for (auto _ : state) window.Paste();
+  state.counters["triangles"] = model::Store.TriangleCount;
+}
+BENCHMARK(BM_PasteSurvey)->Arg(100'000)->Arg(1'000'000)->Iterations(2)->Unit(benchmark::kMillisecond);
+
+void BM_CalculateSurvey(benchmark::State& state) {
+  TSurveyWindow window(static_cast<int>(state.range(0)));
+  window.Paste();
+  for (auto _ : state) window.Calculate();
+}
+BENCHMARK(BM_CalculateSurvey)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
+
+void BM_DrawSurveyPlan(benchmark::State& state) {
+  TSurveyWindow window(static_cast<int>(state.range(0)));
+  window.Paste();
+  window.Calculate();
+  for (auto _ : state) window.DrawPlan();
+}
+BENCHMARK(BM_DrawSurveyPlan)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// Everything the window holds for the job once it has been pasted, reported and drawn: the set,
+// the history's step of the paste, the marks, the report and the plan; the text on the clipboard
+// is held before and after, and does not count.
+void BM_SurveyJobMemory(benchmark::State& state) {
+  for (auto _ : state) {
+    TSurveyWindow window(static_cast<int>(state.range(0)));
+    QApplication::clipboard()->setText(QString());
+    const std::size_t before = ResidentBytes();
+    window.Paste();
+    window.Calculate();
+    window.DrawPlan();
+    const std::size_t after = ResidentBytes();
+    state.counters["bytes_per_triangle"] =
+        static_cast<double>(after - before) / model::Store.TriangleCount;
+  }
+}
+BENCHMARK(BM_SurveyJobMemory)->Arg(1'000'000)->Iterations(1)->Unit(benchmark::kMillisecond);
+
+}  // namespace
