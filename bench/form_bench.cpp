@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QPushButton>
 
 #include "filled_form.h"
+#include "ui/controls/report_view.h"
 #include "ui/form/unMain.h"
 
 namespace {
@@ -26,7 +26,7 @@ BENCHMARK(BM_ClickToFilledMemo)->Unit(benchmark::kMicrosecond);
 void BM_SetMemoTextFloor(benchmark::State& state) {
   TFilledForm filled;
   filled.Form().btnCalculate->click();
-  QPlainTextEdit* memo = filled.Form().memoOutput;
+  ui::TReportView* memo = filled.Form().memoOutput;
   const QString report = memo->toPlainText();
   for (auto _ : state) {
     memo->clear();

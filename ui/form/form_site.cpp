@@ -1,7 +1,6 @@
 // TForm1's site boundary: its paste with the question first, «Убрать границу участка», and the
 // plan's «Удалить треугольники вне границы» and «Удалить клинья по краю», each a step to undo.
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QString>
 #include <cstddef>
 #include <memory>
@@ -17,6 +16,7 @@
 #include "model/site/site_boundary.h"
 #include "model/site/site_outside.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"
