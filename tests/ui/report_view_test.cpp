@@ -85,6 +85,9 @@ class TReportViewTest : public QObject {
     QTest::mouseRelease(viewport, Qt::LeftButton, Qt::NoModifier, first);
     QCOMPARE(view_->SelectedText(), QString("bc\nde"));
     QCOMPARE(view_->Caret(), 1);
+
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, second);
+    QCOMPARE(view_->SelectedText(), QString("def"));
   }
 
   // The whole report, not the lines in view; the text as it was set, with its last line break.
@@ -162,6 +165,20 @@ class TReportViewTest : public QObject {
     const int before = view_->TopLine();
     QApplication::sendEvent(view_->viewport(), &turn);
     QCOMPARE(view_->TopLine(), before + QApplication::wheelScrollLines());
+  }
+
+  // A line of many rows, taller than the view, is scrolled through by rows as the caret goes.
+  void caretShowsInsideATallLine() {
+    view_->setPlainText("first\n" + QString("word ").repeated(3000) + "last\nnext");
+    const qsizetype last = view_->toPlainText().indexOf("last");
+    view_->SetSelection(last, last);
+    QVERIFY(InView(*view_, last));
+    QCOMPARE(view_->TopLine(), 1);
+    QTest::keyClick(view_.get(), Qt::Key_Down);
+    QVERIFY(InView(*view_, view_->Caret()));
+    QTest::keyClick(view_.get(), Qt::Key_Home, Qt::ControlModifier);
+    QVERIFY(InView(*view_, 0));
+    QVERIFY(InView(*view_, 6));
   }
 
   void showLinesToEnd_data() {

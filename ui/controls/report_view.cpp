@@ -154,6 +154,7 @@ void TReportView::setPlainText(const QString& text) {
   preferredX_ = -1;
   verticalScrollBar()->setValue(0);
   topLine_ = 0;
+  topRow_ = 0;
   Relayout();
   if (QAccessible::isActive()) {
     QAccessibleTextUpdateEvent change(this, 0, before, text_);
@@ -235,6 +236,10 @@ const std::vector<TReportView::TShownLine>& TReportView::ShownLines() const {
   if (!shown_.empty()) return shown_;
   const qreal bottom = viewport()->height();
   qreal top = kMargin;
+  if (topRow_ > 0 && topLine_ < blockCount()) {
+    const std::shared_ptr<QTextLayout> first = LayOut(topLine_);
+    top -= first->lineAt(std::min(topRow_, first->lineCount() - 1)).y();
+  }
   for (int line = topLine_; line < blockCount() && top < bottom; ++line) {
     std::shared_ptr<QTextLayout> layout = LayOut(line);
     const int rows = layout->lineCount();
@@ -271,6 +276,7 @@ void TReportView::UpdateScrollRange() {
 
 void TReportView::scrollContentsBy(int /*dx*/, int /*dy*/) {
   topLine_ = verticalScrollBar()->value();
+  topRow_ = 0;
   shown_.clear();
   viewport()->update();
 }
@@ -282,20 +288,37 @@ void TReportView::ShowLinesToEnd(int line) {
   verticalScrollBar()->setValue(std::min(line, TopLineEndingAt(blockCount() - 1)));
 }
 
+// A line taller than the view is shown from the row that the position needs: the view then starts
+// inside that line.
 void TReportView::ScrollToShow(qsizetype position) {
   const int line = LineOf(position);
-  QScrollBar* bar = verticalScrollBar();
-  if (line < topLine_) {
-    bar->setValue(line);
+  const std::shared_ptr<QTextLayout> layout = LayOut(line);
+  const QTextLine row = layout->lineForTextPosition(static_cast<int>(position - LineStart(line)));
+  const qreal room = viewport()->height() - 2 * kMargin;
+  const bool tall = layout->lineAt(layout->lineCount() - 1).rect().bottom() > room;
+  if (line < topLine_ || (line == topLine_ && row.lineNumber() < topRow_)) {
+    SetTop(line, tall ? row.lineNumber() : 0);
     return;
   }
   for (const TShownLine& shown : ShownLines()) {
-    if (shown.line != line) continue;
-    const QTextLine row =
-        shown.layout->lineForTextPosition(static_cast<int>(position - LineStart(line)));
-    if (shown.top + row.rect().bottom() <= viewport()->height() - kMargin) return;
+    if (shown.line == line && shown.top + row.rect().bottom() <= viewport()->height() - kMargin) {
+      return;
+    }
   }
-  bar->setValue(std::max(topLine_, TopLineEndingAt(line)));
+  if (!tall) {
+    SetTop(std::max(topLine_, TopLineEndingAt(line)), 0);
+    return;
+  }
+  int first = row.lineNumber();
+  while (first > 0 && row.rect().bottom() - layout->lineAt(first - 1).y() <= room) --first;
+  SetTop(line, first);
+}
+
+void TReportView::SetTop(int line, int row) {
+  verticalScrollBar()->setValue(line);
+  topRow_ = row;
+  shown_.clear();
+  viewport()->update();
 }
 
 void TReportView::SetSelection(qsizetype anchor, qsizetype caret) {
@@ -483,6 +506,14 @@ void TReportView::paintEvent(QPaintEvent* /*event*/) {
     }
     const QPointF origin(kMargin, shown.top);
     shown.layout->draw(&painter, origin, ranges);
+    // A selected line break shows as a blank's width after the line, so that a selected empty
+    // line shows at all.
+    if (from <= end && to > end) {
+      const QTextLine last = shown.layout->lineAt(shown.layout->lineCount() - 1);
+      const QRectF blank(origin.x() + last.x() + last.naturalTextWidth(), origin.y() + last.y(),
+                         fontMetrics().horizontalAdvance(u' '), last.height());
+      painter.fillRect(blank, selected.background());
+    }
     if (caretShown_ && caret_ >= start && caret_ <= end) {
       shown.layout->drawCursor(&painter, origin, static_cast<int>(caret_ - start), kCaretWidth);
     }
@@ -662,7 +693,15 @@ qsizetype TReportView::WordEdge(bool forward) const {
                           : layout->previousCursorPosition(inLine, QTextLayout::SkipWords));
 }
 
+// The middle button pastes the text selected last, where the window system keeps one.
 void TReportView::mousePressEvent(QMouseEvent* event) {
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (event->button() == Qt::MiddleButton && !readOnly_ && clipboard->supportsSelection()) {
+    const QString selection = clipboard->text(QClipboard::Selection);
+    MoveCaret(PositionAt(event->position()), false);
+    if (!selection.isEmpty()) ReplaceSelection(WithLineFeeds(selection));
+    return;
+  }
   if (event->button() != Qt::LeftButton) return;
   selecting_ = true;
   preferredX_ = -1;

@@ -19,9 +19,9 @@ namespace ui {
 // and the tests use carry the names of Qt's plain text editor, whose place the view takes;
 // toPlainText() gives back the text as set, its line breaks as "\n".
 //
-// The vertical scroll bar counts lines: its value is the line shown at the top, and a line
-// taller than the view shows its first rows only. The caret and the selection are positions in
-// the text, from 0 to its length.
+// The vertical scroll bar counts lines: its value is the line shown at the top; inside a line
+// taller than the view, the caret's moves scroll by rows. The caret and the selection are positions
+// in the text, from 0 to its length.
 class TReportView : public QAbstractScrollArea {
   Q_OBJECT
 
@@ -134,6 +134,8 @@ class TReportView : public QAbstractScrollArea {
   void IndexLines();
   void Relayout();
   void UpdateScrollRange();
+  // The line at the top of the view, shown from its row `row`.
+  void SetTop(int line, int row);
   void RestartBlink();
   void TellCaretMoved();
   [[nodiscard]] QMenu* CreateContextMenu();
@@ -143,6 +145,7 @@ class TReportView : public QAbstractScrollArea {
   qsizetype caret_ = 0;
   qsizetype anchor_ = 0;
   int topLine_ = 0;
+  int topRow_ = 0;         // the rows of the top line above the view
   qreal preferredX_ = -1;  // the column that Up and Down keep, or none
   bool readOnly_ = false;
   bool tabChangesFocus_ = false;
