@@ -1,12 +1,17 @@
 // A press of «Расчет» with 1000 triangles, against the floor of putting the same text into the
-// memo.
+// memo; and a report of two million lines put into the memo's view and painted.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QPlainTextEdit>
+#include <QImage>
 #include <QPushButton>
+#include <QScrollBar>
+#include <cstdint>
+#include <cstdio>
+#include <string>
 
 #include "filled_form.h"
+#include "ui/controls/report_view.h"
 #include "ui/form/unMain.h"
 
 namespace {
@@ -26,7 +31,7 @@ BENCHMARK(BM_ClickToFilledMemo)->Unit(benchmark::kMicrosecond);
 void BM_SetMemoTextFloor(benchmark::State& state) {
   TFilledForm filled;
   filled.Form().btnCalculate->click();
-  QPlainTextEdit* memo = filled.Form().memoOutput;
+  ui::TReportView* memo = filled.Form().memoOutput;
   const QString report = memo->toPlainText();
   for (auto _ : state) {
     memo->clear();
@@ -36,5 +41,58 @@ void BM_SetMemoTextFloor(benchmark::State& state) {
   state.counters["lines"] = memo->blockCount();
 }
 BENCHMARK(BM_SetMemoTextFloor)->Unit(benchmark::kMicrosecond);
+
+constexpr int kReportLines = 2'000'000;
+
+// A report as «Расчет» writes it for kReportLines triangles: "N. area" lines of usual length, an
+// empty line and the total, in UTF-8.
+std::string LongReport() {
+  std::string text;
+  text.reserve(static_cast<std::size_t>(kReportLines) * 26);
+  char line[64];
+  for (int number = 1; number <= kReportLines; ++number) {
+    const std::int64_t digits = std::int64_t{number} * 7919 % 1'000'000'000;
+    const int length = std::snprintf(line, sizeof line, "%d. %d.%09lld\n", number, number % 4096,
+                                     static_cast<long long>(digits));
+    text.append(line, static_cast<std::size_t>(length));
+  }
+  text += "\nИтого: 123456789.012345\n";
+  return text;
+}
+
+// What the form does with the report's text after the measurement: one conversion to UTF-16, the
+// text into the view with «Итого» in sight, and one paint of the lines in view.
+void BM_LongReportIntoView(benchmark::State& state) {
+  TFilledForm filled;
+  ui::TReportView* memo = filled.Form().memoOutput;
+  const std::string report = LongReport();
+  QImage picture(memo->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  for (auto _ : state) {
+    memo->setPlainText(QString::fromUtf8(report));
+    memo->ShowLinesToEnd(kReportLines + 1);
+    memo->viewport()->render(&picture);
+  }
+  state.counters["lines"] = memo->blockCount();
+  state.counters["top"] = memo->TopLine();
+  state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * report.size()));
+}
+BENCHMARK(BM_LongReportIntoView)->Unit(benchmark::kMillisecond);
+
+// One paint of the view that holds the long report, near its middle: each time a line further,
+// so that the lines in view are laid out anew.
+void BM_PaintLongReport(benchmark::State& state) {
+  TFilledForm filled;
+  ui::TReportView* memo = filled.Form().memoOutput;
+  memo->setPlainText(QString::fromUtf8(LongReport()));
+  QImage picture(memo->viewport()->size(), QImage::Format_ARGB32_Premultiplied);
+  int top = kReportLines / 2;
+  for (auto _ : state) {
+    memo->verticalScrollBar()->setValue(++top);
+    memo->viewport()->render(&picture);
+  }
+  state.counters["top"] = memo->TopLine();
+  state.counters["lines"] = memo->blockCount();
+}
+BENCHMARK(BM_PaintLongReport)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

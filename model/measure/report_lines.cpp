@@ -5,6 +5,7 @@
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -142,6 +143,13 @@ std::vector<std::string> ReportLines(const TMeasurement& measurement) {
     start = end + 1;
   }
   return lines;
+}
+
+// The triangles' lines and the empty line come before it.
+std::optional<std::size_t> TotalLine(const TMeasurement& measurement) {
+  const std::size_t reported = ReportedTriangles(measurement);
+  if (reported != measurement.triangles.size()) return std::nullopt;
+  return reported + 1;
 }
 
 void ThrowReportFailure(const TMeasurement& measurement) {

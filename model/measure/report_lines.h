@@ -1,6 +1,8 @@
 // The report that «Расчет» writes into the memo, rendered from one measurement.
 #pragma once
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -22,6 +24,10 @@ namespace model {
 // The same lines in one text, each followed by "\n", written into one buffer without a string
 // per line or per number: "1. 6\n2. 0.5\n\nИтого: 6.5\n"; "" where the first triangle fails.
 [[nodiscard]] std::string ReportText(const TMeasurement& measurement);
+
+// The number of the line «Итого» among the report's lines, from 0, or none where the report
+// stops before it: areas 6 and 0.5 -> 3 ("1. 6", "2. 0.5", "", "Итого: 6.5").
+[[nodiscard]] std::optional<std::size_t> TotalLine(const TMeasurement& measurement);
 
 // Throws the error at which the measurement's report stops, if any, once its lines are shown.
 void ThrowReportFailure(const TMeasurement& measurement);

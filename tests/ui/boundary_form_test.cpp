@@ -4,13 +4,13 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 
 #include "form_driver.h"
 #include "model/site/site_boundary.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/plan/plan_window.h"
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <memory>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "form_driver.h"
 #include "model/surface/line_marks.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/plan/plan_canvas.h"
 #include "ui/plan/plan_window.h"
 

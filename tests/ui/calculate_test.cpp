@@ -1,13 +1,13 @@
 // The calculate button: the typical use, what it stores and reports, and every way it can fail
 // with the state that failure leaves behind.
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <cstddef>
 #include <memory>
 
 #include "form_driver.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 
 namespace {

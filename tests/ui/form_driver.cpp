@@ -9,7 +9,6 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <QWheelEvent>
@@ -23,6 +22,7 @@
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
 #include "ui/plan/plan_canvas.h"

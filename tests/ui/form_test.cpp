@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -17,6 +16,7 @@
 #include "form_driver.h"
 #include "model/text/decimal_separator.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
 #include "ui/shared/error_box.h"
@@ -124,9 +124,9 @@ class TFormTest : public QObject {
   }
 
   void memoIsAnEditableWrappedTextWithoutScrollBars() {
-    const QPlainTextEdit* memo = Form().memoOutput;
+    const ui::TReportView* memo = Form().memoOutput;
     QVERIFY(!memo->isReadOnly());
-    QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::WidgetWidth);
+    QCOMPARE(memo->lineWrapMode(), ui::TReportView::TLineWrap::WidgetWidth);
     QCOMPARE(memo->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
     QCOMPARE(memo->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
   }

@@ -2,7 +2,6 @@
 // Ctrl+Shift+V through the real window: QGIS's features in Well-Known Text under either decimal
 // separator, and a table in Windows-1251 whose two line names stay two lines.
 #include <QByteArray>
-#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include "form_driver.h"
 #include "model/text/decimal_separator.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <bit>
 #include <cstdint>
@@ -15,6 +14,7 @@
 #include "model/site/site_boundary.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/plan/plan_window.h"
 
 namespace {

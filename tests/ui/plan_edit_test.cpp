@@ -7,7 +7,6 @@
 #include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <array>
 #include <bit>
@@ -19,6 +18,7 @@
 #include "model/plan/plan_geometry.h"
 #include "model/plan/plan_view.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/plan/plan_canvas.h"
 #include "ui/plan/plan_window.h"
 

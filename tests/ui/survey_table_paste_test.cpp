@@ -1,7 +1,6 @@
 // Survey tables pasted with Ctrl+Shift+V through the real window: the same points as CSV, between
 // spaces, under a PNEZD or Russian header, with a line column, each building the same surface; and
 // a table of text cells that no header names, refused with the names understood.
-#include <QPlainTextEdit>
 #include <QString>
 #include <QStringList>
 #include <QTest>
@@ -11,6 +10,7 @@
 #include "form_driver.h"
 #include "model/text/decimal_separator.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 
 namespace {
 

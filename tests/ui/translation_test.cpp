@@ -4,12 +4,12 @@
 #include <QApplication>
 #include <QContextMenuEvent>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QTest>
 #include <functional>
 #include <memory>
 
 #include "form_driver.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
 #include "ui/shared/qt_translations.h"

@@ -8,7 +8,6 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
 #include <cstddef>
@@ -20,6 +19,7 @@
 #include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
 

@@ -3,13 +3,13 @@
 #include <QAction>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
 
 #include "model/set/set_edits.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"
 #include "ui/shared/model_text.h"

@@ -2,7 +2,6 @@
 // «Убрать границу участка», and the plan's «Удалить треугольники вне границы» and «Удалить клинья
 // по краю», each a step to undo.
 #include <QAction>
-#include <QPlainTextEdit>
 #include <QString>
 #include <cstddef>
 #include <memory>
@@ -19,6 +18,7 @@
 #include "model/site/site_outside.h"
 #include "model/site/site_reach.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"

@@ -8,7 +8,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <algorithm>
 #include <bit>
@@ -26,6 +25,7 @@
 #include "model/triangle_store.h"
 #include "ui/controls/enter_button.h"
 #include "ui/controls/field_length.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 #include "ui/controls/triangle_selector.h"
 #include "ui/form/form_layout.h"
@@ -128,9 +128,8 @@ void TForm1::CreatePanel() {
 }
 
 void TForm1::CreateMemo() {
-  memoOutput = new QPlainTextEdit(this);
+  memoOutput = new ui::TReportView(this);
   memoOutput->setObjectName("memoOutput");
-  memoOutput->setLineWrapMode(QPlainTextEdit::WidgetWidth);
   memoOutput->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memoOutput->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   memoOutput->setTabChangesFocus(true);
@@ -336,8 +335,10 @@ void TForm1::ShowCurrentTriangleInSelector() {
   cbxTriangles->SelectQuietly(model::Store.CurrentTriangle - 1);
 }
 
-// The memo takes the report's text once, in one layout; where the measurement failed, it shows
-// the lines before the failure, and then the error box the failure.
+// The memo takes the report's text once, as it is, and lays out only the lines in view; it shows
+// «Итого» and the site's lines after it, the triangles' lines one scroll away above. Where the
+// measurement failed, it shows the first lines before the failure, and then the error box the
+// failure.
 void TForm1::btnCalculateClick() {
   if (model::Store.TriangleCount == 0) return;
   Refresh();
@@ -345,6 +346,9 @@ void TForm1::btnCalculateClick() {
   const model::TMeasurement measurement = model::Measure(model::Store);
   const QString text = FromUtf8(model::ReportText(measurement));
   if (!text.isEmpty()) memoOutput->setPlainText(text);
+  if (const auto total = model::TotalLine(measurement)) {
+    memoOutput->ShowLinesToEnd(static_cast<int>(*total));
+  }
   model::ThrowReportFailure(measurement);
 }
 

@@ -24,11 +24,11 @@ class QAction;
 class QFrame;
 class QLabel;
 class QLineEdit;
-class QPlainTextEdit;
 class QPushButton;
 
 namespace ui {
 class TPlanWindow;
+class TReportView;
 class TTriangleGrid;
 class TTriangleSelector;
 }  // namespace ui
@@ -54,7 +54,7 @@ class TForm1 : public QWidget {
   QLineEdit* edtCount = nullptr;
   ui::TTriangleSelector* cbxTriangles = nullptr;
   QPushButton* btnCalculate = nullptr;
-  QPlainTextEdit* memoOutput = nullptr;
+  ui::TReportView* memoOutput = nullptr;
   // Window-wide Ctrl+Shift+V and Ctrl+Shift+C, also in the grid's context menu.
   QAction* actPasteAllTriangles = nullptr;
   QAction* actCopyAllTriangles = nullptr;

@@ -2,6 +2,7 @@
 // range, and what the plan's texts say of the same figures.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstddef>
 #include <memory>
@@ -72,18 +73,23 @@ const TStopCase kStopCases[] = {
      "Участок в плане: Floating point overflow"},
 };
 
-class TStopTest : public model_test::TJobTest, public ::testing::WithParamInterface<TStopCase> {};
+class TStopTest : public model_test::TJobTest, public ::testing::WithParamInterface<TStopCase> {
+ protected:
+  model::TMeasurement Measured(const TStopCase& c) {
+    Enter(c.triangles);
+    if (!c.boundary.empty()) {
+      model::TPlanRing ring;
+      for (const TPlanPoint point : c.boundary) ring.push_back({point, ring.size() + 1});
+      model::SetSiteBoundary(
+          job_, std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary({{ring}})));
+    }
+    return model::Measure(job_);
+  }
+};
 
 TEST_P(TStopTest, TheReportStopsWhereTheMeasurementFailedAndThePlanSaysSo) {
   const TStopCase& c = GetParam();
-  Enter(c.triangles);
-  if (!c.boundary.empty()) {
-    model::TPlanRing ring;
-    for (const TPlanPoint point : c.boundary) ring.push_back({point, ring.size() + 1});
-    model::SetSiteBoundary(
-        job_, std::make_shared<const model::TSiteBoundary>(model::MakeSiteBoundary({{ring}})));
-  }
-  const model::TMeasurement measurement = model::Measure(job_);
+  const model::TMeasurement measurement = Measured(c);
   EXPECT_EQ(model::ReportLines(measurement), c.lines);
   ASSERT_EQ(measurement.failure.has_value(), c.failedAt.has_value());
   if (c.failedAt) {
@@ -100,6 +106,18 @@ TEST_P(TStopTest, TheReportStopsWhereTheMeasurementFailedAndThePlanSaysSo) {
   EXPECT_EQ(model::PlanSetText(measurement), c.setText);
   EXPECT_EQ(model::PlanTriangleText(measurement, static_cast<int>(c.triangles.size())),
             c.lastTriangleText);
+}
+
+// The memo scrolls to the line that TotalLine names: the one that starts «Итого», if any.
+TEST_P(TStopTest, TheTotalLineIsTheLineOfTheTotal) {
+  const TStopCase& c = GetParam();
+  const model::TMeasurement measurement = Measured(c);
+  const auto total = std::find_if(c.lines.begin(), c.lines.end(), [](const std::string& line) {
+    return line.starts_with("Итого: ");
+  });
+  const std::optional<std::size_t> expected =
+      total == c.lines.end() ? std::nullopt : std::optional<std::size_t>(total - c.lines.begin());
+  EXPECT_EQ(model::TotalLine(measurement), expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(Measurement, TStopTest, ::testing::ValuesIn(kStopCases),
