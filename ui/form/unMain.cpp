@@ -345,9 +345,9 @@ void TForm1::btnCalculateClick() {
   Refresh();
   memoOutput->clear();
   const model::TMeasurement measurement = model::Measure(model::Store);
-  const QString text = FromUtf8(model::ReportText(measurement));
+  QString text = FromUtf8(model::ReportText(measurement));
+  if (!storeNote_.isEmpty()) text += storeNote_ + u'\n';
   if (!text.isEmpty()) memoOutput->setPlainText(text);
-  if (!storeNote_.isEmpty()) memoOutput->appendPlainText(storeNote_);
   model::ThrowReportFailure(measurement);
 }
 
