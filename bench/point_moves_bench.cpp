@@ -49,6 +49,7 @@ void MoveBackAndForth(benchmark::State& state, model::TCoordinate coordinate, do
     benchmark::DoNotOptimize(model::MovePoints(job, back));
   }
   state.SetItemsProcessed(state.iterations() * 2);
+  state.counters["triangles"] = job.TriangleCount;
 }
 
 void BM_PointHeight1000(benchmark::State& state) {
