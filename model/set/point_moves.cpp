@@ -318,6 +318,25 @@ std::vector<std::size_t> TrianglesAtPoints(std::span<const TTriangle> triangles,
   return found;
 }
 
+std::optional<TVertex> NearestPoint(std::span<const TTriangle> triangles, TPlanPoint at,
+                                    double reach) {
+  std::optional<TVertex> nearest;
+  long double nearestSquare = static_cast<long double>(reach) * reach;
+  for (const TTriangle& triangle : triangles) {
+    if (!IsSurfaceTriangle(triangle)) continue;
+    for (const TVertex& vertex : triangle.vertices) {
+      const long double dx = static_cast<long double>(vertex.X) - at.x;
+      const long double dy = static_cast<long double>(vertex.Y) - at.y;
+      const long double square = dx * dx + dy * dy;
+      if (square < nearestSquare || (!nearest && square == nearestSquare)) {
+        nearestSquare = square;
+        nearest = vertex;
+      }
+    }
+  }
+  return nearest;
+}
+
 TPointEdit MovePoints(TJob& job, std::span<const TPointMove> moves) {
   std::vector<TPointMove> real;
   for (const TPointMove& move : moves) {

@@ -3,9 +3,11 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <vector>
 
+#include "model/geometry/plan_point.h"
 #include "model/job.h"
 #include "model/triangle.h"
 
@@ -30,6 +32,13 @@ struct TPointEdit {
 // ascending order: one pass over the set, O(n) for n triangles and a few moves.
 [[nodiscard]] std::vector<std::size_t> TrianglesAtPoints(std::span<const TTriangle> triangles,
                                                          std::span<const TPointMove> moves);
+
+// The vertex of the triangles that a point may be (see TPointMove) nearest in plan to `at`, at
+// most `reach` from it; of several as near, the first in the set's order (so of a kerb's top and
+// foot, whichever comes first). None when none is so near. For a pick within a few pixels, so the
+// distance is rounded: (0,0) (10,0) (0,10) at (9,0.5), reach 1 -> (10,0); reach 0.5 -> none.
+[[nodiscard]] std::optional<TVertex> NearestPoint(std::span<const TTriangle> triangles,
+                                                  TPlanPoint at, double reach);
 
 // Every point `from` becomes its `to`, all at once, in every triangle that has it; the marks that
 // end at it and the name given to it follow it.

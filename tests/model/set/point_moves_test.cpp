@@ -7,6 +7,7 @@
 #include <bit>
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <set>
 #include <string>
 #include <tuple>
@@ -295,5 +296,33 @@ TEST_F(TSurveyMoveTest, AfterADeleteThePointOnlyMoves) {
   EXPECT_EQ(job_.TriangleCount, count);
   EXPECT_EQ(PlaceOf(from).first, 0);
 }
+
+struct TNearestCase {
+  const char* name;
+  model::TPlanPoint at;
+  double reach;
+  std::optional<TVertex> nearest;
+};
+
+const TNearestCase kNearestCases[] = {
+    {"a rim point", {5.8, 8.3}, 1, TVertex{6, 8, 121}},
+    {"the hub", {0.2, -0.1}, 1, kHub},
+    {"none within reach", {5, 5}, 1, std::nullopt},
+    {"at the reach itself", {10, 1}, 1, TVertex{10, 0, 120}},
+};
+
+class TNearestTest : public ::testing::TestWithParam<TNearestCase> {};
+
+TEST_P(TNearestTest, IsTheNearestVertexWithinReach) {
+  const TNearestCase& c = GetParam();
+  const std::optional<TVertex> nearest = model::NearestPoint(kFan, c.at, c.reach);
+  ASSERT_EQ(nearest.has_value(), c.nearest.has_value());
+  if (nearest) {
+    EXPECT_TRUE(SameBits(*nearest, *c.nearest));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(PointMoves, TNearestTest, ::testing::ValuesIn(kNearestCases),
+                         model_test::kRowName);
 
 }  // namespace
