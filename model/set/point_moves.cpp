@@ -337,6 +337,14 @@ std::optional<TVertex> NearestPoint(std::span<const TTriangle> triangles, TPlanP
   return nearest;
 }
 
+std::string PointNameOf(const TJob& job, const TVertex& point) {
+  if (!job.pointNames) return {};
+  const auto found =
+      std::find_if(job.pointNames->begin(), job.pointNames->end(),
+                   [&point](const TPointName& named) { return SameBits(named.point, point); });
+  return found == job.pointNames->end() ? std::string() : found->name;
+}
+
 TPointEdit MovePoints(TJob& job, std::span<const TPointMove> moves) {
   std::vector<TPointMove> real;
   for (const TPointMove& move : moves) {

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <optional>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "model/geometry/plan_point.h"
@@ -39,6 +40,10 @@ struct TPointEdit {
 // distance is rounded: (0,0) (10,0) (0,10) at (9,0.5), reach 1 -> (10,0); reach 0.5 -> none.
 [[nodiscard]] std::optional<TVertex> NearestPoint(std::span<const TTriangle> triangles,
                                                   TPlanPoint at, double reach);
+
+// The name that the last paste of points gave the point (TJob::pointNames, bit for bit where it
+// was); empty for none.
+[[nodiscard]] std::string PointNameOf(const TJob& job, const TVertex& point);
 
 // Every point `from` becomes its `to`, all at once, in every triangle that has it; the marks that
 // end at it and the name given to it follow it.

@@ -1,6 +1,7 @@
 // A point's edit on the real form: H typed in the grid changes every triangle at the point, X
 // moves the point and the surface is the constrained Delaunay surface of the moved points, and
 // Ctrl+Z in the main window brings each step back whole.
+#include <QApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTest>
@@ -11,12 +12,14 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "form_driver.h"
 #include "model/surface/breaklines.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
+#include "ui/plan/plan_window.h"
 
 namespace {
 
@@ -49,10 +52,13 @@ const std::vector<TRow> kRows = {
     {{0, -28, 108}, ""},
 };
 
+// Each point named by its row, the hub 1.
 QString Table() {
-  QString table = "X,Y,H,Line\n";
+  QString table = "Name,X,Y,H,Line\n";
+  int name = 0;
   for (const TRow& row : kRows) {
-    table += QString("%1,%2,%3,%4\n")
+    table += QString("%1,%2,%3,%4,%5\n")
+                 .arg(++name)
                  .arg(row.vertex.X, 0, 'g', 17)
                  .arg(row.vertex.Y, 0, 'g', 17)
                  .arg(row.vertex.H, 0, 'g', 17)
@@ -160,6 +166,43 @@ class TPointEditTest : public QObject {
     QCOMPARE(StoredSet().triangles, pasted.triangles);
     QCOMPARE(TrianglesAt(kHub), fan);
     QVERIFY(driver_->Errors().empty());
+  }
+
+  // A right-click beside the hub in the plan offers it by its name; its dialog takes H and X at
+  // once, and the surface is the constrained Delaunay surface of the moved points.
+  void thePlanEditsThePointNearThePointer() {
+    driver_->PasteAll(Table());
+    const TStoredSet pasted = StoredSet();
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    int dialogs = 0;
+    const ui_test::TWindowWatcher typist(
+        [] {
+          QWidget* modal = QApplication::activeModalWidget();
+          return modal != nullptr && modal->objectName() == "PointDialog" ? modal : nullptr;
+        },
+        [&dialogs](QWidget* dialog) {
+          ++dialogs;
+          for (const auto& [field, text] :
+               {std::pair{"edtPointH", "129.5"}, {"edtPointX", "1.5"}}) {
+            auto* edit = dialog->findChild<QLineEdit*>(field);
+            edit->setFocus();
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(edit, text);
+          }
+          QTest::keyClick(dialog->focusWidget(), Qt::Key_Return);
+        });
+    QVERIFY(ui_test::ChooseFromPlanMenuAt(plan, ui_test::At(plan, {kHub.X, kHub.Y}) + QPoint(2, 1),
+                                          "Изменить точку 1…"));
+    QCOMPARE(dialogs, 1);
+    QVERIFY(driver_->Errors().empty());
+    const model::TVertex moved{1.5, 0, 129.5};
+    QVERIFY(TrianglesAt(kHub).empty());
+    QCOMPARE(Shape(model::InUse(model::Store)),
+             Shape(model::TriangulateSurvey(Points(moved)).triangles));
+    QVERIFY(VertexAt(model::Store.CurrentTriangle, moved) != 0);
+    ui_test::ActivatePlan(plan);
+    ui_test::PressInFocus(plan, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(StoredSet().triangles, pasted.triangles);
   }
 
   // A set of typed triangles that share no vertex keeps the old behaviour: one triangle changes,

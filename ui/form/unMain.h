@@ -88,6 +88,9 @@ class TForm1 : public QWidget {
   void RemoveSiteBoundary();
   void DeleteTrianglesOutside();
   void DeleteEdgeSlivers();
+  // «Изменить точку…» in the plan: the point's X, Y and H in a small dialog, then the point
+  // moved in every triangle at it (model::MovePoints).
+  void EditPoint(const model::TVertex& point);
 
  signals:
   // A guarded handler changed the store, its count or the shown triangle.
