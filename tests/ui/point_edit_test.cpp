@@ -70,6 +70,7 @@ QString Table() {
 // The rows with the hub at `hub`.
 std::vector<model::TSurveyPoint> Points(const model::TVertex& hub) {
   std::vector<model::TSurveyPoint> points;
+  points.reserve(kRows.size());
   for (const TRow& row : kRows) {
     points.push_back({&row == &kRows.front() ? hub : row.vertex, points.size() + 1, {}, row.line});
   }

@@ -181,7 +181,7 @@ class TSurveyMoveTest : public model_test::TJobTest {
   }
 
   // The lowest number of a triangle with the point, and its vertex there.
-  std::pair<int, int> PlaceOf(const TVertex& point) const {
+  [[nodiscard]] std::pair<int, int> PlaceOf(const TVertex& point) const {
     for (int number = 1; number <= job_.TriangleCount; ++number) {
       for (int vertex = 1; vertex <= model::kVerticesPerTriangle; ++vertex) {
         const TVertex& v = job_.Triangles[number].Vertex(vertex);
