@@ -350,20 +350,19 @@ TPointEdit MovePoints(TJob& job, std::span<const TPointMove> moves) {
   for (const TPointMove& move : moves) {
     if (!SameBits(move.from, move.to)) real.push_back(move);
   }
-  if (real.empty()) return {};
+  const std::vector<std::size_t> at = TrianglesAtPoints(InUse(job), real);
+  if (at.empty()) return {};
   const std::int32_t current = job.CurrentTriangle;
   std::optional<TPointEdit> edit;
   if (job.fromPoints && std::any_of(real.begin(), real.end(), MovesInPlan)) {
     edit = Retriangulate(job, real);
   }
   if (!edit) {
-    const std::vector<std::size_t> at = TrianglesAtPoints(InUse(job), real);
     for (const std::size_t index : at) {
       TTriangle triangle = job.Triangles[static_cast<int>(index) + 1];
       for (TVertex& vertex : triangle.vertices) vertex = Moved(vertex, real);
       Write(job, static_cast<int>(index) + 1, triangle);
     }
-    if (at.empty()) return {};
     MoveMarkEnds(job, real);
     edit = TPointEdit{at.size(), false};
   }

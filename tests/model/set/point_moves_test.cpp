@@ -297,6 +297,18 @@ TEST_F(TSurveyMoveTest, AfterADeleteThePointOnlyMoves) {
   EXPECT_EQ(PlaceOf(from).first, 0);
 }
 
+// A point that no triangle has, moved in plan on a surface from points: no new triangulation.
+TEST_F(TSurveyMoveTest, AMoveOfNoPointOfTheSetChangesNothing) {
+  const model_test::TStoredSet before = model_test::StoredSet(job_);
+  const std::uint64_t revision = job_.revision;
+  const std::vector<model::TPointMove> moves = {{{1, 1, 1}, {2, 1, 1}}};
+  const model::TPointEdit edit = model::MovePoints(job_, moves);
+  EXPECT_EQ(edit.changedTriangles, 0U);
+  EXPECT_FALSE(edit.retriangulated);
+  EXPECT_EQ(model_test::StoredSet(job_), before);
+  EXPECT_EQ(job_.revision, revision);
+}
+
 struct TNearestCase {
   const char* name;
   model::TPlanPoint at;
