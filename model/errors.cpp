@@ -282,6 +282,15 @@ ESurfaceError ESurfaceError::OnBreakline(std::string_view line) {
                        "»: его не повернуть"};
 }
 
+ESurfaceError ESurfaceError::PointOnPoint() {
+  return ESurfaceError{"Точка попала бы в плане на другую точку (те же X и Y): точка не сдвинута"};
+}
+
+ESurfaceError ESurfaceError::LineWouldCross() {
+  return ESurfaceError{
+      "Линия перелома пересекла бы другую линию или себя не в общей точке: точка не сдвинута"};
+}
+
 namespace {
 
 // "Контур 2 (строки 7–12)": a ring and the span of its rows.

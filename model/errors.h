@@ -193,6 +193,11 @@ class ESurfaceError : public Exception {
   static ESurfaceError NotConvex(int triangle, int neighbour);
   // ("Бровка") -> "Ребро лежит на линии перелома «Бровка»: его не повернуть"
   static ESurfaceError OnBreakline(std::string_view line);
+  // A surface's point moved in plan onto another's X and Y:
+  // "Точка попала бы в плане на другую точку (те же X и Y): точка не сдвинута"
+  static ESurfaceError PointOnPoint();
+  // "Линия перелома пересекла бы другую линию или себя не в общей точке: точка не сдвинута"
+  static ESurfaceError LineWouldCross();
 };
 
 // A site boundary that cannot be taken. Rings are numbered from 1, the outer one first and the

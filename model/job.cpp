@@ -58,6 +58,7 @@ void ClearJob(TJob& job) {
   job.boundary = nullptr;
   job.lineMarks = nullptr;
   job.pointNames = nullptr;
+  job.fromPoints = false;
   ++job.revision;
 }
 
@@ -82,6 +83,12 @@ void SetLineMarks(TJob& job, TLineMarksHandle marks) {
 void SetPointNames(TJob& job, TPointNamesHandle names) {
   if (names == job.pointNames) return;
   job.pointNames = std::move(names);
+  ++job.revision;
+}
+
+void SetFromPoints(TJob& job, bool fromPoints) {
+  if (fromPoints == job.fromPoints) return;
+  job.fromPoints = fromPoints;
   ++job.revision;
 }
 

@@ -44,8 +44,11 @@ struct TJob {
   // The named points, in the order of their rows, of the last paste of points; none at start, and
   // none after a paste of triangles.
   TPointNamesHandle pointNames;
+  // Whether the set was triangulated from survey points (a paste of points), so that moving a
+  // point in plan triangulates it again rather than only moving the point; false for typed sets.
+  bool fromPoints = false;
   // Grows whenever the functions below change a record, the count, the current triangle, the
-  // boundary, the marks or the names: the one test of "did the job change".
+  // boundary, the marks, the names or fromPoints: the one test of "did the job change".
   std::uint64_t revision = 0;
 };
 
@@ -70,8 +73,8 @@ void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, 
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
 
 // Returns the job to its state at program start: MaxTriangles records, every one zero, both
-// counters 0, neither boundary nor marks nor names. The revision moves on rather than back, so
-// that a view sees the change.
+// counters 0, neither boundary nor marks nor names, not from points. The revision moves on rather
+// than back, so that a view sees the change.
 void ClearJob(TJob& job);
 
 // Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
@@ -81,5 +84,6 @@ void SetCurrentTriangle(TJob& job, std::int32_t number);
 void SetSiteBoundary(TJob& job, TBoundaryHandle boundary);
 void SetLineMarks(TJob& job, TLineMarksHandle marks);
 void SetPointNames(TJob& job, TPointNamesHandle names);
+void SetFromPoints(TJob& job, bool fromPoints);
 
 }  // namespace model

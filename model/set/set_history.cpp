@@ -53,6 +53,7 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
     to = {Spliced(from.triangles, change.at, change.inserted, change.removed), change.currentBefore,
           change.boundaryBefore, change.lineMarksBefore, change.pointNamesBefore};
   }
+  to.fromPoints = forward ? change.fromPointsAfter : change.fromPointsBefore;
   for (const TSetChange::TRecord& record : change.records) {
     assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
     to.triangles.at(record.position) = forward ? record.after : record.before;
@@ -68,7 +69,8 @@ TSetSnapshot TakeSnapshot(const TJob& job) {
           job.CurrentTriangle,
           job.boundary,
           job.lineMarks,
-          job.pointNames};
+          job.pointNames,
+          job.fromPoints};
 }
 
 void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
@@ -77,11 +79,13 @@ void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
   SetSiteBoundary(job, snapshot.boundary);
   SetLineMarks(job, snapshot.lineMarks);
   SetPointNames(job, snapshot.pointNames);
+  SetFromPoints(job, snapshot.fromPoints);
 }
 
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
   return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
-         a.pointNames == b.pointNames && a.triangles.size() == b.triangles.size() &&
+         a.pointNames == b.pointNames && a.fromPoints == b.fromPoints &&
+         a.triangles.size() == b.triangles.size() &&
          SameTriangles(a.triangles.data(), b.triangles.data(), a.triangles.size());
 }
 
@@ -117,6 +121,8 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   change.lineMarksAfter = after.lineMarks;
   change.pointNamesBefore = before.pointNames;
   change.pointNamesAfter = after.pointNames;
+  change.fromPointsBefore = before.fromPoints;
+  change.fromPointsAfter = after.fromPoints;
   return change;
 }
 

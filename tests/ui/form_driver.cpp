@@ -4,6 +4,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QClipboard>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMessageBox>
@@ -66,6 +67,16 @@ bool ChooseFromPlanMenu(ui::TPlanWindow* plan, const QString& entry) {
   ActivatePlan(plan);
   const TWindowWatcher chooser = TWindowWatcher::MenuChoice(entry);
   PressInFocus(plan, Qt::Key_F10, Qt::ShiftModifier);
+  return chooser.Shown() == 1 && !chooser.Stuck();
+}
+
+bool ChooseFromPlanMenuAt(ui::TPlanWindow* plan, QPoint at, const QString& entry) {
+  ActivatePlan(plan);
+  ui::TPlanCanvas* canvas = plan->Canvas();
+  QTest::mouseClick(canvas, Qt::RightButton, {}, at);
+  const TWindowWatcher chooser = TWindowWatcher::MenuChoice(entry);
+  QContextMenuEvent request(QContextMenuEvent::Mouse, at, canvas->mapToGlobal(at));
+  QApplication::sendEvent(canvas, &request);
   return chooser.Shown() == 1 && !chooser.Stuck();
 }
 

@@ -152,6 +152,9 @@ void MovePointer(ui::TPlanWindow* plan, model::TPlanPoint point);
 // Opens the plan's menu from the keyboard (Shift+F10) and chooses the entry; whether a menu
 // opened and was answered.
 [[nodiscard]] bool ChooseFromPlanMenu(ui::TPlanWindow* plan, const QString& entry);
+// The same with a right-click at a point of the canvas, which the window system follows with the
+// request for the menu there.
+[[nodiscard]] bool ChooseFromPlanMenuAt(ui::TPlanWindow* plan, QPoint at, const QString& entry);
 
 // Sends the key where the user's keys go: to the widget that has the focus, or to `fallback`
 // when none has it.

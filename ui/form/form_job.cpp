@@ -118,9 +118,14 @@ void TForm1::PasteJob(std::string_view text) {
     const QString question = QString::fromUtf8(kReplaceJobQuestion).arg(present, pasted);
     if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
   }
+  // The text does not say how the set was made; marks and named points come only from a paste
+  // of points. A point moved in such a set is triangulated again only while the set is still
+  // the triangulation of its points, which the move checks.
+  const bool fromPoints = marks != nullptr || names != nullptr;
   EditSet(
       [&] {
         model::ReplaceTriangles(model::Store, job.triangles);
+        model::SetFromPoints(model::Store, fromPoints);
         model::SetLineMarks(model::Store, std::move(marks));
         model::SetSiteBoundary(model::Store, std::move(boundary));
         model::SetPointNames(model::Store, std::move(names));

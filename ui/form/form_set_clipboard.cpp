@@ -63,13 +63,14 @@ struct TPaste {
   QString note;
   model::TLineMarksHandle lineMarks;    // none for typed triangles
   model::TPointNamesHandle pointNames;  // none for typed triangles, and for points without names
+  bool fromPoints = false;
 };
 
 TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
   const QString question = QString::fromUtf8(kReplaceQuestion)
                                .arg(IntegerText(model::Store.TriangleCount),
                                     IntegerText(static_cast<std::int32_t>(triangles.size())));
-  return {std::move(triangles), question, {}, {}, {}};
+  return {std::move(triangles), question, {}, {}, {}, false};
 }
 
 // "320 точек", or "320 точек, 2 линии перелома" for a surface with breaklines.
@@ -104,7 +105,8 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
           surface.lineEdges.empty() ? nullptr
                                     : std::make_shared<const std::vector<model::TBreaklineEdge>>(
                                           std::move(surface.lineEdges)),
-          PointNames(points)};
+          PointNames(points),
+          true};
 }
 
 }  // namespace
@@ -151,6 +153,7 @@ void TForm1::actPasteAllTrianglesExecute() {
         model::ReplaceTriangles(model::Store, paste.triangles);
         model::SetLineMarks(model::Store, paste.lineMarks);
         model::SetPointNames(model::Store, paste.pointNames);
+        model::SetFromPoints(model::Store, paste.fromPoints);
       },
       ui::WithLines(paste.note, table.notes));
 }

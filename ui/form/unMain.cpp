@@ -21,6 +21,8 @@
 #include "model/errors.h"
 #include "model/measure/measurement.h"
 #include "model/measure/report_lines.h"
+#include "model/russian_plural.h"
+#include "model/set/point_moves.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/enter_button.h"
@@ -51,6 +53,12 @@ constexpr char16_t kEscape = 27;
 constexpr char16_t kDeleteCharacter = 127;
 constexpr char kUnknownErrorMessage[] = "Неизвестная ошибка";
 constexpr char kShrinkQuestion[] = "Заменить треугольники (%1) первыми из них (%2)?";
+// After «в», which asks for the prepositional: "в 7 треугольниках", "в 21 треугольнике".
+constexpr model::TNounForms kTrianglePrepositionalNoun{"треугольнике", "треугольниках",
+                                                       "треугольниках"};
+constexpr char kPointChanged[] = "Точка изменена в %1";
+constexpr char kPointMovedSurfaceRebuilt[] =
+    "Точка сдвинута, поверхность вокруг неё построена заново; треугольников изменено: %1";
 
 void Place(QWidget* widget, const ui::TRect& rect) {
   widget->setGeometry(rect.left, rect.top, rect.width, rect.height);
@@ -338,13 +346,15 @@ void TForm1::ShowCurrentTriangleInSelector() {
 // The memo takes the report's text once, as it is, and lays out only the lines in view; it shows
 // «Итого» and the site's lines after it, the triangles' lines one scroll away above. Where the
 // measurement failed, it shows the first lines before the failure, and then the error box the
-// failure.
+// failure. What storing the grid said of a point's edit stays under the report.
 void TForm1::btnCalculateClick() {
   if (model::Store.TriangleCount == 0) return;
+  storeNote_.clear();
   Refresh();
   memoOutput->clear();
   const model::TMeasurement measurement = model::Measure(model::Store);
-  const QString text = FromUtf8(model::ReportText(measurement));
+  QString text = FromUtf8(model::ReportText(measurement));
+  if (!storeNote_.isEmpty()) text += storeNote_ + u'\n';
   if (!text.isEmpty()) memoOutput->setPlainText(text);
   if (const auto total = model::TotalLine(measurement)) {
     memoOutput->ShowLinesToEnd(static_cast<int>(*total));
@@ -358,6 +368,9 @@ void TForm1::btnCalculateClick() {
 // What was typed is one step to undo, once it is stored, so that Ctrl+Z takes back exactly that;
 // cells retyped to the values they held change nothing and make no step. Where a cell does not
 // read, the cells before it are stored, as that step, and its refusal follows.
+// A changed vertex is a point of the set: every triangle at it changes with it, and the memo
+// says so when there are more than one. A surface from points triangulated again around a point
+// moved in plan may have renumbered triangles, so the form then follows the set.
 void TForm1::Refresh() {
   if (model::Store.CurrentTriangle == 0) return;
   const TTypedCells typed = ReadTypedCells();
@@ -368,14 +381,32 @@ void TForm1::Refresh() {
     return std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(cell.second);
   };
   if (std::any_of(typed.values.begin(), typed.values.end(), changes)) {
-    TellForgottenSteps(history_.Edit([&typed, triangle] {
-      for (const auto& [place, value] : typed.values) {
-        model::SetCoordinate(model::Store, triangle, place.vertex, place.coordinate, value);
-      }
+    model::TTriangle cells = model::Store.Triangles[triangle];
+    for (const auto& [place, value] : typed.values) {
+      cells.Vertex(place.vertex)[place.coordinate] = value;
+    }
+    model::TPointEdit edit;
+    TellForgottenSteps(history_.Edit([&cells, &edit, triangle] {
+      edit = model::EditTriangleVertices(model::Store, triangle, cells);
     }));
+    if (edit.retriangulated) FollowSetChange();
     UpdateEditActions();
+    TellPointEdit(edit);
   }
   if (typed.failure) std::rethrow_exception(typed.failure);
+}
+
+void TForm1::TellPointEdit(const model::TPointEdit& edit) {
+  if (edit.retriangulated) {
+    storeNote_ = QString::fromUtf8(kPointMovedSurfaceRebuilt)
+                     .arg(IntegerText(static_cast<std::int32_t>(edit.changedTriangles)));
+  } else if (edit.changedTriangles > 1) {
+    storeNote_ = QString::fromUtf8(kPointChanged)
+                     .arg(ui::CountedText(edit.changedTriangles, kTrianglePrepositionalNoun));
+  } else {
+    return;
+  }
+  memoOutput->appendPlainText(storeNote_);
 }
 
 TForm1::TTypedCells TForm1::ReadTypedCells() const {

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "model/geometry/plan_ring.h"
+#include "model/set/point_moves.h"
 #include "model/set/set_history.h"
 #include "model/triangle_store.h"
 #include "ui/shared/error_box.h"
@@ -87,6 +88,9 @@ class TForm1 : public QWidget {
   void RemoveSiteBoundary();
   void DeleteTrianglesOutside();
   void DeleteEdgeSlivers();
+  // «Изменить точку…» in the plan: the point's X, Y and H in a small dialog, then the point
+  // moved in every triangle at it (model::MovePoints).
+  void EditPoint(const model::TVertex& point);
 
  signals:
   // A guarded handler changed the store, its count or the shown triangle.
@@ -160,8 +164,12 @@ class TForm1 : public QWidget {
     std::exception_ptr failure;  // the refusal of the first cell that does not read; none if all do
   };
   [[nodiscard]] TTypedCells ReadTypedCells() const;
+  // The memo's line for a point's edit that changed more than one triangle, kept in storeNote_.
+  void TellPointEdit(const model::TPointEdit& edit);
 
   ui::TErrorPresenter errorPresenter_;
   ui::TQuestionPresenter questionPresenter_;
   model::TSetHistory history_{model::Store};
+  // What the last store of the grid said of a point's edit; «Расчет» shows it under the report.
+  QString storeNote_;
 };

@@ -37,7 +37,8 @@ std::vector<TSwapEntry> KeyboardSwapEntries(int current) {
 }
 
 void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwapEntry>& swaps,
-                  const TPlanSetActions& actions, const model::TJob& job, const TSwapEdge& swap) {
+                  const TPlanSetActions& actions, const model::TJob& job, const TSwapEdge& swap,
+                  const TPointEntry& point) {
   QMenu menu(parent);
   for (const TSwapEntry& entry : swaps) {
     QAction* action = menu.addAction(entry.caption);
@@ -46,6 +47,9 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
       QObject::connect(action, &QAction::triggered, &menu,
                        [&swap, edge = *entry.edge] { swap(edge); });
     }
+  }
+  if (point.edit) {
+    QObject::connect(menu.addAction(point.caption), &QAction::triggered, &menu, point.edit);
   }
   menu.addSeparator();
   menu.addActions({actions.deleteTriangle, actions.undo, actions.redo});

@@ -18,6 +18,8 @@ namespace ui {
 
 inline constexpr char kSwapEdgeCaption[] = "Повернуть ребро";
 inline constexpr char kSwapNumberedEdgeCaption[] = "Повернуть ребро %1–%2";
+inline constexpr char kEditPointCaption[] = "Изменить точку…";
+inline constexpr char kEditNamedPointCaption[] = "Изменить точку %1…";
 
 // One entry that swaps an edge; without an edge, or with one that has no neighbour, it is shown
 // disabled.
@@ -49,9 +51,16 @@ struct TPlanSetActions {
 
 using TSwapEdge = std::function<void(TPlanEdge edge)>;
 
+// «Изменить точку…» for the point near the pointer, below the edges; not shown without one.
+struct TPointEntry {
+  QString caption;
+  std::function<void()> edit;
+};
+
 // Opens the menu at a point of the screen and returns once it has closed, after the chosen entry
 // has run; an edge's entry is enabled when the edge has a neighbour in the job.
 void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwapEntry>& swaps,
-                  const TPlanSetActions& actions, const model::TJob& job, const TSwapEdge& swap);
+                  const TPlanSetActions& actions, const model::TJob& job, const TSwapEdge& swap,
+                  const TPointEntry& point = {});
 
 }  // namespace ui

@@ -17,9 +17,12 @@
 #include <vector>
 
 #include "model/measure/plan_text.h"
+#include "model/plan/plan_view.h"
+#include "model/set/point_moves.h"
 #include "model/surface/line_marks.h"
 #include "ui/plan/plan_canvas.h"
 #include "ui/plan/plan_painter.h"
+#include "ui/plan/plan_pixels.h"
 #include "ui/plan/plan_status_line.h"
 #include "ui/shared/application_identity.h"
 #include "ui/shared/model_text.h"
@@ -29,6 +32,7 @@ namespace ui {
 namespace {
 
 constexpr QSize kPlanWindowSize(640, 480);
+constexpr double kPointReach = 6.0;  // pixels from a point within which a right-click takes it
 
 QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -94,8 +98,24 @@ void TPlanWindow::ShowMenu(QPoint position, bool fromKeyboard) {
   const std::vector<TSwapEntry> swaps = fromKeyboard
                                             ? KeyboardSwapEntries(job_.CurrentTriangle)
                                             : PointerSwapEntries(canvas_->EdgeAt(position));
-  ExecPlanMenu(this, canvas_->mapToGlobal(position), swaps, commands_.actions, job_,
-               [this](TPlanEdge edge) { commands_.swapEdge(edge); });
+  ExecPlanMenu(
+      this, canvas_->mapToGlobal(position), swaps, commands_.actions, job_,
+      [this](TPlanEdge edge) { commands_.swapEdge(edge); },
+      fromKeyboard ? TPointEntry{} : PointEntry(position));
+}
+
+// The pick is made in plan coordinates, the reach turned into them once; the entry names the
+// point by its name from the paste of points, where it has one.
+TPointEntry TPlanWindow::PointEntry(QPoint position) const {
+  const model::TPlanView& view = canvas_->View();
+  const model::TPlanPoint at = model::ToPlan(view, canvas_->ViewSize(), Pixel(position));
+  const auto reach = static_cast<double>(kPointReach / view.scale);
+  const std::optional<model::TVertex> point = model::NearestPoint(model::InUse(job_), at, reach);
+  if (!point || !commands_.editPoint) return {};
+  const QString name = FromUtf8(model::PointNameOf(job_, *point));
+  return {name.isEmpty() ? QString::fromUtf8(kEditPointCaption)
+                         : QString::fromUtf8(kEditNamedPointCaption).arg(name),
+          [this, vertex = *point] { commands_.editPoint(vertex); }};
 }
 
 void TPlanWindow::ShowHovered(int number) {

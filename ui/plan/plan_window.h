@@ -25,12 +25,13 @@ class TPlanStatusLine;
 
 inline constexpr char kPlanCaption[] = "План поверхности";
 
-// What the main window does for the plan: picks a triangle, swaps an edge, and lends its actions
-// on the set, whose shortcuts then work in the plan window too.
+// What the main window does for the plan: picks a triangle, swaps an edge, lends its actions on
+// the set, whose shortcuts then work in the plan window too, and edits a point of the set.
 struct TPlanCommands {
   std::function<void(int number)> pick;
   TSwapEdge swapEdge;
   TPlanSetActions actions;
+  std::function<void(const model::TVertex& point)> editPoint;
 };
 
 // A non-modal window owned by the main window, which lends it the job to show: the window only
@@ -62,6 +63,8 @@ class TPlanWindow : public QWidget {
   void ShowPointer(QPointF position);
   [[nodiscard]] TPlanOverlays Overlays() const { return {boundary_.get(), lineMarks_}; }
   void ShowSummary();
+  // «Изменить точку…» for the point within a few pixels of a point of the canvas.
+  [[nodiscard]] TPointEntry PointEntry(QPoint position) const;
 
   const model::TJob& job_;
   TPlanCommands commands_;
