@@ -23,6 +23,7 @@
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"
 #include "ui/shared/application_identity.h"
+#include "ui/shared/long_step.h"
 #include "ui/shared/model_text.h"
 
 namespace {
@@ -32,6 +33,8 @@ constexpr char kCopyJobCaption[] = "Копировать задание";
 constexpr QKeyCombination kCopyJobKey = Qt::CTRL | Qt::SHIFT | Qt::Key_S;
 constexpr char kReplaceJobQuestion[] = "Заменить задание (%1) заданием из буфера обмена (%2)?";
 constexpr char kJobNote[] = "Задание из буфера обмена: %1";
+constexpr char kReadingJobStatus[] = "Чтение задания из буфера обмена…";
+constexpr char kCopyingJobStatus[] = "Копирование задания…";
 constexpr char kBoundaryPart[] = "граница участка: %1";
 
 // The lines are told by their names, as the paste of points tells them.
@@ -92,13 +95,16 @@ void TForm1::actCopyJobExecute() {
       model::Store.pointNames ? std::span<const model::TPointName>(*model::Store.pointNames)
                               : std::span<const model::TPointName>();
   QGuiApplication::clipboard()->setText(
-      ui::FromUtf8(model::WriteJobText(model::InUse(model::Store), marks, points, rings)));
+      ui::RunLongStep(this, QString::fromUtf8(kCopyingJobStatus), [&marks, points, rings] {
+        return ui::FromUtf8(model::WriteJobText(model::InUse(model::Store), marks, points, rings));
+      }));
 }
 
 // Everything is read and the boundary checked before the question, so a refused text asks nothing
 // and changes nothing. As with the paste of a set, the grid's unsaved edits are not stored.
 void TForm1::PasteJob(std::string_view text) {
-  model::TJobText job = model::ReadJobText(text);
+  model::TJobText job = ui::RunLongStep(this, QString::fromUtf8(kReadingJobStatus),
+                                        [text] { return model::ReadJobText(text); });
   model::TBoundaryHandle boundary =
       job.rings.empty()
           ? nullptr

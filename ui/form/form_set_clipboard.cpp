@@ -28,6 +28,7 @@
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"
 #include "ui/shared/application_identity.h"
+#include "ui/shared/long_step.h"
 #include "ui/shared/model_text.h"
 
 namespace {
@@ -41,6 +42,10 @@ constexpr char kReplaceByPointsQuestion[] =
     "Заменить треугольники (%1) треугольниками по точкам (%2 → %3%4)?";
 constexpr char kMergedRows[] = ", повторов объединено: %1";
 constexpr char kPointsNote[] = "Поверхность по точкам: %1 → %2%3";
+// What a long paste or copy of a large set is doing, over the window.
+constexpr char kReadingStatus[] = "Чтение данных из буфера обмена…";
+constexpr char kSurfaceStatus[] = "Построение поверхности по точкам…";
+constexpr char kCopyingStatus[] = "Копирование треугольников…";
 
 using ui::IntegerText;
 using ui::NewAction;
@@ -136,13 +141,17 @@ void TForm1::actPasteAllTrianglesExecute() {
     PasteJob(model::DecodeClipboardBytes(bytes).text);
     return;
   }
-  model::TPastedTable table = model::ReadClipboardTable(bytes);
+  model::TPastedTable table = ui::RunLongStep(this, QString::fromUtf8(kReadingStatus), [&bytes] {
+    return model::ReadClipboardTable(bytes);
+  });
   if (!table.rings.empty()) {
     PasteSiteBoundary(table.rings, table.notes);
     return;
   }
-  const TPaste paste =
-      table.points.empty() ? TrianglePaste(std::move(table.triangles)) : PointPaste(table.points);
+  const TPaste paste = table.points.empty()
+                           ? TrianglePaste(std::move(table.triangles))
+                           : ui::RunLongStep(this, QString::fromUtf8(kSurfaceStatus),
+                                             [&table] { return PointPaste(table.points); });
   if (model::Store.TriangleCount > 0 &&
       !questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), paste.question)) {
     return;
@@ -161,6 +170,7 @@ void TForm1::actPasteAllTrianglesExecute() {
 // The grid is stored first, as «Расчет» stores it, so the copy holds what the user sees.
 void TForm1::actCopyAllTrianglesExecute() {
   Refresh();
-  QGuiApplication::clipboard()->setText(
-      ui::FromUtf8(model::WriteTriangleTable(model::InUse(model::Store))));
+  QGuiApplication::clipboard()->setText(ui::RunLongStep(
+      this, QString::fromUtf8(kCopyingStatus),
+      [] { return ui::FromUtf8(model::WriteTriangleTable(model::InUse(model::Store))); }));
 }

@@ -33,6 +33,7 @@
 #include "ui/form/form_layout.h"
 #include "ui/shared/application_identity.h"
 #include "ui/shared/error_box.h"
+#include "ui/shared/long_step.h"
 #include "ui/shared/main_icon.h"
 #include "ui/shared/menu_shortcut.h"
 #include "ui/shared/model_text.h"
@@ -52,6 +53,7 @@ constexpr char16_t kLineFeed = 10;
 constexpr char16_t kEscape = 27;
 constexpr char16_t kDeleteCharacter = 127;
 constexpr char kUnknownErrorMessage[] = "Неизвестная ошибка";
+constexpr char kCalculatingStatus[] = "Расчет площадей…";
 constexpr char kShrinkQuestion[] = "Заменить треугольники (%1) первыми из них (%2)?";
 // After «в», which asks for the prepositional: "в 7 треугольниках", "в 21 треугольнике".
 constexpr model::TNounForms kTrianglePrepositionalNoun{"треугольнике", "треугольниках",
@@ -352,8 +354,11 @@ void TForm1::btnCalculateClick() {
   storeNote_.clear();
   Refresh();
   memoOutput->clear();
-  const model::TMeasurement measurement = model::Measure(model::Store);
-  QString text = FromUtf8(model::ReportText(measurement));
+  auto [measurement, text] = ui::RunLongStep(this, QString::fromUtf8(kCalculatingStatus), [] {
+    model::TMeasurement measured = model::Measure(model::Store);
+    QString report = FromUtf8(model::ReportText(measured));
+    return std::pair(std::move(measured), std::move(report));
+  });
   if (!storeNote_.isEmpty()) text += storeNote_ + u'\n';
   if (!text.isEmpty()) memoOutput->setPlainText(text);
   if (const auto total = model::TotalLine(measurement)) {
