@@ -15,6 +15,11 @@ namespace {
 
 constexpr TTriangle kZeroTriangle{};
 
+void MoveTrianglesRevision(TJob& job) {
+  ++job.revision;
+  ++job.trianglesRevision;
+}
+
 }  // namespace
 
 std::span<const TTriangle> InUse(const TJob& job) { return job.Triangles.First(job.TriangleCount); }
@@ -24,7 +29,7 @@ void SetTriangleCount(TJob& job, std::int32_t newCount) {
   for (std::int32_t number = job.TriangleCount + 1; number <= newCount; ++number) {
     job.Triangles[number] = kZeroTriangle;
   }
-  if (newCount != job.TriangleCount) ++job.revision;
+  if (newCount != job.TriangleCount) MoveTrianglesRevision(job);
   job.TriangleCount = newCount;
 }
 
@@ -35,7 +40,9 @@ double GetCoordinate(const TJob& job, int triangle, int vertex, TCoordinate coor
 void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, double value) {
   double& stored = job.Triangles[triangle].Vertex(vertex)[coordinate];
   // Storing the grid again unchanged, as every switch and «Расчет» does, is no change.
-  if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(value)) ++job.revision;
+  if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(value)) {
+    MoveTrianglesRevision(job);
+  }
   stored = value;
 }
 
@@ -45,7 +52,7 @@ void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles) {
   for (const TTriangle& triangle : triangles) job.Triangles[++number] = triangle;
   job.TriangleCount = number;
   job.CurrentTriangle = std::min(job.TriangleCount, 1);
-  ++job.revision;
+  MoveTrianglesRevision(job);
 }
 
 void ClearJob(TJob& job) {
@@ -55,7 +62,7 @@ void ClearJob(TJob& job) {
   job.boundary = nullptr;
   job.lineMarks = nullptr;
   job.pointNames = nullptr;
-  ++job.revision;
+  MoveTrianglesRevision(job);
 }
 
 void SetCurrentTriangle(TJob& job, std::int32_t number) {

@@ -47,6 +47,10 @@ struct TJob {
   // Grows whenever the functions below change a record, the count, the current triangle, the
   // boundary, the marks or the names: the one test of "did the job change".
   std::uint64_t revision = 0;
+  // Grows with revision whenever a record or the count changes, and only then: the one test of
+  // "did the triangles change", so that a history need not compare a whole set when only the
+  // current triangle, the boundary, the marks or the names have moved.
+  std::uint64_t trianglesRevision = 0;
 };
 
 // Triangles 1..TriangleCount as they stand: the triangles in use, the ones every figure and every
