@@ -1,31 +1,26 @@
-// The snapshots of the set, the changes between two of them, and the two lists of steps behind
-// «Отменить» and «Повторить».
+// The changes between two snapshots of the set, and the two lists of steps behind «Отменить» and
+// «Повторить».
 #include "model/set/set_history.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <utility>
 
 #include "model/job.h"
+#include "model/set/set_step.h"
 #include "model/triangle.h"
 
 namespace model {
 
 namespace {
 
-// Bit for bit is byte for byte, since a triangle is its nine doubles and nothing between them.
-static_assert(sizeof(TTriangle) == kCoordinatesPerTriangle * sizeof(double));
-
-bool SameTriangles(const TTriangle* a, const TTriangle* b, std::size_t count) {
-  return count == 0 || std::memcmp(a, b, count * sizeof(TTriangle)) == 0;
+bool SameTriangle(const TTriangle& a, const TTriangle& b) {
+  return SameTriangles({&a, 1}, {&b, 1});
 }
-
-bool SameTriangle(const TTriangle& a, const TTriangle& b) { return SameTriangles(&a, &b, 1); }
 
 // The triangles with the run `gone` at `at` replaced by `come`, built at their final size in one
 // go.
@@ -60,30 +55,12 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
   return to;
 }
 
+// The step that changes nothing of the set: its current triangle and handles, no piece.
+TSetStep Unchanged(const TSetSnapshot& set) {
+  return {{}, {}, set.current, set.boundary, set.lineMarks, set.pointNames};
+}
+
 }  // namespace
-
-TSetSnapshot TakeSnapshot(const TJob& job) {
-  const std::span<const TTriangle> triangles = InUse(job);
-  return {{triangles.begin(), triangles.end()},
-          job.CurrentTriangle,
-          job.boundary,
-          job.lineMarks,
-          job.pointNames};
-}
-
-void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
-  ReplaceTriangles(job, snapshot.triangles);
-  SetCurrentTriangle(job, snapshot.current);
-  SetSiteBoundary(job, snapshot.boundary);
-  SetLineMarks(job, snapshot.lineMarks);
-  SetPointNames(job, snapshot.pointNames);
-}
-
-bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
-  return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
-         a.pointNames == b.pointNames && a.triangles.size() == b.triangles.size() &&
-         SameTriangles(a.triangles.data(), b.triangles.data(), a.triangles.size());
-}
 
 TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) {
   const std::vector<TTriangle>& from = before.triangles;
@@ -134,76 +111,112 @@ std::size_t ChangeBytes(const TSetChange& change) {
 }
 
 TSetHistory::TSetHistory(TJob& job, std::size_t budgetBytes)
-    : job_(job), budgetBytes_(budgetBytes) {}
+    : job_(job), anchor_(TakeSnapshot(job)), budgetBytes_(budgetBytes) {
+  revision_ = job_.revision;
+  trianglesRevision_ = job_.trianglesRevision;
+}
 
 std::size_t TSetHistory::Record() {
-  Reanchor(TakeSnapshot(job_));
-  return Push(ChangeBetween(anchor_, anchor_));
+  FollowJob();
+  return Push(Unchanged(anchor_));
 }
 
+// The triangles are compared only when the edit changed one of them, and the step then holds of
+// the set before only what differs; the copy takes the job's set into the room it has.
 std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
-  TSetSnapshot before = TakeSnapshot(job_);
+  FollowJob();
   edit();
-  Reanchor(std::move(before));
-  TSetSnapshot after = TakeSnapshot(job_);
-  TSetChange change = ChangeBetween(anchor_, after);
-  anchor_ = std::move(after);
-  return Push(std::move(change));
+  TSetStep step = Unchanged(anchor_);
+  if (job_.trianglesRevision != trianglesRevision_) {
+    step = StepBetween(InUse(job_), anchor_);
+    anchor_.triangles.assign(InUse(job_).begin(), InUse(job_).end());
+  }
+  Reanchor();
+  return Push(std::move(step));
 }
 
-void TSetHistory::Undo() { Step(undo_, redo_, RevertChange); }
+std::size_t TSetHistory::Edit(TSetStep step) {
+  FollowJob();
+  ExchangeWithJob(step);
+  return Push(std::move(step));
+}
 
-void TSetHistory::Redo() { Step(redo_, undo_, ApplyChange); }
+void TSetHistory::Undo() { Step(undo_, redo_); }
 
-// Undo and redo are one move in opposite directions: the set goes back through the step on top
-// of one list, and the same step goes on top of the other.
+void TSetHistory::Redo() { Step(redo_, undo_); }
+
+// Undo and redo are one move: the step on top of one list is exchanged with the job, and then
+// holds the set that the job had, on top of the other list.
 template <typename TFrom, typename TTo>
-void TSetHistory::Step(TFrom& from, TTo& to,
-                       TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&)) {
+void TSetHistory::Step(TFrom& from, TTo& to) {
   if (from.empty()) return;
-  Reanchor(TakeSnapshot(job_));
-  TSetSnapshot set = direction(from.back(), anchor_);
-  RestoreSnapshot(job_, set);
-  to.push_back(std::move(from.back()));
+  FollowJob();
+  TSetStep& step = from.back();
+  bytes_ -= ChangeBytes(step);
+  ExchangeWithJob(step);
+  bytes_ += ChangeBytes(step);
+  to.push_back(std::move(step));
   from.pop_back();
-  anchor_ = std::move(set);
 }
 
 void TSetHistory::Clear() {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
-  anchor_ = {};
 }
 
-// What changed since the last operation without being a step joins the two steps on top, as
-// snapshots of the whole set took it in: the undo top now leads from its old set to the present
-// one, and the redo top from the present one to its old set.
-void TSetHistory::Reanchor(TSetSnapshot present) {
-  if (SameSet(present, anchor_)) return;
-  const auto rebuild = [this](TSetChange& step, TSetChange change) {
-    bytes_ -= ChangeBytes(step);
-    step = std::move(change);
-    bytes_ += ChangeBytes(step);
-  };
-  if (!undo_.empty()) {
-    rebuild(undo_.back(), ChangeBetween(RevertChange(undo_.back(), anchor_), present));
+// What changed since the last operation without being a step joins the two steps on top: the
+// undo top now leads from the present set to its old one, and the redo top from the present one
+// to its old one. Only a change of the triangles needs this; a step holds its side's current
+// triangle and handles whole, whatever the job's are.
+void TSetHistory::FollowJob() {
+  if (job_.revision == revision_) return;
+  if (job_.trianglesRevision != trianglesRevision_ &&
+      !SameTriangles(InUse(job_), anchor_.triangles)) {
+    TSetSnapshot present = TakeSnapshot(job_);
+    const auto rebuild = [this, &present](TSetStep& top) {
+      TSetSnapshot old = anchor_;
+      TSetStep exchanged = top;
+      Exchange(old, exchanged);
+      Rebuild(top, StepBetween(present.triangles, old));
+    };
+    if (!undo_.empty()) rebuild(undo_.back());
+    if (!redo_.empty()) rebuild(redo_.back());
+    anchor_ = std::move(present);
   }
-  if (!redo_.empty()) {
-    rebuild(redo_.back(), ChangeBetween(present, ApplyChange(redo_.back(), anchor_)));
-  }
-  anchor_ = std::move(present);
+  Reanchor();
 }
 
-std::size_t TSetHistory::Push(TSetChange change) {
+// The copy's current triangle and handles, and the revisions, become the job's.
+void TSetHistory::Reanchor() {
+  anchor_.current = job_.CurrentTriangle;
+  anchor_.boundary = job_.boundary;
+  anchor_.lineMarks = job_.lineMarks;
+  anchor_.pointNames = job_.pointNames;
+  revision_ = job_.revision;
+  trianglesRevision_ = job_.trianglesRevision;
+}
+
+void TSetHistory::ExchangeWithJob(TSetStep& step) {
+  Exchange(job_, anchor_, step);
+  Reanchor();
+}
+
+void TSetHistory::Rebuild(TSetStep& step, TSetStep rebuilt) {
+  bytes_ -= ChangeBytes(step);
+  step = std::move(rebuilt);
+  bytes_ += ChangeBytes(step);
+}
+
+std::size_t TSetHistory::Push(TSetStep step) {
   ClearRedo();
-  bytes_ += ChangeBytes(change);
-  undo_.push_back(std::move(change));
+  bytes_ += ChangeBytes(step);
+  undo_.push_back(std::move(step));
   return ForgetOldest();
 }
 
 void TSetHistory::ClearRedo() {
-  for (const TSetChange& step : redo_) bytes_ -= ChangeBytes(step);
+  for (const TSetStep& step : redo_) bytes_ -= ChangeBytes(step);
   redo_.clear();
 }
 

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -22,6 +23,7 @@
 #include "model/errors.h"
 #include "model/measure/measurement.h"
 #include "model/measure/report_lines.h"
+#include "model/set/set_step.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/enter_button.h"
@@ -356,11 +358,12 @@ void TForm1::Refresh() {
     return std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(cell.second);
   };
   if (std::any_of(typed.values.begin(), typed.values.end(), changes)) {
-    TellForgottenSteps(history_.Edit([&typed, triangle] {
-      for (const auto& [place, value] : typed.values) {
-        model::SetCoordinate(model::Store, triangle, place.vertex, place.coordinate, value);
-      }
-    }));
+    model::TTriangle stored = model::Store.Triangles[triangle];
+    for (const auto& [place, value] : typed.values)
+      stored.Vertex(place.vertex)[place.coordinate] = value;
+    model::TSetStep step = model::NoChange(model::Store);
+    model::AddPiece(step, static_cast<std::size_t>(triangle) - 1, 1, {&stored, 1});
+    TellForgottenSteps(history_.Edit(std::move(step)));
     UpdateEditActions();
   }
   if (typed.failure) std::rethrow_exception(typed.failure);

@@ -198,7 +198,7 @@ std::size_t OneCoordinateBytes(const model::TJob& job) {
   const TSetSnapshot before = model::TakeSnapshot(job);
   TSetSnapshot after = before;
   after.triangles.at(0).Vertex(1).H = -1.0;
-  return model::ChangeBytes(model::ChangeBetween(before, after));
+  return model::ChangeBytes(model::StepBetween(after.triangles, before));
 }
 
 void EditHeight(model::TJob& job, TSetHistory& history, std::size_t step,
