@@ -55,11 +55,6 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
   return to;
 }
 
-// The step that changes nothing of the set: its current triangle and handles, no piece.
-TSetStep Unchanged(const TSetSnapshot& set) {
-  return {{}, {}, set.current, set.boundary, set.lineMarks, set.pointNames};
-}
-
 }  // namespace
 
 TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) {
@@ -111,25 +106,26 @@ std::size_t ChangeBytes(const TSetChange& change) {
 }
 
 TSetHistory::TSetHistory(TJob& job, std::size_t budgetBytes)
-    : job_(job), anchor_(TakeSnapshot(job)), budgetBytes_(budgetBytes) {
-  revision_ = job_.revision;
-  trianglesRevision_ = job_.trianglesRevision;
+    : job_(job), budgetBytes_(budgetBytes) {
+  copy_.Assign(InUse(job_));
+  Reanchor();
 }
 
 std::size_t TSetHistory::Record() {
   FollowJob();
-  return Push(Unchanged(anchor_));
+  return Push(NoChange(job_));
 }
 
 // The triangles are compared only when the edit changed one of them, and the step then holds of
-// the set before only what differs; the copy takes the job's set into the room it has.
+// the set before only what differs.
 std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
   FollowJob();
+  TSetStep step = NoChange(job_);
   edit();
-  TSetStep step = Unchanged(anchor_);
   if (job_.trianglesRevision != trianglesRevision_) {
-    step = StepBetween(InUse(job_), anchor_);
-    anchor_.triangles.assign(InUse(job_).begin(), InUse(job_).end());
+    step = StepBetween(InUse(job_), {copy_.Flat(), step.current, std::move(step.boundary),
+                                     std::move(step.lineMarks), std::move(step.pointNames)});
+    copy_.Assign(InUse(job_));
   }
   Reanchor();
   return Push(std::move(step));
@@ -171,34 +167,32 @@ void TSetHistory::Clear() {
 // triangle and handles whole, whatever the job's are.
 void TSetHistory::FollowJob() {
   if (job_.revision == revision_) return;
-  if (job_.trianglesRevision != trianglesRevision_ &&
-      !SameTriangles(InUse(job_), anchor_.triangles)) {
-    TSetSnapshot present = TakeSnapshot(job_);
-    const auto rebuild = [this, &present](TSetStep& top) {
-      TSetSnapshot old = anchor_;
+  if (job_.trianglesRevision != trianglesRevision_ && !copy_.Same(InUse(job_))) {
+    const auto rebuild = [this](TSetStep& top) {
+      TSetSnapshot old;
+      old.triangles = copy_.Flat();
       TSetStep exchanged = top;
       Exchange(old, exchanged);
-      Rebuild(top, StepBetween(present.triangles, old));
+      Rebuild(top, StepBetween(InUse(job_), old));
     };
     if (!undo_.empty()) rebuild(undo_.back());
     if (!redo_.empty()) rebuild(redo_.back());
-    anchor_ = std::move(present);
+    copy_.Assign(InUse(job_));
   }
   Reanchor();
 }
 
-// The copy's current triangle and handles, and the revisions, become the job's.
 void TSetHistory::Reanchor() {
-  anchor_.current = job_.CurrentTriangle;
-  anchor_.boundary = job_.boundary;
-  anchor_.lineMarks = job_.lineMarks;
-  anchor_.pointNames = job_.pointNames;
   revision_ = job_.revision;
   trianglesRevision_ = job_.trianglesRevision;
 }
 
+// The copy takes each piece's new triangles from the job, where they are now.
 void TSetHistory::ExchangeWithJob(TSetStep& step) {
-  Exchange(job_, anchor_, step);
+  Exchange(job_, step);
+  for (const TSetStep::TPiece& piece : step.pieces) {
+    copy_.Splice(piece.at, piece.count, InUse(job_).subspan(piece.at, piece.length));
+  }
   Reanchor();
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "model/job.h"
+#include "model/set/chunked_triangles.h"
 #include "model/set/set_step.h"
 #include "model/triangle.h"
 
@@ -56,11 +57,15 @@ struct TSetChange {
 // brings back.
 //
 // Each step holds only the other side of what it changes (TSetStep), and Undo and Redo exchange
-// it with the job. For the changes made outside a step the history keeps a copy of the set as
-// its last operation left it, which each step's exchange keeps alike at the step's own cost; the
-// job's revisions tell whether anything changed since, and only when the triangles did is the
-// copy compared and are the two steps on top rebuilt against the job as it is. Another current
-// triangle, boundary, marks or names need no rebuilding: a step holds its side's whole.
+// it with the job. For the changes made outside a step the history keeps a copy of the triangles
+// as its last operation left them, in chunks, so that each exchange keeps it alike at the cost of
+// the step and a chunk; the job's revisions tell whether anything changed since, and only when
+// the triangles did is the copy compared and are the two steps on top rebuilt against the job as
+// it is. Another current triangle, boundary, marks or names need no rebuilding: a step holds its
+// side's whole.
+//
+// Its memory beside the job: the copy, some 72 bytes a triangle, and the steps; a paste's step
+// holds the old set once, 72 bytes a triangle of it.
 //
 // The steps' bytes (ChangeBytes) are counted against the budget. Edit and Record forget the
 // oldest steps while the count is over it, never the newest, and return how many they forgot,
@@ -101,7 +106,9 @@ class TSetHistory {
   void Clear();
 
  private:
+  // Takes in what changed since the last operation without being a step.
   void FollowJob();
+  // The job's revisions as they are now become the ones the copy stands for.
   void Reanchor();
   void ExchangeWithJob(TSetStep& step);
   void Rebuild(TSetStep& step, TSetStep rebuilt);
@@ -114,9 +121,9 @@ class TSetHistory {
   TJob& job_;
   std::deque<TSetStep> undo_;
   std::vector<TSetStep> redo_;
-  // The set as the last operation left it, and the job's revisions then: each step on top is
-  // exchanged against it.
-  TSetSnapshot anchor_;
+  // The triangles as the last operation left them, and the job's revisions then: what the steps
+  // on top are exchanged against.
+  TChunkedTriangles copy_;
   std::uint64_t revision_ = 0;
   std::uint64_t trianglesRevision_ = 0;
   std::size_t bytes_ = 0;

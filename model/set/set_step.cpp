@@ -1,5 +1,5 @@
-// The set's snapshots and steps: a step found between two sets, and its exchange with a job, a
-// snapshot, or both at once.
+// The set's snapshots and steps: a step found between two sets, and its exchange with a job or a
+// snapshot.
 #include "model/set/set_step.h"
 
 #include <algorithm>
@@ -58,7 +58,7 @@ void SwapWithSnapshot(TSetSnapshot& set, TSetStep& step) {
   std::swap(set.pointNames, step.pointNames);
 }
 
-// The three sets a step is exchanged with, each read by index from 0 and written in place or from
+// The two sets a step is exchanged with, each read by index from 0 and written in place or from
 // an index to the end.
 struct TJobSet {
   TJob& job;
@@ -88,30 +88,6 @@ struct TSnapshotSet {
     std::copy(rest.begin(), rest.end(), set.triangles.begin() + static_cast<std::ptrdiff_t>(from));
   }
   void SwapRest(TSetStep& step) { SwapWithSnapshot(set, step); }
-};
-
-struct TMirroredSet {
-  TJobSet job;
-  TSnapshotSet copy;
-
-  void Check(std::size_t size) const { job.Check(size); }
-  [[nodiscard]] std::size_t Size() const { return copy.Size(); }
-  [[nodiscard]] const TTriangle& At(std::size_t index) const { return copy.At(index); }
-  void Put(std::size_t index, const TTriangle& triangle) {
-    job.Put(index, triangle);
-    copy.Put(index, triangle);
-  }
-  void ReplaceFrom(std::size_t from, std::span<const TTriangle> rest) {
-    job.ReplaceFrom(from, rest);
-    copy.ReplaceFrom(from, rest);
-  }
-  void SwapRest(TSetStep& step) {
-    SwapWithJob(job.job, step);
-    copy.set.current = job.job.CurrentTriangle;
-    copy.set.boundary = job.job.boundary;
-    copy.set.lineMarks = job.job.lineMarks;
-    copy.set.pointNames = job.job.pointNames;
-  }
 };
 
 std::size_t HeldAfter(const TSetStep& step) {
@@ -254,12 +230,6 @@ void Exchange(TJob& job, TSetStep& step) {
 void Exchange(TSetSnapshot& set, TSetStep& step) {
   TSnapshotSet snapshot{set};
   ExchangeWith(snapshot, step);
-}
-
-void Exchange(TJob& job, TSetSnapshot& copy, TSetStep& step) {
-  assert(InUse(job).size() == copy.triangles.size() && "a copy that is not the job's");
-  TMirroredSet set{{job}, {copy}};
-  ExchangeWith(set, step);
 }
 
 std::size_t ChangeBytes(const TSetStep& step) {

@@ -73,9 +73,6 @@ void AddPiece(TSetStep& step, std::size_t at, std::size_t length,
 void Exchange(TJob& job, TSetStep& step);
 // The same with a set held as a value.
 void Exchange(TSetSnapshot& set, TSetStep& step);
-// The same with a job and its copy together, which the history keeps alike: read from the copy,
-// written to both.
-void Exchange(TJob& job, TSetSnapshot& copy, TSetStep& step);
 
 // The memory the step holds, its vectors' capacity included.
 [[nodiscard]] std::size_t ChangeBytes(const TSetStep& step);
