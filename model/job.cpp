@@ -6,8 +6,11 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
+
+#include "model/errors.h"
 
 namespace model {
 
@@ -44,6 +47,23 @@ void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, 
     MoveTrianglesRevision(job);
   }
   stored = value;
+}
+
+void SetTriangles(TJob& job, int first, std::span<const TTriangle> triangles) {
+  if (triangles.empty()) return;
+  const auto last = first - 1 + static_cast<std::int64_t>(triangles.size());
+  if (first < 1 || last > job.TriangleCount) {
+    throw ERangeError::NoTriangle(first < 1 ? first : static_cast<int>(last), job.TriangleCount);
+  }
+  bool changed = false;
+  int number = first;
+  for (const TTriangle& triangle : triangles) {
+    TTriangle& stored = job.Triangles[number++];
+    // Byte for byte is bit for bit: a triangle is its nine doubles and nothing between them.
+    changed = changed || std::memcmp(&stored, &triangle, sizeof(TTriangle)) != 0;
+    stored = triangle;
+  }
+  if (changed) MoveTrianglesRevision(job);
 }
 
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles) {

@@ -65,6 +65,10 @@ void SetTriangleCount(TJob& job, std::int32_t newCount);
 [[nodiscard]] double GetCoordinate(const TJob& job, int triangle, int vertex,
                                    TCoordinate coordinate);
 void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, double value);
+// Triangles first..first + size - 1, all in use, become these, as nine SetCoordinate calls each
+// would make them: the revisions move when a bit changes. A triangle beyond the count throws
+// ERangeError and changes nothing.
+void SetTriangles(TJob& job, int first, std::span<const TTriangle> triangles);
 
 // Triangles 1..size become these and TriangleCount their number; records beyond keep what they
 // held, as when the count is reduced. CurrentTriangle becomes the first of the new set, 1, or 0

@@ -25,16 +25,6 @@ bool SameTriangle(const TTriangle& a, const TTriangle& b) {
   return std::memcmp(&a, &b, sizeof(TTriangle)) == 0;
 }
 
-// Writes all nine coordinates through the job's setter, which moves the revision only for a
-// coordinate whose bits change.
-void Write(TJob& job, std::size_t index, const TTriangle& triangle) {
-  const int number = static_cast<int>(index) + 1;
-  for (const TCoordinatePlace place : kCoordinatePlaces) {
-    SetCoordinate(job, number, place.vertex, place.coordinate,
-                  triangle.Vertex(place.vertex)[place.coordinate]);
-  }
-}
-
 template <typename THandle>
 void SwapThrough(TJob& job, void (*set)(TJob&, THandle), THandle& held, const THandle& present) {
   THandle was = present;
@@ -58,19 +48,20 @@ void SwapWithSnapshot(TSetSnapshot& set, TSetStep& step) {
   std::swap(set.pointNames, step.pointNames);
 }
 
-// The two sets a step is exchanged with, each read by index from 0 and written in place or from
+// The two sets a step is exchanged with, each read as one run from 0 and written in place or from
 // an index to the end.
 struct TJobSet {
   TJob& job;
 
   void Check(std::size_t size) const { CheckTrianglesFit(size); }
-  [[nodiscard]] std::size_t Size() const { return InUse(job).size(); }
-  [[nodiscard]] const TTriangle& At(std::size_t index) const { return InUse(job)[index]; }
-  void Put(std::size_t index, const TTriangle& triangle) { Write(job, index, triangle); }
+  [[nodiscard]] std::span<const TTriangle> Triangles() const { return InUse(job); }
+  void Put(std::size_t at, std::span<const TTriangle> triangles) {
+    SetTriangles(job, static_cast<int>(at) + 1, triangles);
+  }
   void ReplaceFrom(std::size_t from, std::span<const TTriangle> rest) {
     const auto size = static_cast<std::int32_t>(from + rest.size());
     if (size > job.TriangleCount) SetTriangleCount(job, size);
-    for (std::size_t index = 0; index < rest.size(); ++index) Write(job, from + index, rest[index]);
+    SetTriangles(job, static_cast<int>(from) + 1, rest);
     SetTriangleCount(job, size);
   }
   void SwapRest(TSetStep& step) { SwapWithJob(job, step); }
@@ -80,12 +71,14 @@ struct TSnapshotSet {
   TSetSnapshot& set;
 
   void Check(std::size_t /*size*/) const {}
-  [[nodiscard]] std::size_t Size() const { return set.triangles.size(); }
-  [[nodiscard]] const TTriangle& At(std::size_t index) const { return set.triangles[index]; }
-  void Put(std::size_t index, const TTriangle& triangle) { set.triangles[index] = triangle; }
+  [[nodiscard]] std::span<const TTriangle> Triangles() const { return set.triangles; }
+  void Put(std::size_t at, std::span<const TTriangle> triangles) {
+    std::copy(triangles.begin(), triangles.end(),
+              set.triangles.begin() + static_cast<std::ptrdiff_t>(at));
+  }
   void ReplaceFrom(std::size_t from, std::span<const TTriangle> rest) {
     set.triangles.resize(from + rest.size());
-    std::copy(rest.begin(), rest.end(), set.triangles.begin() + static_cast<std::ptrdiff_t>(from));
+    Put(from, rest);
   }
   void SwapRest(TSetStep& step) { SwapWithSnapshot(set, step); }
 };
@@ -101,19 +94,21 @@ std::size_t HeldAfter(const TSetStep& step) {
 // stands where its triangles now are, holding those it took out.
 template <typename TSet>
 void ExchangeWith(TSet& set, TSetStep& step) {
-  const std::size_t size = set.Size();
-  const std::size_t sizeAfter = SizeAfter(step, size);
+  const std::span<const TTriangle> triangles = set.Triangles();
+  const std::size_t sizeAfter = SizeAfter(step, triangles.size());
   set.Check(sizeAfter);
+  const auto append = [](std::vector<TTriangle>& to, std::span<const TTriangle> run) {
+    to.insert(to.end(), run.begin(), run.end());
+  };
   std::vector<TTriangle> held;
   held.reserve(HeldAfter(step));
-  auto next = step.triangles.cbegin();
+  std::span<const TTriangle> next = step.triangles;
   auto piece = step.pieces.begin();
   for (; piece != step.pieces.end() && piece->length == piece->count; ++piece) {
-    assert(piece->at + piece->length <= size && "a step exchanged with another set");
-    for (std::size_t index = piece->at; index < piece->at + piece->length; ++index) {
-      held.push_back(set.At(index));
-      set.Put(index, *next++);
-    }
+    assert(piece->at + piece->length <= triangles.size() && "a step exchanged with another set");
+    append(held, triangles.subspan(piece->at, piece->length));
+    set.Put(piece->at, next.first(piece->count));
+    next = next.subspan(piece->count);
   }
   if (piece != step.pieces.end()) {
     const std::size_t from = piece->at;
@@ -121,17 +116,17 @@ void ExchangeWith(TSet& set, TSetStep& step) {
     rest.reserve(sizeAfter - from);
     std::size_t cursor = from;
     for (; piece != step.pieces.end(); ++piece) {
-      assert(cursor <= piece->at && piece->at + piece->length <= size &&
+      assert(cursor <= piece->at && piece->at + piece->length <= triangles.size() &&
              "a step exchanged with another set");
-      for (; cursor < piece->at; ++cursor) rest.push_back(set.At(cursor));
-      for (; cursor < piece->at + piece->length; ++cursor) held.push_back(set.At(cursor));
+      append(rest, triangles.subspan(cursor, piece->at - cursor));
+      append(held, triangles.subspan(piece->at, piece->length));
       const std::size_t at = from + rest.size();
-      const auto count = static_cast<std::ptrdiff_t>(piece->count);
-      rest.insert(rest.end(), next, next + count);
-      next += count;
+      append(rest, next.first(piece->count));
+      next = next.subspan(piece->count);
+      cursor = piece->at + piece->length;
       *piece = {at, piece->count, piece->length};
     }
-    for (; cursor < size; ++cursor) rest.push_back(set.At(cursor));
+    append(rest, triangles.subspan(cursor));
     set.ReplaceFrom(from, rest);
   }
   step.triangles = std::move(held);
