@@ -117,14 +117,18 @@ std::size_t TSetHistory::Record() {
 }
 
 // The triangles are compared only when the edit changed one of them, and the step then holds of
-// the set before only what differs.
+// the set before only what differs. The copy lets its chunks go before the step is made, so that a
+// paste holds no more than three sets at once: the job's, the one before and the step's.
 std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
   FollowJob();
   TSetStep step = NoChange(job_);
   edit();
   if (job_.trianglesRevision != trianglesRevision_) {
-    step = StepBetween(InUse(job_), {copy_.Flat(), step.current, std::move(step.boundary),
-                                     std::move(step.lineMarks), std::move(step.pointNames)});
+    TSetSnapshot before{copy_.Flat(), step.current, std::move(step.boundary),
+                        std::move(step.lineMarks), std::move(step.pointNames)};
+    copy_.Assign({});
+    step = StepBetween(InUse(job_), before);
+    before = {};
     copy_.Assign(InUse(job_));
   }
   Reanchor();

@@ -74,8 +74,8 @@ struct TSetChange {
 // next Edit or Record forgets what is then over the budget.
 class TSetHistory {
  public:
-  // Some 3600 steps that each replace a whole set of MaxTriangles by another; millions of single
-  // deletes.
+  // Some 3700 steps that each replace a whole set of MaxTriangles by another, three pastes of a
+  // million triangles; more than a million single deletes.
   static constexpr std::size_t kDefaultBudgetBytes = std::size_t{256} << 20U;
 
   // The history of this job, which outlives it.
