@@ -1,7 +1,9 @@
 // A press of «Расчет» with 1000 triangles, against the floor of putting the same text into the
-// memo; and a report of two million lines put into the memo's view and painted.
+// memo; a report of two million lines put into the memo's view and painted; and a delete from
+// the middle of those 1000 and its undo, as the window makes them.
 #include <benchmark/benchmark.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QImage>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 
 #include "filled_form.h"
 #include "ui/controls/report_view.h"
+#include "ui/controls/triangle_selector.h"
 #include "ui/form/unMain.h"
 
 namespace {
@@ -94,5 +97,18 @@ void BM_PaintLongReport(benchmark::State& state) {
   state.counters["lines"] = memo->blockCount();
 }
 BENCHMARK(BM_PaintLongReport)->Unit(benchmark::kMicrosecond);
+// Triangle 500 chosen in the selector, then «Удалить треугольник» and «Отменить»: the window's
+// whole work, the history's step and the selector listed anew among it.
+void BM_DeleteThenUndoInTheWindow(benchmark::State& state) {
+  TFilledForm filled;
+  TForm1& form = filled.Form();
+  for (auto _ : state) {
+    form.cbxTriangles->Pick(model::MaxTriangles / 2 - 1);
+    form.actDeleteTriangle->trigger();
+    form.actUndo->trigger();
+    QApplication::processEvents();
+  }
+}
+BENCHMARK(BM_DeleteThenUndoInTheWindow)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -6,14 +6,22 @@
 #include <bit>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 #include <span>
 #include <utility>
+
+#include "model/errors.h"
 
 namespace model {
 
 namespace {
 
 constexpr TTriangle kZeroTriangle{};
+
+void MoveTrianglesRevision(TJob& job) {
+  ++job.revision;
+  ++job.trianglesRevision;
+}
 
 }  // namespace
 
@@ -26,8 +34,19 @@ void SetTriangleCount(TJob& job, std::int32_t newCount) {
   for (std::int32_t number = job.TriangleCount + 1; number <= newCount; ++number) {
     job.Triangles[number] = kZeroTriangle;
   }
-  if (newCount != job.TriangleCount) ++job.revision;
+  if (newCount != job.TriangleCount) MoveTrianglesRevision(job);
   job.TriangleCount = newCount;
+}
+
+void ResizeSet(TJob& job, std::size_t newCount) {
+  CheckPastedTrianglesFit(newCount);
+  job.Triangles.Grow(newCount);
+  const auto count = static_cast<std::int32_t>(newCount);
+  for (std::int32_t number = job.TriangleCount + 1; number <= count; ++number) {
+    job.Triangles[number] = kZeroTriangle;
+  }
+  if (count != job.TriangleCount) MoveTrianglesRevision(job);
+  job.TriangleCount = count;
 }
 
 double GetCoordinate(const TJob& job, int triangle, int vertex, TCoordinate coordinate) {
@@ -37,8 +56,27 @@ double GetCoordinate(const TJob& job, int triangle, int vertex, TCoordinate coor
 void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, double value) {
   double& stored = job.Triangles[triangle].Vertex(vertex)[coordinate];
   // Storing the grid again unchanged, as every switch and «Расчет» does, is no change.
-  if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(value)) ++job.revision;
+  if (std::bit_cast<std::uint64_t>(stored) != std::bit_cast<std::uint64_t>(value)) {
+    MoveTrianglesRevision(job);
+  }
   stored = value;
+}
+
+void SetTriangles(TJob& job, int first, std::span<const TTriangle> triangles) {
+  if (triangles.empty()) return;
+  const auto last = first - 1 + static_cast<std::int64_t>(triangles.size());
+  if (first < 1 || last > job.TriangleCount) {
+    throw ERangeError::NoTriangle(first < 1 ? first : static_cast<int>(last), job.TriangleCount);
+  }
+  bool changed = false;
+  int number = first;
+  for (const TTriangle& triangle : triangles) {
+    TTriangle& stored = job.Triangles[number++];
+    // Byte for byte is bit for bit: a triangle is its nine doubles and nothing between them.
+    changed = changed || std::memcmp(&stored, &triangle, sizeof(TTriangle)) != 0;
+    stored = triangle;
+  }
+  if (changed) MoveTrianglesRevision(job);
 }
 
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles) {
@@ -48,7 +86,7 @@ void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles) {
   for (const TTriangle& triangle : triangles) job.Triangles[++number] = triangle;
   job.TriangleCount = number;
   job.CurrentTriangle = std::min(job.TriangleCount, 1);
-  ++job.revision;
+  MoveTrianglesRevision(job);
 }
 
 void ClearJob(TJob& job) {
@@ -59,7 +97,7 @@ void ClearJob(TJob& job) {
   job.lineMarks = nullptr;
   job.pointNames = nullptr;
   job.fromPoints = false;
-  ++job.revision;
+  MoveTrianglesRevision(job);
 }
 
 void SetCurrentTriangle(TJob& job, std::int32_t number) {

@@ -50,6 +50,10 @@ struct TJob {
   // Grows whenever the functions below change a record, the count, the current triangle, the
   // boundary, the marks, the names or fromPoints: the one test of "did the job change".
   std::uint64_t revision = 0;
+  // Grows with revision whenever a record or the count changes, and only then: the one test of
+  // "did the triangles change", so that a history need not compare a whole set when only the
+  // current triangle, the boundary, the marks or the names have moved.
+  std::uint64_t trianglesRevision = 0;
 };
 
 // Triangles 1..TriangleCount as they stand: the triangles in use, the ones every figure and every
@@ -61,10 +65,17 @@ struct TJob {
 // beyond MaxTriangles, throws ERangeError and changes nothing; a pasted set beyond MaxTriangles
 // may still be made smaller.
 void SetTriangleCount(TJob& job, std::int32_t newCount);
+// The same for a set that a paste once made, as undo and redo bring it back: it may grow up to
+// kMostPastedTriangles, the table with it, and beyond that throws ERangeError and changes nothing.
+void ResizeSet(TJob& job, std::size_t newCount);
 
 [[nodiscard]] double GetCoordinate(const TJob& job, int triangle, int vertex,
                                    TCoordinate coordinate);
 void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, double value);
+// Triangles first..first + size - 1, all in use, become these, as nine SetCoordinate calls each
+// would make them: the revisions move when a bit changes. A triangle beyond the count throws
+// ERangeError and changes nothing.
+void SetTriangles(TJob& job, int first, std::span<const TTriangle> triangles);
 
 // Triangles 1..size become these and TriangleCount their number; records beyond keep what they
 // held, as when the count is reduced. CurrentTriangle becomes the first of the new set, 1, or 0

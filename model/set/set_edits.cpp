@@ -1,10 +1,12 @@
-// Deleting a triangle of the set and swapping the diagonal of two neighbours, through the job's
-// setters so that its revision moves.
+// Deleting triangles of the set and swapping the diagonal of two neighbours: each a step built
+// against the job, which the edit exchanges with it through the job's setters.
 #include "model/set/set_edits.h"
 
 #include <algorithm>
 #include <cassert>
+#include <cstddef>
 #include <cstdint>
+#include <span>
 
 #include "model/errors.h"
 #include "model/geometry/plan_point.h"
@@ -12,6 +14,7 @@
 #include "model/geometry/shared_edge.h"
 #include "model/geometry/triangle_order.h"
 #include "model/job.h"
+#include "model/set/set_step.h"
 #include "model/surface/line_marks.h"
 #include "model/triangle.h"
 
@@ -37,42 +40,48 @@ int ThirdVertexAcross(const TTriangle& other, const TVertex& start, const TVerte
   return side == 0 ? 0 : EdgeEnd(EdgeEnd(side));
 }
 
-// Writes all nine coordinates through the job's setter.
-void Write(TJob& job, int number, const TTriangle& triangle) {
-  for (const TCoordinatePlace place : kCoordinatePlaces) {
-    SetCoordinate(job, number, place.vertex, place.coordinate,
-                  triangle.Vertex(place.vertex)[place.coordinate]);
-  }
-}
-
 }  // namespace
 
 void DeleteTriangle(TJob& job, int number) {
-  CheckInSet(job, number);
-  for (int moved = number; moved < job.TriangleCount; ++moved) {
-    Write(job, moved, job.Triangles[moved + 1]);
-  }
-  SetTriangleCount(job, job.TriangleCount - 1);
-  SetCurrentTriangle(job, std::min(number, job.TriangleCount));
+  TSetStep step = TriangleDeletion(job, number);
+  Exchange(job, step);
 }
 
 void DeleteTriangles(TJob& job, std::span<const std::size_t> indices) {
+  TSetStep step = TrianglesDeletion(job, indices);
+  Exchange(job, step);
+}
+
+TSetStep TriangleDeletion(const TJob& job, int number) {
+  CheckInSet(job, number);
+  TSetStep step = NoChange(job);
+  AddPiece(step, static_cast<std::size_t>(number) - 1, 1, {});
+  step.current = std::min(number, job.TriangleCount - 1);
+  return step;
+}
+
+// The triangle that follows the current one when it goes is the first after it that stays: its
+// new number is the current one's less the triangles gone before the current one, as it is when
+// the current one stays.
+TSetStep TrianglesDeletion(const TJob& job, std::span<const std::size_t> indices) {
   assert(std::is_sorted(indices.begin(), indices.end()));
-  const auto current = static_cast<std::size_t>(job.CurrentTriangle);
-  auto gone = indices.begin();
-  std::int32_t kept = 0;
-  std::int32_t newCurrent = 0;
-  for (std::size_t index = 0; index < static_cast<std::size_t>(job.TriangleCount); ++index) {
-    if (gone != indices.end() && *gone == index) {
-      ++gone;
-      continue;
-    }
-    Write(job, ++kept, job.Triangles[static_cast<int>(index) + 1]);
-    if (newCurrent == 0 && index + 1 >= current && current != 0) newCurrent = kept;
+  const auto count = static_cast<std::size_t>(job.TriangleCount);
+  TSetStep step = NoChange(job);
+  for (const std::size_t index : indices) {
+    assert(index < count && "an index beyond the set");
+    AddPiece(step, index, 1, {});
   }
-  assert(gone == indices.end() && "an index beyond the set");
-  SetTriangleCount(job, kept);
-  SetCurrentTriangle(job, newCurrent != 0 ? newCurrent : kept);
+  step.current = static_cast<std::int32_t>(count - indices.size());
+  if (job.CurrentTriangle != 0) {
+    const auto position = static_cast<std::size_t>(job.CurrentTriangle) - 1;
+    const auto goneBefore = std::lower_bound(indices.begin(), indices.end(), position);
+    std::size_t next = position;
+    for (auto gone = goneBefore; gone != indices.end() && *gone == next; ++gone) ++next;
+    if (next < count) {
+      step.current = job.CurrentTriangle - static_cast<std::int32_t>(goneBefore - indices.begin());
+    }
+  }
+  return step;
 }
 
 int EdgeNeighbour(const TJob& job, int triangle, int edge) {
@@ -89,6 +98,11 @@ int EdgeNeighbour(const TJob& job, int triangle, int edge) {
 }
 
 void SwapEdge(TJob& job, int triangle, int edge) {
+  TSetStep step = EdgeSwap(job, triangle, edge);
+  Exchange(job, step);
+}
+
+TSetStep EdgeSwap(const TJob& job, int triangle, int edge) {
   const int neighbour = EdgeNeighbour(job, triangle, edge);
   if (neighbour == 0) throw ESurfaceError::NoNeighbour(triangle);
   const TTriangle& own = job.Triangles[triangle];
@@ -105,8 +119,20 @@ void SwapEdge(TJob& job, int triangle, int edge) {
       TSegmentRelation::Cross) {
     throw ESurfaceError::NotConvex(triangle, neighbour);
   }
-  Write(job, triangle, AnticlockwiseFromLowest({start, near, far}));
-  Write(job, neighbour, AnticlockwiseFromLowest({end, near, far}));
+  const TTriangle ownAfter = AnticlockwiseFromLowest({start, near, far});
+  const TTriangle acrossAfter = AnticlockwiseFromLowest({end, near, far});
+  TSetStep step = NoChange(job);
+  const auto add = [&step](int number, const TTriangle& after) {
+    AddPiece(step, static_cast<std::size_t>(number) - 1, 1, {&after, 1});
+  };
+  if (triangle < neighbour) {
+    add(triangle, ownAfter);
+    add(neighbour, acrossAfter);
+  } else {
+    add(neighbour, acrossAfter);
+    add(triangle, ownAfter);
+  }
+  return step;
 }
 
 }  // namespace model

@@ -6,6 +6,7 @@
 #include <span>
 
 #include "model/job.h"
+#include "model/set/set_step.h"
 
 namespace model {
 
@@ -39,5 +40,12 @@ void DeleteTriangles(TJob& job, std::span<const std::size_t> indices);
 // ESurfaceError::NotConvex when the quadrilateral is not strictly convex, three corners on one line
 // included.
 void SwapEdge(TJob& job, int triangle, int edge);
+
+// The edits above as steps for the history (TSetHistory::Edit), built against the job as it is:
+// each refuses what its edit refuses, with the same errors, and the edit is its step exchanged
+// with the job. A step holds the triangles that it writes, and nothing of those that only move.
+[[nodiscard]] TSetStep TriangleDeletion(const TJob& job, int number);
+[[nodiscard]] TSetStep TrianglesDeletion(const TJob& job, std::span<const std::size_t> indices);
+[[nodiscard]] TSetStep EdgeSwap(const TJob& job, int triangle, int edge);
 
 }  // namespace model

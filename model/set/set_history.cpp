@@ -1,31 +1,26 @@
-// The snapshots of the set, the changes between two of them, and the two lists of steps behind
-// «Отменить» and «Повторить».
+// The changes between two snapshots of the set, and the two lists of steps behind «Отменить» and
+// «Повторить».
 #include "model/set/set_history.h"
 
 #include <algorithm>
 #include <cassert>
 #include <cstddef>
 #include <cstdint>
-#include <cstring>
 #include <functional>
 #include <span>
 #include <utility>
 
 #include "model/job.h"
+#include "model/set/set_step.h"
 #include "model/triangle.h"
 
 namespace model {
 
 namespace {
 
-// Bit for bit is byte for byte, since a triangle is its nine doubles and nothing between them.
-static_assert(sizeof(TTriangle) == kCoordinatesPerTriangle * sizeof(double));
-
-bool SameTriangles(const TTriangle* a, const TTriangle* b, std::size_t count) {
-  return count == 0 || std::memcmp(a, b, count * sizeof(TTriangle)) == 0;
+bool SameTriangle(const TTriangle& a, const TTriangle& b) {
+  return SameTriangles({&a, 1}, {&b, 1});
 }
-
-bool SameTriangle(const TTriangle& a, const TTriangle& b) { return SameTriangles(&a, &b, 1); }
 
 // The triangles with the run `gone` at `at` replaced by `come`, built at their final size in one
 // go.
@@ -62,32 +57,6 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
 }
 
 }  // namespace
-
-TSetSnapshot TakeSnapshot(const TJob& job) {
-  const std::span<const TTriangle> triangles = InUse(job);
-  return {{triangles.begin(), triangles.end()},
-          job.CurrentTriangle,
-          job.boundary,
-          job.lineMarks,
-          job.pointNames,
-          job.fromPoints};
-}
-
-void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
-  ReplaceTriangles(job, snapshot.triangles);
-  SetCurrentTriangle(job, snapshot.current);
-  SetSiteBoundary(job, snapshot.boundary);
-  SetLineMarks(job, snapshot.lineMarks);
-  SetPointNames(job, snapshot.pointNames);
-  SetFromPoints(job, snapshot.fromPoints);
-}
-
-bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
-  return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
-         a.pointNames == b.pointNames && a.fromPoints == b.fromPoints &&
-         a.triangles.size() == b.triangles.size() &&
-         SameTriangles(a.triangles.data(), b.triangles.data(), a.triangles.size());
-}
 
 TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) {
   const std::vector<TTriangle>& from = before.triangles;
@@ -140,76 +109,119 @@ std::size_t ChangeBytes(const TSetChange& change) {
 }
 
 TSetHistory::TSetHistory(TJob& job, std::size_t budgetBytes)
-    : job_(job), budgetBytes_(budgetBytes) {}
+    : job_(job), budgetBytes_(budgetBytes) {
+  copy_.Assign(InUse(job_));
+  Reanchor();
+}
 
 std::size_t TSetHistory::Record() {
-  Reanchor(TakeSnapshot(job_));
-  return Push(ChangeBetween(anchor_, anchor_));
+  FollowJob();
+  return Push(NoChange(job_));
 }
 
+// The triangles are compared only when the edit changed one of them, and the step then holds of
+// the set before only what differs. The copy lets its chunks go before the step is made, so that a
+// paste holds no more than three sets at once: the job's, the one before and the step's.
 std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
-  TSetSnapshot before = TakeSnapshot(job_);
+  FollowJob();
+  TSetStep step = NoChange(job_);
   edit();
-  Reanchor(std::move(before));
-  TSetSnapshot after = TakeSnapshot(job_);
-  TSetChange change = ChangeBetween(anchor_, after);
-  anchor_ = std::move(after);
-  return Push(std::move(change));
+  if (job_.trianglesRevision != trianglesRevision_) {
+    TSetSnapshot before{copy_.Flat(),
+                        step.current,
+                        std::move(step.boundary),
+                        std::move(step.lineMarks),
+                        std::move(step.pointNames),
+                        step.fromPoints};
+    copy_.Assign({});
+    step = StepBetween(InUse(job_), before);
+    before = {};
+    copy_.Assign(InUse(job_));
+  }
+  Reanchor();
+  return Push(std::move(step));
 }
 
-void TSetHistory::Undo() { Step(undo_, redo_, RevertChange); }
+std::size_t TSetHistory::Edit(TSetStep step) {
+  FollowJob();
+  ExchangeWithJob(step);
+  return Push(std::move(step));
+}
 
-void TSetHistory::Redo() { Step(redo_, undo_, ApplyChange); }
+void TSetHistory::Undo() { Step(undo_, redo_); }
 
-// Undo and redo are one move in opposite directions: the set goes back through the step on top
-// of one list, and the same step goes on top of the other.
+void TSetHistory::Redo() { Step(redo_, undo_); }
+
+// Undo and redo are one move: the step on top of one list is exchanged with the job, and then
+// holds the set that the job had, on top of the other list.
 template <typename TFrom, typename TTo>
-void TSetHistory::Step(TFrom& from, TTo& to,
-                       TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&)) {
+void TSetHistory::Step(TFrom& from, TTo& to) {
   if (from.empty()) return;
-  Reanchor(TakeSnapshot(job_));
-  TSetSnapshot set = direction(from.back(), anchor_);
-  RestoreSnapshot(job_, set);
-  to.push_back(std::move(from.back()));
+  FollowJob();
+  TSetStep& step = from.back();
+  bytes_ -= ChangeBytes(step);
+  ExchangeWithJob(step);
+  bytes_ += ChangeBytes(step);
+  to.push_back(std::move(step));
   from.pop_back();
-  anchor_ = std::move(set);
 }
 
 void TSetHistory::Clear() {
   undo_.clear();
   redo_.clear();
   bytes_ = 0;
-  anchor_ = {};
 }
 
-// What changed since the last operation without being a step joins the two steps on top, as
-// snapshots of the whole set took it in: the undo top now leads from its old set to the present
-// one, and the redo top from the present one to its old set.
-void TSetHistory::Reanchor(TSetSnapshot present) {
-  if (SameSet(present, anchor_)) return;
-  const auto rebuild = [this](TSetChange& step, TSetChange change) {
-    bytes_ -= ChangeBytes(step);
-    step = std::move(change);
-    bytes_ += ChangeBytes(step);
-  };
-  if (!undo_.empty()) {
-    rebuild(undo_.back(), ChangeBetween(RevertChange(undo_.back(), anchor_), present));
+// What changed since the last operation without being a step joins the two steps on top: the
+// undo top now leads from the present set to its old one, and the redo top from the present one
+// to its old one. Only a change of the triangles needs this; a step holds its side's current
+// triangle and handles whole, whatever the job's are.
+void TSetHistory::FollowJob() {
+  if (job_.revision == revision_) return;
+  if (job_.trianglesRevision != trianglesRevision_ && !copy_.Same(InUse(job_))) {
+    const auto rebuild = [this](TSetStep& top) {
+      TSetSnapshot old;
+      old.triangles = copy_.Flat();
+      TSetStep exchanged = top;
+      Exchange(old, exchanged);
+      Rebuild(top, StepBetween(InUse(job_), old));
+    };
+    if (!undo_.empty()) rebuild(undo_.back());
+    if (!redo_.empty()) rebuild(redo_.back());
+    copy_.Assign(InUse(job_));
   }
-  if (!redo_.empty()) {
-    rebuild(redo_.back(), ChangeBetween(present, ApplyChange(redo_.back(), anchor_)));
-  }
-  anchor_ = std::move(present);
+  Reanchor();
 }
 
-std::size_t TSetHistory::Push(TSetChange change) {
+void TSetHistory::Reanchor() {
+  revision_ = job_.revision;
+  trianglesRevision_ = job_.trianglesRevision;
+}
+
+// The copy takes each piece's new triangles from the job, where they are now.
+void TSetHistory::ExchangeWithJob(TSetStep& step) {
+  Exchange(job_, step);
+  for (const TSetStep::TPiece& piece : step.pieces) {
+    copy_.Splice(piece.at, piece.count, InUse(job_).subspan(piece.at, piece.length));
+  }
+  Reanchor();
+}
+
+void TSetHistory::Rebuild(TSetStep& step, TSetStep rebuilt) {
+  bytes_ -= ChangeBytes(step);
+  step = std::move(rebuilt);
+  bytes_ += ChangeBytes(step);
+}
+
+std::size_t TSetHistory::Push(TSetStep step) {
   ClearRedo();
-  bytes_ += ChangeBytes(change);
-  undo_.push_back(std::move(change));
+  bytes_ += ChangeBytes(step);
+  undo_.push_back(std::move(step));
   return ForgetOldest();
 }
 
 void TSetHistory::ClearRedo() {
-  for (const TSetChange& step : redo_) bytes_ -= ChangeBytes(step);
+  for (const TSetStep& step : redo_) bytes_ -= ChangeBytes(step);
   redo_.clear();
 }
 

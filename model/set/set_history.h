@@ -1,4 +1,4 @@
-// Undo and redo of the edits of the set: each step kept as the change it makes, within a budget.
+// Undo and redo of the edits of the set: each step kept as one side of its change, within a budget.
 #pragma once
 
 #include <cstddef>
@@ -8,33 +8,16 @@
 #include <vector>
 
 #include "model/job.h"
+#include "model/set/chunked_triangles.h"
+#include "model/set/set_step.h"
 #include "model/triangle.h"
 
 namespace model {
 
-// The set as the user sees it: a job's triangles in use (their count is the size), the current
-// triangle, the site boundary, the breakline marks, the points' names and whether the set was
-// made from points. The records beyond the count are not part of it.
-struct TSetSnapshot {
-  std::vector<TTriangle> triangles;
-  std::int32_t current = 0;
-  TBoundaryHandle boundary;
-  TLineMarksHandle lineMarks;
-  TPointNamesHandle pointNames;
-  bool fromPoints = false;
-};
-
-[[nodiscard]] TSetSnapshot TakeSnapshot(const TJob& job);
-// Puts the set back into the job bit for bit, through the job's setters, so that its revision
-// moves.
-void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot);
-// Bit for bit: -0 is not 0, and a NaN equals itself when its bits do; a boundary, the marks and
-// the names are the same only as the same shared ones, which a step never copies.
-[[nodiscard]] bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b);
-
-// What one step does to the set, with no more of it than changes: the triangles that a common
-// start and a common end (bit for bit) leave between them, and of those only the ones that differ
-// where both sets have one, then the run that goes or comes after them.
+// The change between two sets seen from both sides, of which a step holds one (TSetStep), with no
+// more of it than changes: the triangles that a common start and a common end (bit for bit) leave
+// between them, and of those only the ones that differ where both sets have one, then the run that
+// goes or comes after them.
 //   {A, B, C, D} -> {A, C, D}: no record, at 1, removed {B}.
 //   {A, B, C, D} -> {A, B', C', D}: records (1, B, B') and (2, C, C'), at 3.
 //   {A, B} -> {P, Q, R}: records (0, A, P) and (1, B, Q), at 2, inserted {R}.
@@ -72,19 +55,29 @@ struct TSetChange {
 //
 // Undo puts back the set as it was before the last step and Redo the set as the last undo found
 // it, both bit for bit; what changed in between without being a step (cells stored from the
-// grid, a new count) is kept as part of the set that the other list brings back. For this the
-// history keeps the set as its last operation left it, and when the job differs from it at the
-// next operation, the two steps on top are rebuilt against the job as it is.
+// grid, a new count, another current triangle) is kept as part of the set that the other list
+// brings back.
+//
+// Each step holds only the other side of what it changes (TSetStep), and Undo and Redo exchange
+// it with the job. For the changes made outside a step the history keeps a copy of the triangles
+// as its last operation left them, in chunks, so that each exchange keeps it alike at the cost of
+// the step and a chunk; the job's revisions tell whether anything changed since, and only when
+// the triangles did is the copy compared and are the two steps on top rebuilt against the job as
+// it is. Another current triangle, boundary, marks or names need no rebuilding: a step holds its
+// side's whole.
+//
+// Its memory beside the job: the copy, some 72 bytes a triangle, and the steps; a paste's step
+// holds the old set once, 72 bytes a triangle of it.
 //
 // The steps' bytes (ChangeBytes) are counted against the budget. Edit and Record forget the
 // oldest steps while the count is over it, never the newest, and return how many they forgot,
 // so that the form can tell the user that the earliest edits can no longer be undone. Undo and
-// Redo forget nothing: they move one step, which the rebuilding may grow by the changes in
-// between; the next Edit or Record forgets what is then over the budget.
+// Redo forget nothing: they move one step, which the exchange or the rebuilding may grow; the
+// next Edit or Record forgets what is then over the budget.
 class TSetHistory {
  public:
-  // Some 1700 steps that each replace a whole set of MaxTriangles by another; a million and more
-  // single deletes.
+  // Some 3700 steps that each replace a whole set of MaxTriangles by another, three pastes of a
+  // million triangles; more than a million single deletes.
   static constexpr std::size_t kDefaultBudgetBytes = std::size_t{256} << 20U;
 
   // The history of this job, which outlives it.
@@ -95,9 +88,14 @@ class TSetHistory {
   // number of oldest steps forgotten to stay within the budget.
   std::size_t Record();
   // Runs the edit, which changes the job, and records the set as it was before only once the edit
-  // has returned, so that a failed edit leaves neither a step nor a lost redo. Returns as Record
-  // does.
+  // has returned, so that a failed edit leaves neither a step nor a lost redo. Finds what changed
+  // by comparing the set with the copy when the triangles changed: for an edit of the whole set
+  // (a paste) or of the rest of the set. Returns as Record does.
   std::size_t Edit(const std::function<void()>& edit);
+  // The edit that knows its change (model/set/set_edits.h): the step, built against the job as
+  // it is, is exchanged with it and kept, at the cost of the change alone. A step whose set would
+  // not fit the table throws ERangeError, leaving everything as it was. Returns as Record does.
+  std::size_t Edit(TSetStep step);
   // Each does nothing when there is nothing to undo or redo.
   void Undo();
   void Redo();
@@ -110,19 +108,26 @@ class TSetHistory {
   void Clear();
 
  private:
-  void Reanchor(TSetSnapshot present);
-  std::size_t Push(TSetChange change);
+  // Takes in what changed since the last operation without being a step.
+  void FollowJob();
+  // The job's revisions as they are now become the ones the copy stands for.
+  void Reanchor();
+  void ExchangeWithJob(TSetStep& step);
+  void Rebuild(TSetStep& step, TSetStep rebuilt);
+  std::size_t Push(TSetStep step);
   void ClearRedo();
   std::size_t ForgetOldest();
   template <typename TFrom, typename TTo>
-  void Step(TFrom& from, TTo& to,
-            TSetSnapshot (*direction)(const TSetChange&, const TSetSnapshot&));
+  void Step(TFrom& from, TTo& to);
 
   TJob& job_;
-  std::deque<TSetChange> undo_;
-  std::vector<TSetChange> redo_;
-  // The set as the last operation left it: the undo top's after and the redo top's before.
-  TSetSnapshot anchor_;
+  std::deque<TSetStep> undo_;
+  std::vector<TSetStep> redo_;
+  // The triangles as the last operation left them, and the job's revisions then: what the steps
+  // on top are exchanged against.
+  TChunkedTriangles copy_;
+  std::uint64_t revision_ = 0;
+  std::uint64_t trianglesRevision_ = 0;
   std::size_t bytes_ = 0;
   std::size_t budgetBytes_;
 };

@@ -6,8 +6,10 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <utility>
 
 #include "model/set/set_edits.h"
+#include "model/set/set_step.h"
 #include "model/triangle_store.h"
 #include "ui/controls/report_view.h"
 #include "ui/form/unMain.h"
@@ -54,7 +56,7 @@ void TForm1::DeleteCurrentTriangle() {
   RunGuarded([this] {
     Refresh();
     if (model::Store.CurrentTriangle == 0) return;
-    EditSet([] { model::DeleteTriangle(model::Store, model::Store.CurrentTriangle); });
+    EditSet(model::TriangleDeletion(model::Store, model::Store.CurrentTriangle));
   });
 }
 
@@ -63,10 +65,9 @@ void TForm1::DeleteCurrentTriangle() {
 void TForm1::SwapTriangleEdge(int triangle, int edge) {
   RunGuarded([this, triangle, edge] {
     Refresh();
-    EditSet([triangle, edge] {
-      model::SwapEdge(model::Store, triangle, edge);
-      model::SetCurrentTriangle(model::Store, triangle);
-    });
+    model::TSetStep step = model::EdgeSwap(model::Store, triangle, edge);
+    step.current = triangle;
+    EditSet(std::move(step));
   });
 }
 
@@ -90,7 +91,15 @@ void TForm1::StepHistory(bool (model::TSetHistory::*can)() const,
 
 // The history forgets its oldest steps only when their memory runs out, and never silently.
 void TForm1::EditSet(const std::function<void()>& edit, const QString& note) {
-  const std::size_t forgotten = history_.Edit(edit);
+  FollowEdit(history_.Edit(edit), note);
+}
+
+// An edit that knows its change costs the history that change alone, whatever the set's size.
+void TForm1::EditSet(model::TSetStep step, const QString& note) {
+  FollowEdit(history_.Edit(std::move(step)), note);
+}
+
+void TForm1::FollowEdit(std::size_t forgotten, const QString& note) {
   FollowSetChange();
   if (!note.isEmpty()) memoOutput->setPlainText(note);
   TellForgottenSteps(forgotten);

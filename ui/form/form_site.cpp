@@ -132,7 +132,7 @@ void TForm1::DeleteTrianglesOutside() {
     memoOutput->setPlainText(Note(kNoneOutsideNote));
     return;
   }
-  EditSet([&outside] { model::DeleteTriangles(model::Store, outside); },
+  EditSet(model::TrianglesDeletion(model::Store, outside),
           QString::fromUtf8(kOutsideDeletedNote)
               .arg(ui::IntegerText(static_cast<std::int32_t>(outside.size()))));
 }
@@ -151,5 +151,5 @@ void TForm1::DeleteEdgeSlivers() {
   const QString note = QString::fromUtf8(kSliversDeletedNote)
                            .arg(ui::IntegerText(static_cast<std::int32_t>(slivers.size())),
                                 ui::RealText(area.Rounded()));
-  EditSet([&slivers] { model::DeleteTriangles(model::Store, slivers); }, note);
+  EditSet(model::TrianglesDeletion(model::Store, slivers), note);
 }

@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <algorithm>
 #include <bit>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -23,6 +24,7 @@
 #include "model/measure/report_lines.h"
 #include "model/russian_plural.h"
 #include "model/set/point_moves.h"
+#include "model/set/set_step.h"
 #include "model/text/number_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/enter_button.h"

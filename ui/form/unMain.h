@@ -148,6 +148,8 @@ class TForm1 : public QWidget {
   // Makes the edit a step to undo, unless it fails, and has the form follow the set; the memo
   // then shows the note, if any, and a line when the oldest steps had to be forgotten.
   void EditSet(const std::function<void()>& edit, const QString& note = {});
+  void EditSet(model::TSetStep step, const QString& note = {});
+  void FollowEdit(std::size_t forgotten, const QString& note);
   // Undo or redo, when the history can.
   void StepHistory(bool (model::TSetHistory::*can)() const, void (model::TSetHistory::*step)());
   void FollowSetChange();

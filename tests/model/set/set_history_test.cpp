@@ -1,6 +1,7 @@
 // Undo and redo of the edits of a set: bit for bit through several steps, a redo list that a new
 // step clears, failed edits that leave no step, thousands of steps kept as their changes, the
-// memory budget, and the history against one that keeps whole snapshots.
+// memory budget, and the history against one that keeps whole snapshots, with edits given as
+// functions or as the steps they know.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,6 +14,7 @@
 #include <memory>
 #include <random>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -147,6 +149,33 @@ TEST_F(THistoryTest, PointNamesComeBackWithTheirStep) {
   EXPECT_EQ(job_.pointNames, nullptr);
 }
 
+// A pasted set beyond the typed count's cap comes back whole, whether the step that took it away
+// shrank it as a function or as a step, and so does the flag of a set made from points.
+TEST_F(THistoryTest, APastedSetBeyondTheTypedCapComesBackWhole) {
+  std::vector<TTriangle> pasted(model::MaxTriangles + 500);
+  for (std::size_t index = 0; index < pasted.size(); ++index) {
+    pasted[index] = kTwoSquares[index % std::size(kTwoSquares)];
+    pasted[index].Vertex(1).H = static_cast<double>(index);
+  }
+  history_.Edit([this, &pasted] {
+    model::ReplaceTriangles(job_, pasted);
+    model::SetFromPoints(job_, true);
+  });
+  const TStoredSet whole = StoredSet(job_);
+  history_.Edit([this] {
+    model::SetTriangleCount(job_, 3);
+    model::SetFromPoints(job_, false);
+  });
+  history_.Edit(model::TriangleDeletion(job_, 2));
+  history_.Undo();
+  history_.Undo();
+  EXPECT_EQ(StoredSet(job_), whole);
+  EXPECT_TRUE(job_.fromPoints);
+  history_.Redo();
+  EXPECT_EQ(job_.TriangleCount, 3);
+  EXPECT_FALSE(job_.fromPoints);
+}
+
 TEST_F(THistoryTest, RecordClearsTheRedoList) {
   history_.Edit([this] { model::DeleteTriangle(job_, 4); });
   history_.Undo();
@@ -198,7 +227,7 @@ std::size_t OneCoordinateBytes(const model::TJob& job) {
   const TSetSnapshot before = model::TakeSnapshot(job);
   TSetSnapshot after = before;
   after.triangles.at(0).Vertex(1).H = -1.0;
-  return model::ChangeBytes(model::ChangeBetween(before, after));
+  return model::ChangeBytes(model::StepBetween(after.triangles, before));
 }
 
 void EditHeight(model::TJob& job, TSetHistory& history, std::size_t step,
@@ -489,21 +518,53 @@ std::vector<TTriangle> PastedRun(const std::vector<TTriangle>& pool, const TOper
   return {pool.begin() + start, pool.begin() + start + length};
 }
 
+// Every third triangle or so, from a place that `number` picks.
+std::vector<std::size_t> SomeIndices(const model::TJob& job, std::uint32_t number) {
+  std::vector<std::size_t> indices;
+  for (std::size_t index = 0; index < static_cast<std::size_t>(job.TriangleCount); ++index) {
+    if ((index + number) % 3 == 0 || (index * 7 + number) % 11 == 0) indices.push_back(index);
+  }
+  return indices;
+}
+
+// With `steps`, the history of changes is given the edits as the steps they know, and the
+// reference the edits themselves; half of the deletes then delete several triangles at once.
+template <typename THistory>
+void RunEdit(model::TJob& job, THistory& history, const TOperation& operation, bool steps) {
+  const auto edit = [&](const std::function<void()>& function, const auto& step) {
+    if constexpr (std::is_same_v<THistory, TSetHistory>) {
+      if (steps) {
+        history.Edit(step());
+        return;
+      }
+    }
+    history.Edit(function);
+  };
+  const std::int32_t number = AnyNumber(job, operation.first);
+  if (operation.kind == TOperationKind::Swap) {
+    const std::int32_t side = Below(operation.second, model::kVerticesPerTriangle + 2);
+    edit([&] { model::SwapEdge(job, number, side); },
+         [&] { return model::EdgeSwap(job, number, side); });
+  } else if (steps && operation.second % 2 == 1) {
+    const std::vector<std::size_t> indices = SomeIndices(job, operation.first);
+    edit([&] { model::DeleteTriangles(job, indices); },
+         [&] { return model::TrianglesDeletion(job, indices); });
+  } else {
+    edit([&] { model::DeleteTriangle(job, number); },
+         [&] { return model::TriangleDeletion(job, number); });
+  }
+}
+
 template <typename THistory>
 void RunOperation(model::TJob& job, THistory& history, const TOperation& operation,
-                  const std::vector<TTriangle>& pool) {
+                  const std::vector<TTriangle>& pool, bool steps = false) {
   const std::uint32_t first = operation.first;
   const std::uint32_t second = operation.second;
   try {
     switch (operation.kind) {
       case TOperationKind::Delete:
-        history.Edit([&job, first] { model::DeleteTriangle(job, AnyNumber(job, first)); });
-        break;
       case TOperationKind::Swap:
-        history.Edit([&job, first, second] {
-          model::SwapEdge(job, AnyNumber(job, first),
-                          Below(second, model::kVerticesPerTriangle + 2));
-        });
+        RunEdit(job, history, operation, steps);
         break;
       case TOperationKind::Paste:
         history.Edit([&] { model::ReplaceTriangles(job, PastedRun(pool, operation)); });
@@ -548,6 +609,9 @@ struct TDifferentialCase {
   int rows;
   std::uint32_t seed;
   int operations;
+  // The deletes and swaps as steps that know their change, and half of the deletes of several
+  // triangles at once.
+  bool steps = false;
 };
 
 const TDifferentialCase kDifferentialCases[] = {
@@ -555,6 +619,9 @@ const TDifferentialCase kDifferentialCases[] = {
     {"two by two, seed 2", 2, 2, 2, 4000},
     {"three by two, seed 3", 3, 2, 3, 4000},
     {"the grid of 924, seed 4", kGridColumns, kGridRows, 4, 1500},
+    {"steps, two by two, seed 5", 2, 2, 5, 4000, true},
+    {"steps, four by three, seed 6", 4, 3, 6, 4000, true},
+    {"steps, the grid of 924, seed 7", kGridColumns, kGridRows, 7, 1500, true},
 };
 
 class TDifferentialTest : public model_test::TJobTest,
@@ -577,10 +644,10 @@ TEST_P(TDifferentialTest, BehavesAsWholeSnapshotsDo) {
                                static_cast<std::uint32_t>(random()),
                                static_cast<std::uint32_t>(random())};
     const TStoredSet before = StoredSet(job_);
-    RunOperation(job_, history, operation, pool);
+    RunOperation(job_, history, operation, pool, c.steps);
     const TStoredSet after = StoredSet(job_);
     Restore(job_, before);
-    RunOperation(job_, reference, operation, pool);
+    RunOperation(job_, reference, operation, pool, c.steps);
     const std::string_view name = kOperationNames.at(static_cast<std::size_t>(operation.kind));
     ASSERT_EQ(after, StoredSet(job_)) << "operation " << index << ", " << name;
     ASSERT_EQ(history.UndoSteps(), reference.UndoSteps()) << "operation " << index << ", " << name;
