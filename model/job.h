@@ -18,7 +18,9 @@ namespace model {
 // only declared here. Shared, so that a history step holds them without a copy.
 struct TSiteBoundary;   // model/site/site_boundary.h
 struct TBreaklineEdge;  // model/surface/delaunay.h
+struct TSiteZone;       // model/site/site_zones.h
 using TBoundaryHandle = std::shared_ptr<const TSiteBoundary>;
+using TZonesHandle = std::shared_ptr<const std::vector<TSiteZone>>;
 using TLineMarksHandle = std::shared_ptr<const std::vector<TBreaklineEdge>>;
 
 // A named survey point of the points the surface was made from: where it was and its number or
@@ -38,6 +40,8 @@ struct TJob {
   std::int32_t TriangleCount = 0;    // triangles 1..TriangleCount are in use
   std::int32_t CurrentTriangle = 0;  // the triangle the grid shows; 0 when none
   TBoundaryHandle boundary;          // none at start
+  // The named regions measured each on its own, in the order they were pasted; none at start.
+  TZonesHandle zones;
   // The edges that a surface's lines run along, none at start. A mark lasts while its edge is an
   // edge of the set: the grid's edits may break it, and a mark whose edge has gone marks nothing.
   TLineMarksHandle lineMarks;
@@ -45,7 +49,7 @@ struct TJob {
   // none after a paste of triangles.
   TPointNamesHandle pointNames;
   // Grows whenever the functions below change a record, the count, the current triangle, the
-  // boundary, the marks or the names: the one test of "did the job change".
+  // boundary, the zones, the marks or the names: the one test of "did the job change".
   std::uint64_t revision = 0;
 };
 
@@ -69,15 +73,16 @@ void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, 
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
 
 // Returns the job to its state at program start: every record zero, both counters 0, neither
-// boundary nor marks nor names. The revision moves on rather than back, so that a view sees the
-// change.
+// boundary nor zones nor marks nor names. The revision moves on rather than back, so that a view
+// sees the change.
 void ClearJob(TJob& job);
 
 // Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
 void SetCurrentTriangle(TJob& job, std::int32_t number);
 
-// The same boundary, marks or names again is no change.
+// The same boundary, zones, marks or names again is no change.
 void SetSiteBoundary(TJob& job, TBoundaryHandle boundary);
+void SetSiteZones(TJob& job, TZonesHandle zones);
 void SetLineMarks(TJob& job, TLineMarksHandle marks);
 void SetPointNames(TJob& job, TPointNamesHandle names);
 

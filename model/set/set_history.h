@@ -13,14 +13,15 @@
 namespace model {
 
 // The set as the user sees it: a job's triangles in use (their count is the size), the current
-// triangle, the site boundary, the breakline marks and the points' names. The records beyond the
-// count are not part of it.
+// triangle, the site boundary, the breakline marks, the points' names and the zones. The records
+// beyond the count are not part of it.
 struct TSetSnapshot {
   std::vector<TTriangle> triangles;
   std::int32_t current = 0;
   TBoundaryHandle boundary;
   TLineMarksHandle lineMarks;
   TPointNamesHandle pointNames;
+  TZonesHandle zones;
 };
 
 [[nodiscard]] TSetSnapshot TakeSnapshot(const TJob& job);
@@ -55,6 +56,8 @@ struct TSetChange {
   TLineMarksHandle lineMarksAfter;
   TPointNamesHandle pointNamesBefore;
   TPointNamesHandle pointNamesAfter;
+  TZonesHandle zonesBefore;
+  TZonesHandle zonesAfter;
 };
 
 [[nodiscard]] TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after);
