@@ -139,6 +139,10 @@ void TForm1::actPasteAllTrianglesExecute() {
     PasteSiteBoundary(table.rings, table.notes);
     return;
   }
+  if (!table.zones.empty()) {
+    PasteSiteZones(table.zones, table.notes);
+    return;
+  }
   const TPaste paste =
       table.points.empty() ? TrianglePaste(std::move(table.triangles)) : PointPaste(table.points);
   if (model::Store.TriangleCount > 0 &&
