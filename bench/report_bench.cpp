@@ -1,13 +1,16 @@
 // The report of 1000 triangles, measured and rendered into a string as the memo would receive it,
 // beside the report as the area was once computed (from rounded squared sides), how often the
-// exact path of the area runs, and the report's parts one by one.
+// exact path of the area runs, the report with five zones, and the report's parts one by one.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
 #include <cstddef>
 #include <functional>
+#include <memory>
+#include <numbers>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "model/area/exact_area.h"
 #include "model/area/triangle_area.h"
@@ -16,6 +19,7 @@
 #include "model/measure/report_lines.h"
 #include "model/numbers/extended.h"
 #include "model/plan/plan_area.h"
+#include "model/site/site_zones.h"
 #include "model/text/number_text.h"
 #include "random_triangles.h"
 
@@ -116,6 +120,59 @@ BENCHMARK(BM_Report1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_FormerReport1000(benchmark::State& state) { RunReport(state, FormerReport); }
 BENCHMARK(BM_FormerReport1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// Five zones of 100 corners each, wavy rings spread over the set's box so that they overlap one
+// another and cut many triangles: the report with them beside BM_Report1000's.
+model::TZonesHandle FiveZones(const model::TJob& job) {
+  constexpr int kZones = 5;
+  constexpr int kCorners = 100;
+  double left = HUGE_VAL;
+  double right = -HUGE_VAL;
+  double bottom = HUGE_VAL;
+  double top = -HUGE_VAL;
+  for (const model::TTriangle& triangle : model::InUse(job)) {
+    for (const model::TVertex& vertex : triangle.vertices) {
+      left = std::min(left, vertex.X);
+      right = std::max(right, vertex.X);
+      bottom = std::min(bottom, vertex.Y);
+      top = std::max(top, vertex.Y);
+    }
+  }
+  std::vector<model::TNamedRings> zones;
+  std::size_t row = 1;
+  for (int z = 0; z < kZones; ++z) {
+    const double cx = left + (right - left) * (z + 1) / (kZones + 1);
+    const double cy = bottom + (top - bottom) / 2;
+    const double radius = std::min(right - left, top - bottom) / 4;
+    model::TNamedRings& zone = zones.emplace_back();
+    zone.name = "Зона " + std::to_string(z + 1);
+    zone.rings.emplace_back();
+    for (int i = 0; i < kCorners; ++i) {
+      const double angle = 2 * std::numbers::pi * i / kCorners;
+      const double r = radius * (1 + 0.1 * std::sin(5 * angle));
+      zone.rings.back().push_back({{cx + r * std::cos(angle), cy + r * std::sin(angle)}, row++});
+    }
+  }
+  return std::make_shared<const std::vector<model::TSiteZone>>(model::MakeSiteZones(zones));
+}
+
+void BM_ReportWithZones1000(benchmark::State& state) {
+  model::TJob job;
+  Fill(job, state);
+  model::SetSiteZones(job, FiveZones(job));
+  state.SetLabel(kDataSetNames[state.range(0)]);
+  std::string sink;
+  for (auto _ : state) {
+    sink.clear();
+    Report(job, [&sink](std::string_view line) {
+      sink += line;
+      sink += "\r\n";
+    });
+    benchmark::DoNotOptimize(sink.data());
+  }
+  state.SetItemsProcessed(state.iterations() * job.TriangleCount);
+}
+BENCHMARK(BM_ReportWithZones1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The share of triangles whose area the fast path leaves to the exact path, and the cost of
 // the exact path alone.

@@ -348,6 +348,10 @@ EBoundaryError EBoundaryError::HoleInHole(std::size_t ring, std::size_t firstRow
                         std::to_string(outer) + ": дыра в дыре"};
 }
 
+EBoundaryError EBoundaryError::InZone(std::string_view zone, const EBoundaryError& refusal) {
+  return EBoundaryError{"Зона «" + QuotedExcerpt(zone) + "»: " + refusal.Message()};
+}
+
 namespace {
 
 // "строка 5" or "строка 5 (точка 12)", with the case of "строка" given.

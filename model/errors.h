@@ -225,6 +225,10 @@ class EBoundaryError : public Exception {
   // (3, 13, 20, 2) -> "Контур 3 (строки 13–20) лежит внутри контура 2: дыра в дыре"
   static EBoundaryError HoleInHole(std::size_t ring, std::size_t firstRow, std::size_t lastRow,
                                    std::size_t outer);
+  // One of these refusals of a zone's rings, the zone named in front, its rings numbered within
+  // it: ("Газон", TooFewCorners(2, 7, 12)) -> "Зона «Газон»: Контур 2 (строки 7–12): меньше 3
+  // разных вершин"
+  static EBoundaryError InZone(std::string_view zone, const EBoundaryError& refusal);
 };
 
 // A segment of a breakline: the line's name and the corners at its ends, in the line's order.

@@ -94,6 +94,7 @@ void ClearJob(TJob& job) {
   job.TriangleCount = 0;
   job.CurrentTriangle = 0;
   job.boundary = nullptr;
+  job.zones = nullptr;
   job.lineMarks = nullptr;
   job.pointNames = nullptr;
   job.fromPoints = false;
@@ -109,6 +110,12 @@ void SetCurrentTriangle(TJob& job, std::int32_t number) {
 void SetSiteBoundary(TJob& job, TBoundaryHandle boundary) {
   if (boundary == job.boundary) return;
   job.boundary = std::move(boundary);
+  ++job.revision;
+}
+
+void SetSiteZones(TJob& job, TZonesHandle zones) {
+  if (zones == job.zones) return;
+  job.zones = std::move(zones);
   ++job.revision;
 }
 

@@ -18,7 +18,9 @@ namespace model {
 // only declared here. Shared, so that a history step holds them without a copy.
 struct TSiteBoundary;   // model/site/site_boundary.h
 struct TBreaklineEdge;  // model/surface/delaunay.h
+struct TSiteZone;       // model/site/site_zones.h
 using TBoundaryHandle = std::shared_ptr<const TSiteBoundary>;
+using TZonesHandle = std::shared_ptr<const std::vector<TSiteZone>>;
 using TLineMarksHandle = std::shared_ptr<const std::vector<TBreaklineEdge>>;
 
 // A named survey point of the points the surface was made from: where it was and its number or
@@ -38,6 +40,8 @@ struct TJob {
   std::int32_t TriangleCount = 0;    // triangles 1..TriangleCount are in use
   std::int32_t CurrentTriangle = 0;  // the triangle the grid shows; 0 when none
   TBoundaryHandle boundary;          // none at start
+  // The named regions measured each on its own, in the order they were pasted; none at start.
+  TZonesHandle zones;
   // The edges that a surface's lines run along, none at start. A mark lasts while its edge is an
   // edge of the set: the grid's edits may break it, and a mark whose edge has gone marks nothing.
   TLineMarksHandle lineMarks;
@@ -48,7 +52,7 @@ struct TJob {
   // point in plan triangulates it again rather than only moving the point; false for typed sets.
   bool fromPoints = false;
   // Grows whenever the functions below change a record, the count, the current triangle, the
-  // boundary, the marks, the names or fromPoints: the one test of "did the job change".
+  // boundary, the zones, the marks, the names or fromPoints: the one test of "did the job change".
   std::uint64_t revision = 0;
   // Grows with revision whenever a record or the count changes, and only then: the one test of
   // "did the triangles change", so that a history need not compare a whole set when only the
@@ -84,15 +88,16 @@ void SetTriangles(TJob& job, int first, std::span<const TTriangle> triangles);
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
 
 // Returns the job to its state at program start: MaxTriangles records, every one zero, both
-// counters 0, neither boundary nor marks nor names, not from points. The revision moves on rather
-// than back, so that a view sees the change.
+// counters 0, neither boundary nor zones nor marks nor names, not from points. The revision moves
+// on rather than back, so that a view sees the change.
 void ClearJob(TJob& job);
 
 // Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
 void SetCurrentTriangle(TJob& job, std::int32_t number);
 
-// The same boundary, marks or names again is no change.
+// The same boundary, zones, marks or names again is no change.
 void SetSiteBoundary(TJob& job, TBoundaryHandle boundary);
+void SetSiteZones(TJob& job, TZonesHandle zones);
 void SetLineMarks(TJob& job, TLineMarksHandle marks);
 void SetPointNames(TJob& job, TPointNamesHandle names);
 void SetFromPoints(TJob& job, bool fromPoints);

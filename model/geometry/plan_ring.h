@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <vector>
 
 #include "model/geometry/plan_point.h"
@@ -15,5 +16,11 @@ struct TRingCorner {
 
 // The corners in order; the last one joins the first.
 using TPlanRing = std::vector<TRingCorner>;
+
+// A named region's rings as a table gives them: the outer ring first, its holes after it.
+struct TNamedRings {
+  std::string name;
+  std::vector<TPlanRing> rings;
+};
 
 }  // namespace model

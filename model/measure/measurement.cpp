@@ -18,6 +18,7 @@
 #include "model/geometry/plan_ring.h"
 #include "model/numbers/exact_sum.h"
 #include "model/site/site_boundary.h"
+#include "model/site/site_zones.h"
 
 namespace model {
 
@@ -149,6 +150,30 @@ void MeasureSite(std::span<const TTriangle> triangles, const TSiteBoundary& boun
   }
 }
 
+// The zones come after the site in the report; each figure pair is one zone's, and the first zone
+// beyond the range ends the report there, its name in the message.
+void MeasureZones(std::span<const TTriangle> triangles, const std::vector<TSiteZone>& zones,
+                  TMeasurement& measurement) {
+  for (const TSiteZone& zone : zones) {
+    for (const TRingCorner& corner : zone.region.rings.front()) {
+      measurement.box = Widened(measurement.box, corner.point);
+    }
+  }
+  if (measurement.failure) return;
+  measurement.zones.reserve(zones.size());
+  for (const TSiteZone& zone : zones) {
+    try {
+      const TZoneAreas areas = ZoneAreas(triangles, zone);
+      measurement.zones.push_back({zone.name, areas.trueArea, areas.planArea});
+    } catch (const Exception&) {
+      const std::size_t siteFigures = measurement.bounded ? kSiteFigures.size() : 0;
+      measurement.failure = {0, std::make_exception_ptr(EOverflow::Of("Зона «" + zone.name + "»")),
+                             siteFigures};
+      return;
+    }
+  }
+}
+
 }  // namespace
 
 // The figures are taken in passes, each a loop over one kind: the areas' 80-bit paths are long
@@ -187,6 +212,7 @@ TMeasurement Measure(const TJob& job) {
   measurement.box = BoundingBox(plans);
   totals.Close(measurement);
   if (job.boundary) MeasureSite(triangles, *job.boundary, measurement);
+  if (job.zones) MeasureZones(triangles, *job.zones, measurement);
   return measurement;
 }
 

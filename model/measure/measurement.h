@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <exception>
 #include <optional>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -38,12 +39,19 @@ inline constexpr std::array<TSiteFigure, 3> kSiteFigures = {{
     {"Участок в плане", &TSiteTotals::regionPlan},
 }};
 
+// A zone's figures in the report, as ZoneAreas gives them.
+struct TZoneFigures {
+  std::string name;
+  double trueArea = 0.0;
+  double planArea = 0.0;
+};
+
 // The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.
 struct TMeasurement {
   // Each one's corners in plan, shape, true and plan area (none beyond the 64-bit range) and slope.
   std::vector<TPlanTriangle> triangles;
-  // The box of the corners and of the boundary's outer ring, so that a site larger than the set
-  // shows whole; none with neither.
+  // The box of the corners and of the outer rings of the boundary and the zones, so that a site
+  // larger than the set shows whole; none with neither.
   std::optional<TPlanBox> box;
   double largestSlope = 1.0;  // of the Filled triangles whose slope is finite; at least 1
   std::vector<int> vertical;
@@ -60,12 +68,16 @@ struct TMeasurement {
   // without a boundary, or when a triangle's areas inside are beyond the 64-bit range. A figure
   // beyond it is the failure, and the figures after it are not taken.
   std::optional<TSiteTotals> site;
+  // The zones' figures in the job's order, after the site's in the report: taken only when every
+  // figure before them stands, and of those only the ones before a zone whose figure is beyond
+  // the 64-bit range; that zone's overflow, named after it, is then the failure.
+  std::vector<TZoneFigures> zones;
   std::optional<TMeasureFailure> failure;  // none when every figure stands
 };
 
 // Never throws for a figure beyond the range: the figure is absent and the failure says where the
 // report stops. Triangles 1..count with a boundary of n corners take O(count · n) at worst
-// (SiteTotals), without one O(count).
+// (SiteTotals), without one O(count); each zone as a boundary of its corners.
 //   (0,0,0), (3,0,0), (0,4,0) and (0,0,0), (1,0,0), (0,0,1) -> true areas 6 and 0.5, plan areas
 //   6 and 0, trueTotal 6.5, planTotal 6, vertical {2}, no failure.
 [[nodiscard]] TMeasurement Measure(const TJob& job);

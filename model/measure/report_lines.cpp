@@ -1,4 +1,4 @@
-// The report's lines: one per triangle's area, the total, and the site's figures.
+// The report's lines: one per triangle's area, the total, the site's figures and the zones'.
 #include "model/measure/report_lines.h"
 
 #include <algorithm>
@@ -23,6 +23,9 @@ constexpr std::string_view kTotalCaption = "Итого: ";
 constexpr char kLineEnd = '\n';
 
 constexpr std::string_view kCaptionEnd = ": ";
+constexpr std::string_view kZonesCaption = "По зонам:";
+constexpr std::string_view kZonePlan = ": в плане ";
+constexpr std::string_view kZoneTrue = "; фактическая ";
 
 constexpr std::size_t LongestCaption() {
   std::size_t longest = kTotalCaption.size();
@@ -65,6 +68,22 @@ class TReportWriter {
     PutRealAndEnd(value);
   }
 
+  // "Газон: в плане 512.25; фактическая 530.118806299461": a zone's name may be of any length.
+  void ZoneLine(const TZoneFigures& zone) {
+    MakeRoom(zone.name.size() + kZonePlan.size() + kZoneTrue.size() + 2 * kRealTextCapacity);
+    Put(zone.name);
+    Put(kZonePlan);
+    PutReal(zone.planArea);
+    Put(kZoneTrue);
+    PutRealAndEnd(zone.trueArea);
+  }
+
+  void CaptionLine(std::string_view caption) {
+    MakeRoom();
+    Put(caption);
+    text_[used_++] = kLineEnd;
+  }
+
   void EmptyLine() {
     MakeRoom();
     text_[used_++] = kLineEnd;
@@ -76,8 +95,8 @@ class TReportWriter {
   }
 
  private:
-  void MakeRoom() {
-    if (text_.size() - used_ < kLongestLine) text_.resize(2 * text_.size() + kLongestLine);
+  void MakeRoom(std::size_t longest = kLongestLine) {
+    if (text_.size() - used_ < longest) text_.resize(2 * text_.size() + longest);
   }
 
   void Put(std::string_view part) {
@@ -85,10 +104,14 @@ class TReportWriter {
     used_ += part.size();
   }
 
-  void PutRealAndEnd(double value) {
+  void PutReal(double value) {
     used_ +=
         FormatRealInto(value, separator_,
                        std::span<char, kRealTextCapacity>(text_.data() + used_, kRealTextCapacity));
+  }
+
+  void PutRealAndEnd(double value) {
+    PutReal(value);
     text_[used_++] = kLineEnd;
   }
 
@@ -113,6 +136,15 @@ std::size_t StandingSiteFigures(const TMeasurement& measurement) {
   return kSiteFigures.size();
 }
 
+// The zones' section, after the site's lines or the total: an empty line, its caption and a line
+// a zone; nothing without zones.
+void ZoneLines(const TMeasurement& measurement, TReportWriter& writer) {
+  if (measurement.zones.empty()) return;
+  writer.EmptyLine();
+  writer.CaptionLine(kZonesCaption);
+  for (const TZoneFigures& zone : measurement.zones) writer.ZoneLine(zone);
+}
+
 }  // namespace
 
 std::string ReportText(const TMeasurement& measurement) {
@@ -130,6 +162,7 @@ std::string ReportText(const TMeasurement& measurement) {
       const TSiteFigure& figure = kSiteFigures.at(i);
       writer.Line(figure.caption, kCaptionEnd, (*measurement.site).*figure.value);
     }
+    ZoneLines(measurement, writer);
   }
   return std::move(writer).Text();
 }

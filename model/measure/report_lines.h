@@ -13,10 +13,13 @@ namespace model {
 // The report's lines, in their order:
 //   "N. area" for each triangle in use, an empty line, and "Итого: total";
 //   with a site boundary, an empty line, «В границе участка: A», «В плане: P» and
-//   «Участок в плане: R» (R above P tells that the triangles do not cover the whole site).
+//   «Участок в плане: R» (R above P tells that the triangles do not cover the whole site);
+//   with zones, an empty line, «По зонам:» and a line a zone in the job's order,
+//   «Газон: в плане P; фактическая A».
 // Numbers are written by FormatInteger and FormatReal. Where the measurement failed, the lines
 // stop before the failure: at a triangle, the lines of the triangles before it and nothing else;
-// at the site's figures, every line up to the total. With the separator ".":
+// at the site's figures, every line up to the total; at a zone, the lines of the zones before it.
+// With the separator ".":
 //   areas 6 and 0.5, no boundary -> "1. 6", "2. 0.5", "", "Итого: 6.5"
 //   areas 6 and beyond the range  -> "1. 6"
 [[nodiscard]] std::vector<std::string> ReportLines(const TMeasurement& measurement);

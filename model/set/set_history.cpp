@@ -49,6 +49,7 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
           change.boundaryBefore, change.lineMarksBefore, change.pointNamesBefore};
   }
   to.fromPoints = forward ? change.fromPointsAfter : change.fromPointsBefore;
+  to.zones = forward ? change.zonesAfter : change.zonesBefore;
   for (const TSetChange::TRecord& record : change.records) {
     assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
     to.triangles.at(record.position) = forward ? record.after : record.before;
@@ -92,6 +93,8 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   change.pointNamesAfter = after.pointNames;
   change.fromPointsBefore = before.fromPoints;
   change.fromPointsAfter = after.fromPoints;
+  change.zonesBefore = before.zones;
+  change.zonesAfter = after.zones;
   return change;
 }
 
@@ -132,7 +135,8 @@ std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
                         std::move(step.boundary),
                         std::move(step.lineMarks),
                         std::move(step.pointNames),
-                        step.fromPoints};
+                        step.fromPoints,
+                        std::move(step.zones)};
     copy_.Assign({});
     step = StepBetween(InUse(job_), before);
     before = {};

@@ -41,6 +41,8 @@ struct TSetChange {
   TPointNamesHandle pointNamesAfter;
   bool fromPointsBefore = false;
   bool fromPointsAfter = false;
+  TZonesHandle zonesBefore;
+  TZonesHandle zonesAfter;
 };
 
 [[nodiscard]] TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after);

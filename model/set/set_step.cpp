@@ -42,6 +42,7 @@ void SwapWithJob(TJob& job, TSetStep& step) {
   const bool fromPoints = job.fromPoints;
   SetFromPoints(job, step.fromPoints);
   step.fromPoints = fromPoints;
+  SwapThrough(job, SetSiteZones, step.zones, job.zones);
 }
 
 void SwapWithSnapshot(TSetSnapshot& set, TSetStep& step) {
@@ -50,6 +51,7 @@ void SwapWithSnapshot(TSetSnapshot& set, TSetStep& step) {
   std::swap(set.lineMarks, step.lineMarks);
   std::swap(set.pointNames, step.pointNames);
   std::swap(set.fromPoints, step.fromPoints);
+  std::swap(set.zones, step.zones);
 }
 
 // The two sets a step is exchanged with, each read as one run from 0 and written in place or from
@@ -146,7 +148,8 @@ TSetSnapshot TakeSnapshot(const TJob& job) {
           job.boundary,
           job.lineMarks,
           job.pointNames,
-          job.fromPoints};
+          job.fromPoints,
+          job.zones};
 }
 
 void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
@@ -156,6 +159,7 @@ void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
   SetLineMarks(job, snapshot.lineMarks);
   SetPointNames(job, snapshot.pointNames);
   SetFromPoints(job, snapshot.fromPoints);
+  SetSiteZones(job, snapshot.zones);
 }
 
 bool SameTriangles(std::span<const TTriangle> a, std::span<const TTriangle> b) {
@@ -165,12 +169,19 @@ bool SameTriangles(std::span<const TTriangle> a, std::span<const TTriangle> b) {
 
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
   return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
-         a.pointNames == b.pointNames && a.fromPoints == b.fromPoints &&
+         a.pointNames == b.pointNames && a.fromPoints == b.fromPoints && a.zones == b.zones &&
          SameTriangles(a.triangles, b.triangles);
 }
 
 TSetStep NoChange(const TJob& job) {
-  return {{}, {}, job.CurrentTriangle, job.boundary, job.lineMarks, job.pointNames, job.fromPoints};
+  return {{},
+          {},
+          job.CurrentTriangle,
+          job.boundary,
+          job.lineMarks,
+          job.pointNames,
+          job.fromPoints,
+          job.zones};
 }
 
 void AddPiece(TSetStep& step, std::size_t at, std::size_t length,
@@ -201,7 +212,8 @@ TSetStep StepBetween(std::span<const TTriangle> from, const TSetSnapshot& to) {
   const std::size_t at = shorter - end;
   const std::size_t gone = from.size() - end - at;
   const std::size_t come = target.size() - end - at;
-  TSetStep step{{}, {}, to.current, to.boundary, to.lineMarks, to.pointNames, to.fromPoints};
+  TSetStep step{{},      {}, to.current, to.boundary, to.lineMarks, to.pointNames, to.fromPoints,
+                to.zones};
   step.triangles.reserve(at - start + come);
   for (std::size_t position = start; position < at;) {
     std::size_t stop = position;

@@ -63,6 +63,13 @@ constexpr std::array kSpellings = {
     TColumnSpelling{"Geom", Text(TColumnKind::Geometry)},
 };
 
+// A zone's column belongs to tables of regions, not of the set, so the message on a set's table
+// that names no column does not list it.
+constexpr std::array kZoneSpellings = {
+    TColumnSpelling{"Zone", Text(TColumnKind::Zone)},
+    TColumnSpelling{"Зона", Text(TColumnKind::Zone)},
+};
+
 // No name is longer than this and a vertex digit, so a longer text, however huge a pasted cell,
 // is refused before it is copied to be lowered.
 constexpr std::size_t kLongestSpelling =
@@ -115,12 +122,19 @@ void AppendUtf8(std::string& text, char32_t code) {
   text += static_cast<char>(kContinuation | (code & kContinuationBits));
 }
 
-std::optional<TColumnName> Spelled(std::string_view lowered) {
+template <std::size_t Count>
+std::optional<TColumnName> SpelledIn(const std::array<TColumnSpelling, Count>& spellings,
+                                     std::string_view lowered) {
   const auto* const found = std::ranges::find_if(
-      kSpellings,
+      spellings,
       [lowered](const TColumnSpelling& spelling) { return LowerCase(spelling.text) == lowered; });
-  if (found == kSpellings.end()) return std::nullopt;
+  if (found == spellings.end()) return std::nullopt;
   return found->column;
+}
+
+std::optional<TColumnName> Spelled(std::string_view lowered) {
+  if (std::optional<TColumnName> column = SpelledIn(kSpellings, lowered)) return column;
+  return SpelledIn(kZoneSpellings, lowered);
 }
 
 // A coordinate's spelling followed by its vertex: "x1", "northing3".

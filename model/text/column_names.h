@@ -10,8 +10,9 @@
 namespace model {
 
 // What a named column holds: a coordinate, a geometry in Well-Known Text, or a text that is kept (a
-// point's own number or name, the line it lies on) or read and dropped (a surveyor's code).
-enum class TColumnKind { Coordinate, PointName, Code, Line, Geometry };
+// point's own number or name, the line it lies on, the zone a boundary's corner or polygon belongs
+// to) or read and dropped (a surveyor's code).
+enum class TColumnKind { Coordinate, PointName, Code, Line, Geometry, Zone };
 
 // One named column. A coordinate has its axis and its vertex: 0 for a survey point's or a
 // boundary corner's own, 1..3 for a triangle's.
@@ -32,12 +33,16 @@ struct TColumnName {
 //   a code: D, Code, Desc, Description, Код, Описание
 //   a line: Line, Линия
 //   a geometry: WKT, wkt_geom, Geometry, Geom     (what GIS programs put first)
+//   a zone's name: Zone, Зона
+// "Name" is a point's name by its spelling; beside two or more polygons it names their zones
+// instead (QGIS copies a feature's name so), which the table of geometries decides, not this.
 // Examples: "z", "ELEV", "отм" -> H; "СЕВЕР" -> Y; "WKT_GEOM" -> a geometry; "X1", "e1" -> X of
 // vertex 1; "H3" -> H of vertex 3; "№" -> a point's name; "X4", "Pt1", "Нет" -> nothing.
 [[nodiscard]] std::optional<TColumnName> ColumnNamed(std::string_view text);
 
-// Every spelling ColumnNamed takes, for a message: one group a column, groups parted by "; ",
-// the triangle's columns last: "X, E, Easting, Восток; Y, N, …; WKT, wkt_geom, …; X1 … H3".
+// Every spelling ColumnNamed takes but a zone's, for a message on a table of the set: one group a
+// column, groups parted by "; ", the triangle's columns last: "X, E, Easting, Восток; Y, N, …; WKT,
+// wkt_geom, …; X1 … H3".
 [[nodiscard]] std::string UnderstoodColumnNames();
 
 // The text in lower case, as ColumnNamed compares it: Latin A..Z and Cyrillic А..Я, Ё and the

@@ -58,13 +58,18 @@ std::string LineName(const TGeometryRow& row) {
   return std::string(kRowLine) + std::to_string(row.row);
 }
 
+std::string ZoneName(std::string_view zone, std::size_t row) {
+  if (!zone.empty()) return std::string(zone);
+  return std::string(kRowLine) + std::to_string(row);
+}
+
 }  // namespace
 
 void TGeometryTable::Read(const TGeometryRow& row) {
   const TWktGeometry geometry = ReadWkt(row.wkt, row.row, row.wktColumn);
   if (geometry.shape == TWktShape::Polygon) {
     if (surveyRow_ != 0) throw ETableError::MixedGeometry(row.row, surveyRow_);
-    if (polygonRow_ != 0) throw ETableError::SecondPolygon(row.row, polygonRow_);
+    if (polygonRow_ != 0 && !row.zone) throw ETableError::SecondPolygon(row.row, polygonRow_);
     if (geometry.parts.size() > 1) {
       std::vector<std::size_t> corners;
       for (const std::vector<TWktPath>& part : geometry.parts) {
@@ -72,8 +77,12 @@ void TGeometryTable::Read(const TGeometryRow& row) {
       }
       throw ETableError::PolygonParts(row.row, row.wktColumn, corners);
     }
-    polygonRow_ = row.row;
-    for (const TWktPath& path : geometry.parts.front()) rings_.push_back(Ring(path, row.row));
+    if (polygonRow_ == 0) polygonRow_ = row.row;
+    zoneColumn_ = zoneColumn_ || row.zoneColumn;
+    std::vector<TPlanRing>& rings =
+        row.zone ? zones_.emplace_back(ZoneName(*row.zone, row.row), std::vector<TPlanRing>{}).rings
+                 : rings_;
+    for (const TWktPath& path : geometry.parts.front()) rings.push_back(Ring(path, row.row));
     return;
   }
   if (polygonRow_ != 0) throw ETableError::MixedGeometry(row.row, polygonRow_);
@@ -103,7 +112,8 @@ void TGeometryTable::AddLine(const TGeometryRow& row, const std::vector<TVertex>
 // Lines are named once every row is read, so that no line takes a name that points or another
 // line give later: two geometries are never joined into one breakline by a phantom segment. The
 // first line of a name keeps it unless points have it; the others take the first free copy.
-void TGeometryTable::Finish(std::vector<TSurveyPoint>& points, std::vector<TPlanRing>& rings) {
+void TGeometryTable::Finish(std::vector<TSurveyPoint>& points, std::vector<TPlanRing>& rings,
+                            std::vector<TNamedRings>& zones) {
   std::unordered_set<std::string> taken;
   for (const TSurveyPoint& point : points_) {
     if (!point.line.empty()) taken.insert(point.line);
@@ -125,6 +135,11 @@ void TGeometryTable::Finish(std::vector<TSurveyPoint>& points, std::vector<TPlan
     for (std::size_t at = line.first; at < line.first + line.count; ++at) points_[at].line = name;
   }
   points = std::move(points_);
+  if (zones_.size() == 1 && !zoneColumn_) {
+    rings_ = std::move(zones_.front().rings);
+  } else {
+    zones = std::move(zones_);
+  }
   rings = std::move(rings_);
 }
 

@@ -8,6 +8,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -29,6 +30,7 @@ namespace {
 constexpr std::size_t kCellsPerRow = kCoordinatePlaces.size();
 constexpr auto kPastedCap = static_cast<std::size_t>(kMostPastedTriangles);
 constexpr std::string_view kFullStop = ".";
+constexpr std::string_view kRowZone = "строка ";
 
 // The split drops the blanks around cells, so a blank cell is an empty one.
 bool IsBlankRow(const TCellRow& row) { return std::ranges::all_of(row, &std::string_view::empty); }
@@ -115,9 +117,10 @@ class TTableReader {
     }
     CloseRing();
     if (layout_ && layout_->kind == TTableKind::Geometry) {
-      geometries_.Finish(table_.points, table_.rings);
+      geometries_.Finish(table_.points, table_.rings, table_.zones);
     }
-    if (table_.triangles.empty() && table_.points.empty() && table_.rings.empty()) {
+    if (table_.triangles.empty() && table_.points.empty() && table_.rings.empty() &&
+        table_.zones.empty()) {
       throw ETableError::NoTriangles();
     }
     const std::vector<std::string>& unread = layout_->unread;
@@ -214,9 +217,16 @@ class TTableReader {
   void ReadGeometry(const TCellRow& cells, std::size_t row) {
     TGeometryRow geometry;
     geometry.row = row;
+    bool named = false;
     ForEachColumn(cells, [&](const TColumnName& name, std::string_view cell, std::size_t column) {
-      if (ReadNameColumn(geometry, name, cell, {row, column})) return;
-      if (name.kind == TColumnKind::Geometry) {
+      if (ReadNameColumn(geometry, name, cell, {row, column})) {
+        named = named || name.kind == TColumnKind::PointName;
+        return;
+      }
+      if (name.kind == TColumnKind::Zone) {
+        geometry.zone = ReadNameCell(cell, {row, column});
+        geometry.zoneColumn = true;
+      } else if (name.kind == TColumnKind::Geometry) {
         geometry.wkt = cell;
         geometry.wktColumn = column;
       } else if (name.kind == TColumnKind::Coordinate) {
@@ -224,6 +234,7 @@ class TTableReader {
         if (!cell.empty()) ReadHeight(geometry, Coordinate(cell, row, column), column);
       }
     });
+    if (!geometry.zone && named) geometry.zone = geometry.name;
     geometries_.Read(geometry);
   }
 
@@ -238,14 +249,36 @@ class TTableReader {
   // A blank row before a corner closes the ring before it and starts the corner's own.
   void ReadCorner(const TCellRow& cells, std::size_t row) {
     TVertex corner;
+    std::optional<std::string_view> zone;
     ForEachColumn(cells, [&](const TColumnName& name, std::string_view cell, std::size_t column) {
       if (name.kind == TColumnKind::Coordinate) corner[name.axis] = Coordinate(cell, row, column);
+      if (name.kind == TColumnKind::Zone) zone = ReadNameCell(cell, {row, column});
     });
+    if (zone) {
+      ReadZoneCorner(*zone, {PlanPoint(corner), row});
+      return;
+    }
     if (std::exchange(ringBreak_, false)) {
       CloseRing();
       table_.rings.emplace_back();
     }
     table_.rings.back().push_back({PlanPoint(corner), row});
+  }
+
+  // A corner of the zone of this name: the zone's next ring after a blank row or another name's
+  // rows, else its ring's next corner. MakeSiteBoundary drops a ring's closing repeat.
+  void ReadZoneCorner(std::string_view name, TRingCorner corner) {
+    const bool newRing = std::exchange(ringBreak_, false) || !lastZone_ || *lastZone_ != name;
+    auto [found, added] = zoneIndex_.try_emplace(std::string(name), table_.zones.size());
+    if (added) {
+      table_.zones.push_back(
+          {name.empty() ? std::string(kRowZone) + std::to_string(corner.row) : std::string(name),
+           {}});
+    }
+    TNamedRings& zone = table_.zones[found->second];
+    if (newRing || zone.rings.empty()) zone.rings.emplace_back();
+    zone.rings.back().push_back(corner);
+    lastZone_ = found->first;
   }
 
   // A GIS export ends a ring with its first corner again; the ring closes without it.
@@ -264,6 +297,8 @@ class TTableReader {
   std::size_t pastTheCap_ = 0;  // rows of triangles beyond kMostPastedTriangles
   TGeometryTable geometries_;
   TPastedTable table_;
+  std::unordered_map<std::string, std::size_t> zoneIndex_;  // a zone's cell -> its place
+  std::optional<std::string_view> lastZone_;                // the previous corner's zone cell
 };
 
 // A table read under one separator, or its refusal and how far the reading came.

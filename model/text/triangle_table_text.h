@@ -17,12 +17,14 @@ namespace model {
 [[nodiscard]] std::string TableColumnName(TCoordinatePlace place);
 
 // A pasted table: rows of nine numbers are triangles, rows of three (X, Y, H) survey points, rows
-// of two (X, Y) the corners of a site boundary's rings, a blank row starting the next ring; the
-// one list that the table fills is not empty. `notes` are the memo's lines on how it was read.
+// of two (X, Y) the corners of a site boundary's rings, a blank row starting the next ring; with a
+// zone's column, the corners or polygons of named zones instead of the boundary. The one list
+// that the table fills is not empty. `notes` are the memo's lines on how it was read.
 struct TPastedTable {
   std::vector<TTriangle> triangles;
   std::vector<TSurveyPoint> points;
   std::vector<TPlanRing> rings;
+  std::vector<TNamedRings> zones;  // in the order of their first rows
   std::vector<std::string> notes;
 };
 
@@ -40,7 +42,10 @@ inline constexpr std::string_view kUnreadColumnsNote = "Не прочитаны 
 // and nothing of a point's); a point's number and line column go to TSurveyPoint::name and ::line,
 // a code's column and an empty header cell's are not read, and rows may be narrower than the
 // header. Two height columns must agree in every row. A geometry column makes each row's geometry
-// (ReadWkt, TGeometryTable) survey points and breaklines, or the boundary. Without a header the
+// (ReadWkt, TGeometryTable) survey points and breaklines, or the boundary, or zones. X and Y
+// with a zone's column (Zone, Зона) are zones' corners: the rows of one zone's name, in order,
+// are its rings, the outer first, a new ring starting at a blank row or where the name changes;
+// an empty name is the zone "строка N", N the row of its first corner. Without a header the
 // first row's width decides, every later row as wide: 9 triangles (X1 … H3), 3 points (X Y H),
 // 2 corners (X Y). A ring whose last corner repeats its first loses the repeat. Every coordinate
 // cell is read as a grid cell is: ParseReal with `separator`, then rounded into a 64-bit real.
@@ -54,6 +59,7 @@ inline constexpr std::string_view kUnreadColumnsNote = "Не прочитаны 
 //   "X,Y,H\n0,0,5\n3,0,6\n0,4,7"                                      -> three points, rows 2 to 4
 //   "P,N,E,Z,D\n7,200,100,5.5,pole"                            -> point "7" at X 100, Y 200, H 5.5
 //   "0 0\n4 0\n0 4\n0 0\n\n1 1\n2 1\n1 2"            -> two rings, of 3 corners each
+//   "X\tY\tЗона\n0\t0\tГазон\n4\t0\tГазон\n0\t4\tГазон"  -> the zone "Газон" of one ring
 //   "wkt_geom\tfid\nPointZ (1 2 3)\t7"  -> a point at X 1, Y 2, H 3; note "…столбцы: fid"
 // With ",": "X,Y,H\n1.5,2,3" -> a point at X 1.5, with kFullStopNote.
 // Throws, naming the row (the text's first row is 1, blank and header rows counted):

@@ -19,6 +19,7 @@
 
 #include "model/plan/plan_geometry.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"  // the memo, which every suite reads
 #include "ui/form/unMain.h"
 
 namespace ui {

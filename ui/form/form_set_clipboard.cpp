@@ -148,6 +148,10 @@ void TForm1::actPasteAllTrianglesExecute() {
     PasteSiteBoundary(table.rings, table.notes);
     return;
   }
+  if (!table.zones.empty()) {
+    PasteSiteZones(table.zones, table.notes);
+    return;
+  }
   const TPaste paste = table.points.empty()
                            ? TrianglePaste(std::move(table.triangles))
                            : ui::RunLongStep(this, QString::fromUtf8(kSurfaceStatus),

@@ -1,8 +1,9 @@
 // TForm1's site boundary: its paste with the question first and a word when it misses the surface,
-// «Убрать границу участка», and the plan's «Удалить треугольники вне границы» and «Удалить клинья
-// по краю», each a step to undo.
+// «Убрать границу участка», the zones' paste and «Удалить зоны», and the plan's «Удалить
+// треугольники вне границы» and «Удалить клинья по краю», each a step to undo.
 #include <QAction>
 #include <QString>
+#include <QStringList>
 #include <cstddef>
 #include <memory>
 #include <span>
@@ -10,6 +11,7 @@
 #include <vector>
 
 #include "model/area/triangle_area.h"
+#include "model/errors.h"
 #include "model/numbers/exact_sum.h"
 #include "model/russian_plural.h"
 #include "model/set/set_edits.h"
@@ -17,6 +19,7 @@
 #include "model/site/site_boundary.h"
 #include "model/site/site_outside.h"
 #include "model/site/site_reach.h"
+#include "model/site/site_zones.h"
 #include "model/triangle_store.h"
 #include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
@@ -43,6 +46,10 @@ constexpr char kOutsideDeletedNote[] = "Удалено треугольнико�
 constexpr char kNoneOutsideNote[] = "Вне границы участка треугольников нет";
 constexpr char kSliversDeletedNote[] = "Удалено клиньев по краю: %1, их фактическая площадь %2";
 constexpr char kNoSliversNote[] = "Клиньев по краю нет";
+constexpr char kRemoveZonesCaption[] = "Удалить зоны";
+constexpr char kReplaceZonesQuestion[] = "Заменить зоны (%1) новыми (%2)?";
+constexpr char kZonesNote[] = "Зоны: %1";
+constexpr char kZonesRemovedNote[] = "Зоны удалены";
 
 QString Note(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -61,6 +68,14 @@ QString ReachNote(std::span<const model::TTriangle> triangles,
       break;
   }
   return {};
+}
+
+// "3 (Газон, Откос, Площадка)": the count and the names in order.
+QString ZonesText(const std::vector<model::TSiteZone>& zones) {
+  QStringList names;
+  for (const model::TSiteZone& zone : zones)
+    names.append(ui::FromUtf8(model::QuotedExcerpt(zone.name)));
+  return ui::IntegerText(static_cast<std::int32_t>(zones.size())) + " (" + names.join(", ") + ")";
 }
 
 }  // namespace
@@ -87,6 +102,10 @@ void TForm1::CreateSiteActions() {
   connect(actDeleteSlivers, &QAction::triggered, this,
           [this] { RunGuarded([this] { DeleteEdgeSlivers(); }); });
   grdTriangle->addAction(actRemoveBoundary);
+  actRemoveZones = NewAction(this, kRemoveZonesCaption, {}, Qt::WindowShortcut);
+  actRemoveZones->setObjectName("actRemoveZones");
+  connect(actRemoveZones, &QAction::triggered, this,
+          [this] { RunGuarded([this] { RemoveSiteZones(); }); });
   connect(this, &TForm1::StoreChanged, this, &TForm1::UpdateSiteActions);
   UpdateSiteActions();
 }
@@ -96,6 +115,13 @@ void TForm1::UpdateSiteActions() {
   actRemoveBoundary->setEnabled(bounded);
   actDeleteOutside->setEnabled(bounded && model::Store.TriangleCount > 0);
   actDeleteSlivers->setEnabled(model::Store.TriangleCount > 0);
+  const bool zoned = model::Store.zones != nullptr;
+  actRemoveZones->setEnabled(zoned);
+  if (zoned) {
+    grdTriangle->addAction(actRemoveZones);  // a second add keeps its one place
+  } else {
+    grdTriangle->removeAction(actRemoveZones);
+  }
 }
 
 // The rings are checked before the question, so a refused boundary asks nothing and changes
@@ -114,6 +140,28 @@ void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings,
       QString::fromUtf8(kBoundaryNote).arg(text) + ReachNote(model::InUse(model::Store), *boundary);
   EditSet([&boundary] { model::SetSiteBoundary(model::Store, std::move(boundary)); },
           ui::WithLines(note, notes));
+}
+
+// As the boundary's paste: the zones are checked before the question, and a refused zone, named in
+// the message, changes nothing.
+void TForm1::PasteSiteZones(std::span<const model::TNamedRings> zones,
+                            const std::vector<std::string>& notes) {
+  auto made = std::make_shared<const std::vector<model::TSiteZone>>(model::MakeSiteZones(zones));
+  const QString text = ZonesText(*made);
+  if (const model::TZonesHandle& present = model::Store.zones) {
+    const QString question =
+        QString::fromUtf8(kReplaceZonesQuestion).arg(ZonesText(*present), text);
+    if (!questionPresenter_(QString::fromUtf8(ui::kApplicationTitle), question)) return;
+  }
+  Refresh();
+  EditSet([&made] { model::SetSiteZones(model::Store, std::move(made)); },
+          ui::WithLines(QString::fromUtf8(kZonesNote).arg(text), notes));
+}
+
+void TForm1::RemoveSiteZones() {
+  if (!model::Store.zones) return;
+  Refresh();
+  EditSet([] { model::SetSiteZones(model::Store, nullptr); }, Note(kZonesRemovedNote));
 }
 
 void TForm1::RemoveSiteBoundary() {

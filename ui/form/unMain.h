@@ -76,6 +76,9 @@ class TForm1 : public QWidget {
   QAction* actRemoveBoundary = nullptr;
   QAction* actDeleteOutside = nullptr;
   QAction* actDeleteSlivers = nullptr;
+  // «Удалить зоны»: in the grid's and the plan's menus while the job has zones, so that a job
+  // without them offers what it always did.
+  QAction* actRemoveZones = nullptr;
 
   // The edits of the set, each guarded and each a step that «Отменить» takes back. The grid is
   // stored first, as «Расчет» stores it, and afterwards the count field, the selector and the
@@ -86,6 +89,7 @@ class TForm1 : public QWidget {
   void UndoEdit();
   void RedoEdit();
   void RemoveSiteBoundary();
+  void RemoveSiteZones();
   void DeleteTrianglesOutside();
   void DeleteEdgeSlivers();
   // «Изменить точку…» in the plan: the point's X, Y and H in a small dialog, then the point
@@ -145,6 +149,10 @@ class TForm1 : public QWidget {
   // notes: what the reading of the table noted, each a line after the boundary's own note.
   void PasteSiteBoundary(std::span<const model::TPlanRing> rings,
                          const std::vector<std::string>& notes);
+  // Rows with a zone's column: the zones replace the job's, after the question when it has some;
+  // the boundary stays as it is.
+  void PasteSiteZones(std::span<const model::TNamedRings> zones,
+                      const std::vector<std::string>& notes);
   // Makes the edit a step to undo, unless it fails, and has the form follow the set; the memo
   // then shows the note, if any, and a line when the oldest steps had to be forgotten.
   void EditSet(const std::function<void()>& edit, const QString& note = {});

@@ -57,6 +57,9 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
   menu.addActions({actions.deleteOutside, actions.deleteSlivers});
   menu.addSeparator();
   menu.addActions({actions.pasteAll, actions.copyJob, actions.removeBoundary});
+  if (actions.removeZones != nullptr && actions.removeZones->isEnabled()) {
+    menu.addAction(actions.removeZones);
+  }
   menu.exec(globalPosition);
 }
 

@@ -43,6 +43,8 @@ struct TPlanSetActions {
   QAction* deleteOutside = nullptr;
   QAction* deleteSlivers = nullptr;
   QAction* removeBoundary = nullptr;
+  // In the menu only while enabled, after the boundary's entry; it has no shortcut.
+  QAction* removeZones = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
     return {deleteTriangle, undo,          redo,          pasteAll,
             copyJob,        deleteOutside, deleteSlivers, removeBoundary};
