@@ -8,6 +8,7 @@
 #include <cstddef>
 
 #include "model/geometry/plan_point.h"
+#include "model/numbers/error_free_product.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/extended_pair.h"
 #include "model/numbers/signed_natural.h"
@@ -34,10 +35,11 @@ class TExpansion {
     parts_[size_++] = carry;
   }
 
+  // Not std::fma for the error: MinGW's is not fused, so its errors are not exact.
   void AddProduct(double a, double b) {
-    const double product = a * b;
-    Add(product);
-    Add(std::fma(a, b, -product));
+    const TErrorFreeProduct exact = ErrorFreeProduct(a, b);
+    Add(exact.product);
+    Add(exact.error);
   }
 
   // Smallest first, so each rounding is far below the largest part.

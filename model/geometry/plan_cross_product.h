@@ -10,7 +10,7 @@ namespace model {
 
 // (b − a) × (c − a), the Z component of the cross product, twice the signed plan area of the
 // triangle a, b, c (positive when a, b, c turn anticlockwise). The products and sums are exact:
-// each product of two coordinates is split into two doubles with a fused multiply-add and the
+// each product of two coordinates is split into two doubles (ErrorFreeProduct) and the
 // twelve parts are summed without error, after a scaling by a power of two that keeps the
 // products in range; only the last step, adding the exact parts in 80 bits, rounds. So the result
 // is 0 exactly when the three points lie on one line, has the true sign always, and its error is
