@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "model/geometry/plan_point.h"
 #include "model/numbers/error_free_product.h"
@@ -19,6 +20,8 @@ namespace {
 
 // Six products of two coordinates, each split into a rounded part and its exact error.
 constexpr std::size_t kExactParts = 12;
+constexpr double kSmallestDifference = 0x1p-400;
+constexpr double kLargestDifference = 0x1p400;
 
 // Non-overlapping doubles, smallest first, whose exact sum is the value (Shewchuk's expansion).
 class TExpansion {
@@ -87,6 +90,33 @@ TExpansion ScaledCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c, int expo
   return exact;
 }
 
+// Where the points are near each other the four differences are usually exact (within a factor
+// of 2 always, by Sterbenz's lemma): then two error-free products make an exact expansion of four
+// parts in place of twelve. Only differences between 2^-400 and 2^400 (or 0), so that the
+// products neither overflow nor lose their errors' last bits.
+std::optional<TExpansion> ExactDifferencesCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  const auto exact = [](double to, double from, double& difference) {
+    difference = to - from;
+    const double back = difference - to;
+    const double error = (to - (difference - back)) + (-from - back);  // Knuth's TwoSum
+    const double magnitude = std::fabs(difference);
+    return error == 0 && (magnitude == 0 ||
+                          (magnitude >= kSmallestDifference && magnitude <= kLargestDifference));
+  };
+  double bx = 0;
+  double by = 0;
+  double cx = 0;
+  double cy = 0;
+  if (!exact(b.x, a.x, bx) || !exact(b.y, a.y, by) || !exact(c.x, a.x, cx) ||
+      !exact(c.y, a.y, cy)) {
+    return std::nullopt;
+  }
+  TExpansion expansion;
+  expansion.AddProduct(bx, cy);
+  expansion.AddProduct(-by, cx);
+  return expansion;
+}
+
 }  // namespace
 
 TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
@@ -95,6 +125,9 @@ TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
 }
 
 TExtendedPair CrossProductPair(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  if (const std::optional<TExpansion> exact = ExactDifferencesCrossProduct(a, b, c)) {
+    return exact->PairSum();
+  }
   const int exponent = ScaleExponent(a, b, c);
   const TExtendedPair sum = ScaledCrossProduct(a, b, c, exponent).PairSum();
   return {std::ldexp(sum.hi, 2 * exponent), std::ldexp(sum.lo, 2 * exponent)};

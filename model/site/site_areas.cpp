@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "model/area/exact_area.h"
 #include "model/area/triangle_area.h"
+#include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/filtered_predicate.h"
 #include "model/geometry/plan_cross_product.h"
@@ -361,6 +363,65 @@ std::optional<TAnticlockwiseCorners> AnticlockwisePlan(const TTriangle& triangle
   return t;
 }
 
+TBigNatural Square(const TBigNatural& n) { return n * n; }
+
+// A sum of 80-bit reals exactly: an integer times 2^exponent, each term by its 64 significand
+// bits.
+struct TBinary {
+  TSignedNatural value;
+  int exponent = 0;
+};
+
+TBinary BinarySum(std::initializer_list<TExtended> terms) {
+  constexpr int kSignificandBits = 64;
+  std::vector<std::pair<TSignedNatural, int>> parts;
+  int lowest = std::numeric_limits<int>::max();
+  for (const TExtended x : terms) {
+    if (x == 0) continue;
+    int exponent = 0;
+    const TExtended fraction = std::frexp(x, &exponent);
+    const auto significand =
+        static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), kSignificandBits));
+    parts.emplace_back(TSignedNatural{TBigNatural(significand), x < 0},
+                       exponent - kSignificandBits);
+    lowest = std::min(lowest, exponent - kSignificandBits);
+  }
+  TBinary sum{{TBigNatural(0), false}, parts.empty() ? 0 : lowest};
+  for (auto& [value, exponent] : parts) {
+    value.magnitude.ShiftLeft(exponent - lowest);
+    sum.value = Plus(sum.value, value);
+  }
+  return sum;
+}
+
+// The true area where the plan area's estimate decides the plan area but 80 bits do not decide the
+// true one: twice the plan area inside lies between the estimate less and plus its bound, and the
+// true area, (V/2) · √N / |A2| with N and A2 exact, rises with V; so where the two ends round to
+// the same double the exact value does too. The ends are sums of a few 80-bit reals, so the
+// numbers stay small, where the exact path would take the terms' fractions, whose denominators
+// grow with every term.
+std::optional<double> BracketedTrueArea(const TPairEstimate& twicePlan, const TTriangle& triangle,
+                                        const TCross& whole) {
+  const TExtendedPair v = twicePlan.value;
+  const TBinary low = BinarySum({v.hi, v.lo, -twicePlan.error});
+  const TBinary high = BinarySum({v.hi, v.lo, twicePlan.error});
+  if (low.value.negative || low.value.magnitude.BitWidth() == 0) return std::nullopt;
+  const TExactSquaredCross n = ExactSquaredCross(triangle);
+  const TSignedNatural a2 = ExactCrossProduct(whole.a, whole.b, whole.c, n.unitExponent);
+  TBigNatural denominator = Square(a2.magnitude);
+  denominator.ShiftLeft(2);
+  try {
+    const double below =
+        RoundedSquareRoot(Square(low.value.magnitude) * n.value, denominator, low.exponent);
+    const double above =
+        RoundedSquareRoot(Square(high.value.magnitude) * n.value, denominator, high.exponent);
+    if (below == above) return below;
+  } catch (const EOverflow&) {
+    // The upper end beyond the range: the exact path tells whether the area is.
+  }
+  return std::nullopt;
+}
+
 // The true area from the plan area inside: planInside · √N / A2 in 80 bits, with the relative
 // errors of its parts (docs/proofs/site-areas.md).
 std::optional<double> FastTrueArea(const TPairEstimate& twicePlan, const TTriangle& triangle,
@@ -376,8 +437,6 @@ std::optional<double> FastTrueArea(const TPairEstimate& twicePlan, const TTriang
 }
 
 // ---- The exact areas.
-
-TBigNatural Square(const TBigNatural& n) { return n * n; }
 
 struct TExactPlanAreas {
   double planArea;
@@ -514,8 +573,9 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners&
     outcome.fast = TInsideAreas{TriangleArea(triangle), TriangleArea(Flattened(triangle))};
   } else if (const std::optional<TPairEstimate> twice = EstimateTerms(outcome.terms)) {
     const std::optional<double> planArea = DecidedHalf(*twice);
-    const std::optional<double> trueArea =
-        FastTrueArea(*twice, triangle, {plan.corners[0], plan.corners[1], plan.corners[2]});
+    const TCross whole{plan.corners[0], plan.corners[1], plan.corners[2]};
+    std::optional<double> trueArea = FastTrueArea(*twice, triangle, whole);
+    if (planArea && !trueArea) trueArea = BracketedTrueArea(*twice, triangle, whole);
     if (planArea && trueArea) outcome.fast = TInsideAreas{*trueArea, *planArea};
   }
   return outcome;
