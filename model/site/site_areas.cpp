@@ -207,12 +207,6 @@ bool ShiftedRayCrosses(TPlanPoint start, TPlanPoint to, TPlanPoint a, TPlanPoint
   return above(b) ? side > 0 : side < 0;
 }
 
-// Each edge once, ascending.
-void SortedOnce(std::vector<std::uint32_t>& edges) {
-  std::sort(edges.begin(), edges.end());
-  edges.erase(std::unique(edges.begin(), edges.end()), edges.end());
-}
-
 // The point turned by quarter turns anticlockwise about the origin: exact, and orientation kept.
 TPlanPoint Turned(TPlanPoint p, int quarterTurns) {
   switch (quarterTurns) {
@@ -232,12 +226,12 @@ TPlanPoint Turned(TPlanPoint p, int quarterTurns) {
 // any axis: turned by the quarter turns that bring the index's ray onto +X, the shifted point
 // stays the shifted point of the turned segment, and ShiftedRayCrosses counts it as it stands.
 bool StartsInside(TPlanPoint start, TPlanPoint to, const TBoundaryIndex& index,
-                  std::vector<std::uint32_t>& scratch) {
+                  TNearEdges& scratch) {
   const int back = (4 - index.RayFrom(start, scratch)) % 4;
   const TPlanPoint turnedStart = Turned(start, back);
   const TPlanPoint turnedTo = Turned(to, back);
   bool inside = false;
-  for (const std::uint32_t e : scratch) {
+  for (const std::uint32_t e : scratch.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     if (ShiftedRayCrosses(turnedStart, turnedTo, Turned(edge.from, back), Turned(edge.to, back))) {
       inside = !inside;
@@ -321,8 +315,7 @@ void AddEdgeTerms(const TAnticlockwiseCorners& t, TPlanPoint a, TPlanPoint b, TT
 
 // Twice the plan area inside as terms, with corner 1 as the origin: of the triangle's sides only
 // the one from corner 2 to corner 3 does not pass through it.
-TTerms PlanTerms(const TAnticlockwiseCorners& t, const TBoundaryIndex& index,
-                 std::vector<std::uint32_t>& near) {
+TTerms PlanTerms(const TAnticlockwiseCorners& t, const TBoundaryIndex& index, TNearEdges& near) {
   const auto [p1, p2, p3] = t.corners;
   const TCross whole{p1, p2, p3};
   TTerms terms;
@@ -330,7 +323,7 @@ TTerms PlanTerms(const TAnticlockwiseCorners& t, const TBoundaryIndex& index,
   const TPlanPoint low{std::min({p1.x, p2.x, p3.x}), std::min({p1.y, p2.y, p3.y})};
   const TPlanPoint high{std::max({p1.x, p2.x, p3.x}), std::max({p1.y, p2.y, p3.y})};
   index.EdgesNear(low, high, near);
-  for (const std::uint32_t e : near) {
+  for (const std::uint32_t e : near.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     // Past a crossing the side runs inside for the rest of it: (1 − t) = X / (X − Y).
     if (const int crossing = Crossing(p2, p3, edge.from, edge.to)) {
@@ -493,10 +486,10 @@ TRational Clamped(const TRational& t) {
 // The tent's integral over the points of start→end that have the region just on their left:
 // the state after the start, then each crossing's change for the rest of the segment.
 TRational LeftPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
-                   const TBoundaryIndex& index, const std::vector<std::uint32_t>& near, int unit) {
-  std::vector<std::uint32_t> ray;
+                   const TBoundaryIndex& index, const TNearEdges& near, int unit) {
+  TNearEdges ray;
   TRational part = StartsInside(start, end, index, ray) ? Whole(1) : Whole(0);
-  for (const std::uint32_t e : near) {
+  for (const std::uint32_t e : near.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     const int crossing = Crossing(start, end, edge.from, edge.to);
     if (crossing == 0) continue;
@@ -509,9 +502,9 @@ TRational LeftPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
 
 // The tent's integral over the pieces of the segment that lie along boundary edges.
 TRational AlongPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
-                    const TBoundaryIndex& index, const std::vector<std::uint32_t>& near, int unit) {
+                    const TBoundaryIndex& index, const TNearEdges& near, int unit) {
   TRational part = Whole(0);
-  for (const std::uint32_t e : near) {
+  for (const std::uint32_t e : near.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     if (Orientation(start, end, edge.from) != 0 || Orientation(start, end, edge.to) != 0) continue;
     TRational from = Clamped(PlaceAlong(start, end, edge.from, unit));
@@ -524,8 +517,7 @@ TRational AlongPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
   return part;
 }
 
-double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index,
-                        std::vector<std::uint32_t>& near) {
+double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index, TNearEdges& near) {
   std::array<TPlanPoint, 3> corners{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
                                     PlanPoint(triangle.Vertex(3))};
   std::sort(corners.begin(), corners.end(),
@@ -538,7 +530,7 @@ double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index,
   }
   index.EdgesNear({std::min({start.x, middle.x, end.x}), start.y},
                   {std::max({start.x, middle.x, end.x}), end.y}, near);
-  for (const std::uint32_t e : near) {
+  for (const std::uint32_t e : near.edges) {
     for (const TPlanPoint p : {index.Edges()[e].from, index.Edges()[e].to}) {
       coordinates.push_back(p.x);
       coordinates.push_back(p.y);
@@ -565,7 +557,7 @@ struct TPlanOutcome {
 };
 
 TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners& plan,
-                         const TBoundaryIndex& index, std::vector<std::uint32_t>& near) {
+                         const TBoundaryIndex& index, TNearEdges& near) {
   TPlanOutcome outcome{PlanTerms(plan, index, near), std::nullopt};
   if (outcome.terms.empty()) {
     outcome.fast = TInsideAreas{};
@@ -583,7 +575,7 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners&
 
 // The areas with near as the scratch list of edges, so that a run over many triangles reuses it.
 TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& index,
-                             std::vector<std::uint32_t>& near) {
+                             TNearEdges& near) {
   const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) {
     if (TriangleArea(triangle) == 0) return {};
@@ -595,6 +587,17 @@ TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& in
         outcome.terms, triangle, {plan->corners[0], plan->corners[1], plan->corners[2]});
     return TInsideAreas{exact.trueArea, exact.planArea};
   });
+}
+
+// Ready for a query: no edge yet, and a mark for each edge of the index.
+void Cleared(TNearEdges& edges, std::size_t edgeCount) {
+  edges.edges.clear();
+  if (edges.taken.size() < edgeCount) edges.taken.resize(edgeCount, 0);
+}
+
+// The marks back to 0, for the next query: as many steps as edges found.
+void Unmarked(TNearEdges& edges) {
+  for (const std::uint32_t e : edges.edges) edges.taken[e] = 0;
 }
 
 }  // namespace
@@ -719,18 +722,23 @@ void TBoundaryIndex::VisitCells(const TEdge& edge, TVisit&& visit) const {
 }
 
 void TBoundaryIndex::AppendCells(std::size_t first, std::size_t count, std::size_t stride,
-                                 std::vector<std::uint32_t>& edges) const {
+                                 TNearEdges& edges) const {
   for (std::size_t k = 0; k < count; ++k) {
     const std::size_t cell = first + k * stride;
-    edges.insert(edges.end(), members_.begin() + static_cast<std::ptrdiff_t>(cellStarts_[cell]),
-                 members_.begin() + static_cast<std::ptrdiff_t>(cellStarts_[cell + 1]));
+    for (std::size_t m = cellStarts_[cell]; m < cellStarts_[cell + 1]; ++m) {
+      const std::uint32_t e = members_[m];
+      if (edges.taken[e] == 0) {
+        edges.taken[e] = 1;
+        edges.edges.push_back(e);
+      }
+    }
   }
 }
 
 // An edge that meets the ray's line beyond the point meets it in a cell of the point's row (or
 // column) on that side, by the monotone columns and rows.
-int TBoundaryIndex::RayFrom(TPlanPoint point, std::vector<std::uint32_t>& edges) const {
-  edges.clear();
+int TBoundaryIndex::RayFrom(TPlanPoint point, TNearEdges& edges) const {
+  Cleared(edges, edges_.size());
   const std::size_t column = Column(point.x);
   const std::size_t row = Row(point.y);
   const std::size_t* rowCounts = &rowPrefix_[row * (columns_ + 1)];
@@ -753,42 +761,37 @@ int TBoundaryIndex::RayFrom(TPlanPoint point, std::vector<std::uint32_t>& edges)
       AppendCells(CellIndex(column, 0), row + 1, columns_, edges);
       break;
   }
-  SortedOnce(edges);
+  Unmarked(edges);
   return turns;
 }
 
-void TBoundaryIndex::EdgesNear(TPlanPoint low, TPlanPoint high,
-                               std::vector<std::uint32_t>& near) const {
-  near.clear();
+void TBoundaryIndex::EdgesNear(TPlanPoint low, TPlanPoint high, TNearEdges& near) const {
+  Cleared(near, edges_.size());
   if (edges_.empty()) return;
   const std::size_t firstColumn = Column(low.x);
   const std::size_t lastColumn = Column(high.x);
   for (std::size_t row = Row(low.y); row <= Row(high.y); ++row) {
-    const std::size_t first = CellIndex(firstColumn, row);
-    for (std::size_t m = cellStarts_[first]; m < cellStarts_[first + lastColumn - firstColumn + 1];
-         ++m) {
-      const std::uint32_t e = members_[m];
-      const TEdge& edge = edges_[e];
-      if (std::max(edge.from.x, edge.to.x) < low.x || std::min(edge.from.x, edge.to.x) > high.x ||
-          std::max(edge.from.y, edge.to.y) < low.y || std::min(edge.from.y, edge.to.y) > high.y) {
-        continue;
-      }
-      near.push_back(e);
-    }
+    AppendCells(CellIndex(firstColumn, row), lastColumn - firstColumn + 1, 1, near);
   }
-  SortedOnce(near);
+  Unmarked(near);
+  // Only the edges whose box meets the query's.
+  std::erase_if(near.edges, [&](std::uint32_t e) {
+    const TEdge& edge = edges_[e];
+    return std::max(edge.from.x, edge.to.x) < low.x || std::min(edge.from.x, edge.to.x) > high.x ||
+           std::max(edge.from.y, edge.to.y) < low.y || std::min(edge.from.y, edge.to.y) > high.y;
+  });
 }
 
 std::optional<TInsideAreas> FastAreasInside(const TTriangle& triangle,
                                             const TBoundaryIndex& index) {
   const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) return TriangleArea(triangle) == 0 ? std::optional(TInsideAreas{}) : std::nullopt;
-  std::vector<std::uint32_t> near;
+  TNearEdges near;
   return PlanOutcome(triangle, *plan, index, near).fast;
 }
 
 TInsideAreas AreasInside(const TTriangle& triangle, const TBoundaryIndex& index) {
-  std::vector<std::uint32_t> near;
+  TNearEdges near;
   return AreasInsideWith(triangle, index, near);
 }
 
@@ -817,7 +820,7 @@ TSiteSums SiteSums(std::span<const TTriangle> triangles, const TSiteBoundary& bo
   const TBoundaryIndex index(boundary);
   TSiteSums sums;
   sums.triangles.reserve(triangles.size());
-  std::vector<std::uint32_t> near;
+  TNearEdges near;
   for (const TTriangle& triangle : triangles) {
     const TInsideAreas areas = AreasInsideWith(triangle, index, near);
     sums.triangles.push_back(areas);

@@ -53,6 +53,13 @@ struct TInsideAreas {
 // ray tells: the ray along an axis whose cells hold the fewest edges. A sharp star of 10,000
 // corners, whose long edges would fill every horizontal strip, thus costs about what a circle
 // does. Building the grid takes O(n + c) for n corners and c edges in cells.
+// The edges a query of the index gives, each once, in no set order, and the marks that keep them
+// so: one per caller, reused from query to query so that none allocates.
+struct TNearEdges {
+  std::vector<std::uint32_t> edges;
+  std::vector<std::uint8_t> taken;  // per edge of the index; all 0 between queries
+};
+
 class TBoundaryIndex {
  public:
   explicit TBoundaryIndex(const TSiteBoundary& boundary);
@@ -65,12 +72,12 @@ class TBoundaryIndex {
   };
   [[nodiscard]] const std::vector<TEdge>& Edges() const { return edges_; }
   // A ray from a point along an axis, in quarter turns from +X (0 +X, 1 +Y, 2 −X, 3 −Y), and
-  // into edges (cleared first) each edge once, in ascending order, among them every edge that
-  // meets the ray's line beyond the point or at it.
-  [[nodiscard]] int RayFrom(TPlanPoint point, std::vector<std::uint32_t>& edges) const;
-  // Every edge that meets this box, each once, ascending, into near (cleared first); among them
-  // every edge whose segment meets it, and only edges whose box does.
-  void EdgesNear(TPlanPoint low, TPlanPoint high, std::vector<std::uint32_t>& near) const;
+  // into edges (cleared first) each edge once, among them every edge that meets the ray's line
+  // beyond the point or at it.
+  [[nodiscard]] int RayFrom(TPlanPoint point, TNearEdges& edges) const;
+  // Into near (cleared first) each edge once whose box meets this one and which may pass through
+  // it: among them every edge whose segment meets the box.
+  void EdgesNear(TPlanPoint low, TPlanPoint high, TNearEdges& near) const;
 
  private:
   [[nodiscard]] std::size_t Column(double x) const;
@@ -81,9 +88,9 @@ class TBoundaryIndex {
   // The cells of an edge: the columns of each row it spans, as far as they hold its segment.
   template <typename TVisit>
   void VisitCells(const TEdge& edge, TVisit&& visit) const;
-  // The edges of count cells from the cell first, stride cells apart, appended.
+  // The edges of count cells from the cell first, stride cells apart, each once, appended.
   void AppendCells(std::size_t first, std::size_t count, std::size_t stride,
-                   std::vector<std::uint32_t>& edges) const;
+                   TNearEdges& edges) const;
 
   std::vector<TEdge> edges_;
   double lowestX_ = 0.0;
