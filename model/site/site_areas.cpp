@@ -84,13 +84,25 @@ struct TPairEstimate {
   TExtended error;
 };
 
+bool SameCross(const TCross& left, const TCross& right) {
+  return left.a == right.a && left.b == right.b && left.c == right.c;
+}
+
 std::optional<TPairEstimate> EstimateTerms(const TTerms& terms) {
   TExtendedPair sum;
   TExtended magnitude = 0;
+  // A boundary edge's entering and leaving terms follow each other with one factor: it is taken
+  // once.
+  const TCross* lastCross = nullptr;
+  TExtendedPair lastFactor;
   for (const TTerm& term : terms) {
-    const std::optional<TExtendedPair> factor = ReliableCross(term.factor);
-    if (!factor) return std::nullopt;
-    TExtendedPair value = *factor;
+    if (lastCross == nullptr || !SameCross(*lastCross, term.factor)) {
+      const std::optional<TExtendedPair> factor = ReliableCross(term.factor);
+      if (!factor) return std::nullopt;
+      lastCross = &term.factor;
+      lastFactor = *factor;
+    }
+    TExtendedPair value = lastFactor;
     if (term.place) {
       const std::optional<TExtendedPair> x = ReliableCross(term.place->x);
       const std::optional<TExtendedPair> y = ReliableCross(term.place->y);
