@@ -46,7 +46,9 @@ struct TInsideAreas {
 //   exact  the same terms as fractions of big integers in the points' common unit, and a long
 //          division (for the root, of the square) to the bits of the one rounding.
 // A vertical triangle takes the exact path always; it is rare. On a survey surface under a
-// boundary of 1000 corners, one triangle in two hundred takes the exact path (bench/site_bench).
+// boundary of 1000 corners, one triangle in two hundred is left undecided by the true area's
+// 80 bits; the plan area's interval then decides it (BracketedTrueArea), and the exact path is
+// left for near ties of the plan area (bench/site_bench).
 // The edges of the boundary sit in a grid of about one cell per edge over the boundary's box, each
 // edge in the cells its segment passes through (with a margin), so that a triangle meets only the
 // edges of the cells its box covers, and a triangle that meets none is inside or outside as one
