@@ -34,8 +34,10 @@ namespace {
 // The grid has about this many cells per edge.
 constexpr double kCellsPerEdge = 1.0;
 // An edge takes only the cells along its segment when a cell is wider and taller than this share
-// of the largest coordinate: then the roundings of the corridor's ends are far below the margin.
-constexpr double kCorridorCellShare = 0x1p-30;
+// of the largest coordinate M: the corridor's ends are then computed within some 2^-50 · M in Y
+// (times the slope in X), 2^-9 of the half row of margin, and within 2^-51 · M in X, 2^-11 of the
+// column of margin. Else an edge takes every cell of its box.
+constexpr double kCorridorCellShare = 0x1p-40;
 
 // (b − a) × (c − a) of three stored points.
 struct TCross {
