@@ -31,6 +31,13 @@ struct TInsideAreas {
   double planArea = 0.0;
 };
 
+// The edges a query of the index gives, each once, in no set order, and the marks that keep them
+// so: one per caller, reused from query to query so that none allocates.
+struct TNearEdges {
+  std::vector<std::uint32_t> edges;
+  std::vector<std::uint8_t> taken;  // per edge of the index; all 0 between queries
+};
+
 // How the areas are made exact. By Green's theorem twice the plan area inside is a sum of terms
 // c · r: c a plan cross product of three stored points, r either 1 or X / (X − Y) with X and Y
 // cross products of strictly opposite signs, a place where an edge of the triangle and one of the
@@ -52,16 +59,9 @@ struct TInsideAreas {
 // The edges of the boundary sit in a grid of about one cell per edge over the boundary's box, each
 // edge in the cells its segment passes through (with a margin), so that a triangle meets only the
 // edges of the cells its box covers, and a triangle that meets none is inside or outside as one
-// ray tells: the ray along an axis whose cells hold the fewest edges. A sharp star of 10,000
-// corners, whose long edges would fill every horizontal strip, thus costs about what a circle
-// does. Building the grid takes O(n + c) for n corners and c edges in cells.
-// The edges a query of the index gives, each once, in no set order, and the marks that keep them
-// so: one per caller, reused from query to query so that none allocates.
-struct TNearEdges {
-  std::vector<std::uint32_t> edges;
-  std::vector<std::uint8_t> taken;  // per edge of the index; all 0 between queries
-};
-
+// ray tells: the ray along an axis whose cells hold the fewest edges. So a sharp star's long
+// edges, which would lie across most horizontal strips, cost a triangle only those that pass near
+// it. Building the grid takes O(n + c) for n corners and c edges in cells.
 class TBoundaryIndex {
  public:
   explicit TBoundaryIndex(const TSiteBoundary& boundary);
