@@ -1,5 +1,6 @@
 // A paste of 1000 triangles with Ctrl+Shift+V, until the grid shows triangle 1, against its two
-// floors: entering the count 1000 with Enter, and reading the same 9000 cell texts.
+// floors: entering the count 1000 with Enter, and reading the same 9000 cell texts; and the text
+// of «Копировать все треугольники» for 1000 and for a million triangles.
 #include <benchmark/benchmark.h>
 
 #include <QAction>
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -89,5 +91,25 @@ void BM_ReadCellTextsFloor(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(cells.size());
 }
 BENCHMARK(BM_ReadCellTextsFloor)->Unit(benchmark::kMicrosecond);
+
+// The model's writer alone: random triangles at full precision, 17 digits a cell at most.
+void BM_WriteTriangleTable(benchmark::State& state) {
+  std::mt19937_64 random(1);
+  std::uniform_real_distribution<double> coordinate(-5000.0, 5000.0);
+  std::vector<model::TTriangle> triangles(static_cast<std::size_t>(state.range(0)));
+  for (model::TTriangle& triangle : triangles) {
+    for (model::TVertex& vertex : triangle.vertices) {
+      vertex = {coordinate(random), coordinate(random), coordinate(random)};
+    }
+  }
+  std::size_t size = 0;
+  for (auto _ : state) {
+    const std::string text = model::WriteTriangleTable(triangles, ".");
+    size = text.size();
+    benchmark::DoNotOptimize(text.data());
+  }
+  state.counters["MB"] = static_cast<double>(size) / 1e6;
+}
+BENCHMARK(BM_WriteTriangleTable)->Arg(1000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
 
 }  // namespace

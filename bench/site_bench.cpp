@@ -1,5 +1,7 @@
 // The areas inside a site boundary beside GEOS's overlay on the same input, in the same run: about
-// 1000 triangles of a survey surface under a wobbly star of 880 corners with 10 holes of 12.
+// 1000 triangles of a survey surface under a wobbly star of 880 corners with 10 holes of 12; and
+// the same surface, and one of about 100,000 triangles, under a sharp star and a circle of 10,000
+// corners each.
 #include <benchmark/benchmark.h>
 #include <geos_c.h>
 
@@ -59,22 +61,71 @@ model::TSiteBoundary Boundary() {
   return model::MakeSiteBoundary(rings);
 }
 
-std::vector<model::TTriangle> Surface() {
+std::vector<model::TTriangle> Surface(int surveyPoints = kSurveyPoints,
+                                      int maxTriangles = model::MaxTriangles) {
   std::mt19937_64 random(5);
   std::vector<model::TSurveyPoint> points;
-  points.reserve(kSurveyPoints);
-  for (int i = 0; i < kSurveyPoints; ++i) {
+  points.reserve(static_cast<std::size_t>(surveyPoints));
+  for (int i = 0; i < surveyPoints; ++i) {
     points.push_back({bench::SurveyPoint(random), points.size() + 1, "", ""});
   }
   // Points near the hull's corners can make one triangle too many for the table: drop a few.
   for (;;) {
     try {
-      return model::TriangulatePoints(points).triangles;
+      return model::TriangulatePoints(points, maxTriangles).triangles;
     } catch (const model::ESurfaceError&) {
       points.pop_back();
     }
   }
 }
+
+constexpr int kLargeSurveyPoints = 50'000;  // about 100,000 triangles
+constexpr int kRoundCorners = 10'000;
+
+// A ring of kRoundCorners corners about the survey's centre: a star whose points reach twice as
+// far as its notches, each of its edges spanning a quarter of the site in Y near the axis, or a
+// circle of the star's outer radius.
+model::TSiteBoundary RoundBoundary(bool star) {
+  model::TPlanRing ring;
+  for (int i = 0; i < kRoundCorners; ++i) {
+    const double angle = 2 * std::numbers::pi * i / kRoundCorners;
+    const double r = star && i % 2 == 1 ? 1100 : 2200;
+    ring.push_back({{Typed(kCentre + r * std::cos(angle)), Typed(kCentre + r * std::sin(angle))},
+                    static_cast<std::size_t>(i + 1)});
+  }
+  const std::vector<model::TPlanRing> rings = {ring};
+  return model::MakeSiteBoundary(rings);
+}
+
+// SiteSums as the measurement takes it: the index built inside the timing.
+void SiteSumsUnder(benchmark::State& state, const std::vector<model::TTriangle>& triangles,
+                   bool star) {
+  const model::TSiteBoundary boundary = RoundBoundary(star);
+  double total = 0;
+  for (auto _ : state) {
+    const model::TSiteSums sums = model::SiteSums(triangles, boundary);
+    total = sums.planInside.Rounded();
+    benchmark::DoNotOptimize(sums.triangles.data());
+  }
+  state.counters["triangles"] = static_cast<double>(triangles.size());
+  state.counters["plan_inside"] = total;
+}
+
+void BM_SiteSumsStar(benchmark::State& state) { SiteSumsUnder(state, Surface(), true); }
+BENCHMARK(BM_SiteSumsStar)->Unit(benchmark::kMillisecond);
+
+void BM_SiteSumsCircle(benchmark::State& state) { SiteSumsUnder(state, Surface(), false); }
+BENCHMARK(BM_SiteSumsCircle)->Unit(benchmark::kMillisecond);
+
+std::vector<model::TTriangle> LargeSurface() {
+  return Surface(kLargeSurveyPoints, 4 * kLargeSurveyPoints);
+}
+
+void BM_SiteSumsStar100k(benchmark::State& state) { SiteSumsUnder(state, LargeSurface(), true); }
+BENCHMARK(BM_SiteSumsStar100k)->Unit(benchmark::kMillisecond);
+
+void BM_SiteSumsCircle100k(benchmark::State& state) { SiteSumsUnder(state, LargeSurface(), false); }
+BENCHMARK(BM_SiteSumsCircle100k)->Unit(benchmark::kMillisecond);
 
 void BM_SiteTotals(benchmark::State& state) {
   const std::vector<model::TTriangle> triangles = Surface();

@@ -6,8 +6,10 @@
 #include <array>
 #include <cmath>
 #include <cstddef>
+#include <optional>
 
 #include "model/geometry/plan_point.h"
+#include "model/numbers/error_free_product.h"
 #include "model/numbers/extended.h"
 #include "model/numbers/extended_pair.h"
 #include "model/numbers/signed_natural.h"
@@ -18,6 +20,8 @@ namespace {
 
 // Six products of two coordinates, each split into a rounded part and its exact error.
 constexpr std::size_t kExactParts = 12;
+constexpr double kSmallestDifference = 0x1p-400;
+constexpr double kLargestDifference = 0x1p400;
 
 // Non-overlapping doubles, smallest first, whose exact sum is the value (Shewchuk's expansion).
 class TExpansion {
@@ -34,10 +38,11 @@ class TExpansion {
     parts_[size_++] = carry;
   }
 
+  // Not std::fma for the error: MinGW's is not fused, so its errors are not exact.
   void AddProduct(double a, double b) {
-    const double product = a * b;
-    Add(product);
-    Add(std::fma(a, b, -product));
+    const TErrorFreeProduct exact = ErrorFreeProduct(a, b);
+    Add(exact.product);
+    Add(exact.error);
   }
 
   // Smallest first, so each rounding is far below the largest part.
@@ -85,6 +90,33 @@ TExpansion ScaledCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c, int expo
   return exact;
 }
 
+// Where the points are near each other the four differences are usually exact (within a factor
+// of 2 always, by Sterbenz's lemma): then two error-free products make an exact expansion of four
+// parts in place of twelve. Only differences between 2^-400 and 2^400 (or 0), so that the
+// products neither overflow nor lose their errors' last bits.
+std::optional<TExpansion> ExactDifferencesCrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  const auto exact = [](double to, double from, double& difference) {
+    difference = to - from;
+    const double back = difference - to;
+    const double error = (to - (difference - back)) + (-from - back);  // Knuth's TwoSum
+    const double magnitude = std::fabs(difference);
+    return error == 0 && (magnitude == 0 ||
+                          (magnitude >= kSmallestDifference && magnitude <= kLargestDifference));
+  };
+  double bx = 0;
+  double by = 0;
+  double cx = 0;
+  double cy = 0;
+  if (!exact(b.x, a.x, bx) || !exact(b.y, a.y, by) || !exact(c.x, a.x, cx) ||
+      !exact(c.y, a.y, cy)) {
+    return std::nullopt;
+  }
+  TExpansion expansion;
+  expansion.AddProduct(bx, cy);
+  expansion.AddProduct(-by, cx);
+  return expansion;
+}
+
 }  // namespace
 
 TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
@@ -93,6 +125,9 @@ TExtended CrossProduct(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
 }
 
 TExtendedPair CrossProductPair(TPlanPoint a, TPlanPoint b, TPlanPoint c) {
+  if (const std::optional<TExpansion> exact = ExactDifferencesCrossProduct(a, b, c)) {
+    return exact->PairSum();
+  }
   const int exponent = ScaleExponent(a, b, c);
   const TExtendedPair sum = ScaledCrossProduct(a, b, c, exponent).PairSum();
   return {std::ldexp(sum.hi, 2 * exponent), std::ldexp(sum.lo, 2 * exponent)};

@@ -10,7 +10,7 @@ namespace model {
 
 // (b − a) × (c − a), the Z component of the cross product, twice the signed plan area of the
 // triangle a, b, c (positive when a, b, c turn anticlockwise). The products and sums are exact:
-// each product of two coordinates is split into two doubles with a fused multiply-add and the
+// each product of two coordinates is split into two doubles (ErrorFreeProduct) and the
 // twelve parts are summed without error, after a scaling by a power of two that keeps the
 // products in range; only the last step, adding the exact parts in 80 bits, rounds. So the result
 // is 0 exactly when the three points lie on one line, has the true sign always, and its error is
@@ -23,7 +23,9 @@ namespace model {
 // The same to about 128 bits: the exact parts added in pairs of 80-bit reals, so the error is
 // below 25u² (u = 2^-64) of the value (the parts grow from the smallest, so only the last sum's
 // 3u² counts in full), under the same proviso on tiny coordinates, where what can be lost is
-// below 2^-1068 · M² for M the largest coordinate.
+// below 2^-1068 · M² for M the largest coordinate. Where the four differences of coordinates are
+// exact, the parts are the two products of differences and their errors, four in place of twelve:
+// the same exact value, its last bits in the pair perhaps rounded otherwise, within the same bound.
 [[nodiscard]] TExtendedPair CrossProductPair(TPlanPoint a, TPlanPoint b, TPlanPoint c);
 
 // The same exactly, for points whose coordinates are all integer multiples of 2^unitExponent

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <initializer_list>
 #include <limits>
 #include <optional>
 #include <utility>
@@ -15,6 +16,7 @@
 
 #include "model/area/exact_area.h"
 #include "model/area/triangle_area.h"
+#include "model/errors.h"
 #include "model/geometry/exact_predicates.h"
 #include "model/geometry/filtered_predicate.h"
 #include "model/geometry/plan_cross_product.h"
@@ -29,8 +31,13 @@ namespace model {
 
 namespace {
 
-// Strips hold this many edges on average: few enough that a ray's strip is short to scan.
-constexpr std::size_t kEdgesPerStrip = 2;
+// The grid has about this many cells per edge.
+constexpr double kCellsPerEdge = 1.0;
+// An edge takes only the cells along its segment when a cell is wider and taller than this share
+// of the largest coordinate M: the corridor's ends are then computed within some 2^-50 · M in Y
+// (times the slope in X), 2^-9 of the half row of margin, and within 2^-51 · M in X, 2^-11 of the
+// column of margin. Else an edge takes every cell of its box.
+constexpr double kCorridorCellShare = 0x1p-40;
 
 // (b − a) × (c − a) of three stored points.
 struct TCross {
@@ -79,13 +86,25 @@ struct TPairEstimate {
   TExtended error;
 };
 
+bool SameCross(const TCross& left, const TCross& right) {
+  return left.a == right.a && left.b == right.b && left.c == right.c;
+}
+
 std::optional<TPairEstimate> EstimateTerms(const TTerms& terms) {
   TExtendedPair sum;
   TExtended magnitude = 0;
+  // A boundary edge's entering and leaving terms follow each other with one factor: it is taken
+  // once.
+  const TCross* lastCross = nullptr;
+  TExtendedPair lastFactor;
   for (const TTerm& term : terms) {
-    const std::optional<TExtendedPair> factor = ReliableCross(term.factor);
-    if (!factor) return std::nullopt;
-    TExtendedPair value = *factor;
+    if (lastCross == nullptr || !SameCross(*lastCross, term.factor)) {
+      const std::optional<TExtendedPair> factor = ReliableCross(term.factor);
+      if (!factor) return std::nullopt;
+      lastCross = &term.factor;
+      lastFactor = *factor;
+    }
+    TExtendedPair value = lastFactor;
     if (term.place) {
       const std::optional<TExtendedPair> x = ReliableCross(term.place->x);
       const std::optional<TExtendedPair> y = ReliableCross(term.place->y);
@@ -202,12 +221,35 @@ bool ShiftedRayCrosses(TPlanPoint start, TPlanPoint to, TPlanPoint a, TPlanPoint
   return above(b) ? side > 0 : side < 0;
 }
 
+// The point turned by quarter turns anticlockwise about the origin: exact, and orientation kept.
+TPlanPoint Turned(TPlanPoint p, int quarterTurns) {
+  switch (quarterTurns) {
+    case 1:
+      return {-p.y, p.x};
+    case 2:
+      return {-p.x, -p.y};
+    case 3:
+      return {p.y, -p.x};
+    default:
+      return p;
+  }
+}
+
 // Whether the region holds the points just left of the segment start→to, just after its start.
-bool StartsInside(TPlanPoint start, TPlanPoint to, const TBoundaryIndex& index) {
+// The parity of the crossings is that of any ray from the shifted point, so the ray may go along
+// any axis: turned by the quarter turns that bring the index's ray onto +X, the shifted point
+// stays the shifted point of the turned segment, and ShiftedRayCrosses counts it as it stands.
+bool StartsInside(TPlanPoint start, TPlanPoint to, const TBoundaryIndex& index,
+                  TNearEdges& scratch) {
+  const int back = (4 - index.RayFrom(start, scratch)) % 4;
+  const TPlanPoint turnedStart = Turned(start, back);
+  const TPlanPoint turnedTo = Turned(to, back);
   bool inside = false;
-  for (const std::uint32_t e : index.StripOf(start.y)) {
+  for (const std::uint32_t e : scratch.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
-    if (ShiftedRayCrosses(start, to, edge.from, edge.to)) inside = !inside;
+    if (ShiftedRayCrosses(turnedStart, turnedTo, Turned(edge.from, back), Turned(edge.to, back))) {
+      inside = !inside;
+    }
   }
   return inside;
 }
@@ -287,16 +329,15 @@ void AddEdgeTerms(const TAnticlockwiseCorners& t, TPlanPoint a, TPlanPoint b, TT
 
 // Twice the plan area inside as terms, with corner 1 as the origin: of the triangle's sides only
 // the one from corner 2 to corner 3 does not pass through it.
-TTerms PlanTerms(const TAnticlockwiseCorners& t, const TBoundaryIndex& index,
-                 std::vector<std::uint32_t>& near) {
+TTerms PlanTerms(const TAnticlockwiseCorners& t, const TBoundaryIndex& index, TNearEdges& near) {
   const auto [p1, p2, p3] = t.corners;
   const TCross whole{p1, p2, p3};
   TTerms terms;
-  if (StartsInside(p2, p3, index)) terms.push_back({1, whole, std::nullopt});
+  if (StartsInside(p2, p3, index, near)) terms.push_back({1, whole, std::nullopt});
   const TPlanPoint low{std::min({p1.x, p2.x, p3.x}), std::min({p1.y, p2.y, p3.y})};
   const TPlanPoint high{std::max({p1.x, p2.x, p3.x}), std::max({p1.y, p2.y, p3.y})};
   index.EdgesNear(low, high, near);
-  for (const std::uint32_t e : near) {
+  for (const std::uint32_t e : near.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     // Past a crossing the side runs inside for the rest of it: (1 − t) = X / (X − Y).
     if (const int crossing = Crossing(p2, p3, edge.from, edge.to)) {
@@ -329,6 +370,65 @@ std::optional<TAnticlockwiseCorners> AnticlockwisePlan(const TTriangle& triangle
   return t;
 }
 
+TBigNatural Square(const TBigNatural& n) { return n * n; }
+
+// A sum of 80-bit reals exactly: an integer times 2^exponent, each term by its 64 significand
+// bits.
+struct TBinary {
+  TSignedNatural value;
+  int exponent = 0;
+};
+
+TBinary BinarySum(std::initializer_list<TExtended> terms) {
+  constexpr int kSignificandBits = 64;
+  std::vector<std::pair<TSignedNatural, int>> parts;
+  int lowest = std::numeric_limits<int>::max();
+  for (const TExtended x : terms) {
+    if (x == 0) continue;
+    int exponent = 0;
+    const TExtended fraction = std::frexp(x, &exponent);
+    const auto significand =
+        static_cast<std::uint64_t>(std::ldexp(std::fabs(fraction), kSignificandBits));
+    parts.emplace_back(TSignedNatural{TBigNatural(significand), x < 0},
+                       exponent - kSignificandBits);
+    lowest = std::min(lowest, exponent - kSignificandBits);
+  }
+  TBinary sum{{TBigNatural(0), false}, parts.empty() ? 0 : lowest};
+  for (auto& [value, exponent] : parts) {
+    value.magnitude.ShiftLeft(exponent - lowest);
+    sum.value = Plus(sum.value, value);
+  }
+  return sum;
+}
+
+// The true area where the plan area's estimate decides the plan area but 80 bits do not decide the
+// true one: twice the plan area inside lies between the estimate less and plus its bound, and the
+// true area, (V/2) · √N / |A2| with N and A2 exact, rises with V; so where the two ends round to
+// the same double the exact value does too. The ends are sums of a few 80-bit reals, so the
+// numbers stay small, where the exact path would take the terms' fractions, whose denominators
+// grow with every term.
+std::optional<double> BracketedTrueArea(const TPairEstimate& twicePlan, const TTriangle& triangle,
+                                        const TCross& whole) {
+  const TExtendedPair v = twicePlan.value;
+  const TBinary low = BinarySum({v.hi, v.lo, -twicePlan.error});
+  const TBinary high = BinarySum({v.hi, v.lo, twicePlan.error});
+  if (low.value.negative || low.value.magnitude.BitWidth() == 0) return std::nullopt;
+  const TExactSquaredCross n = ExactSquaredCross(triangle);
+  const TSignedNatural a2 = ExactCrossProduct(whole.a, whole.b, whole.c, n.unitExponent);
+  TBigNatural denominator = Square(a2.magnitude);
+  denominator.ShiftLeft(2);
+  try {
+    const double below =
+        RoundedSquareRoot(Square(low.value.magnitude) * n.value, denominator, low.exponent);
+    const double above =
+        RoundedSquareRoot(Square(high.value.magnitude) * n.value, denominator, high.exponent);
+    if (below == above) return below;
+  } catch (const EOverflow&) {
+    // The upper end beyond the range: the exact path tells whether the area is.
+  }
+  return std::nullopt;
+}
+
 // The true area from the plan area inside: planInside · √N / A2 in 80 bits, with the relative
 // errors of its parts (docs/proofs/site-areas.md).
 std::optional<double> FastTrueArea(const TPairEstimate& twicePlan, const TTriangle& triangle,
@@ -344,8 +444,6 @@ std::optional<double> FastTrueArea(const TPairEstimate& twicePlan, const TTriang
 }
 
 // ---- The exact areas.
-
-TBigNatural Square(const TBigNatural& n) { return n * n; }
 
 struct TExactPlanAreas {
   double planArea;
@@ -402,9 +500,10 @@ TRational Clamped(const TRational& t) {
 // The tent's integral over the points of start→end that have the region just on their left:
 // the state after the start, then each crossing's change for the rest of the segment.
 TRational LeftPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
-                   const TBoundaryIndex& index, const std::vector<std::uint32_t>& near, int unit) {
-  TRational part = StartsInside(start, end, index) ? Whole(1) : Whole(0);
-  for (const std::uint32_t e : near) {
+                   const TBoundaryIndex& index, const TNearEdges& near, int unit) {
+  TNearEdges ray;
+  TRational part = StartsInside(start, end, index, ray) ? Whole(1) : Whole(0);
+  for (const std::uint32_t e : near.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     const int crossing = Crossing(start, end, edge.from, edge.to);
     if (crossing == 0) continue;
@@ -417,9 +516,9 @@ TRational LeftPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
 
 // The tent's integral over the pieces of the segment that lie along boundary edges.
 TRational AlongPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
-                    const TBoundaryIndex& index, const std::vector<std::uint32_t>& near, int unit) {
+                    const TBoundaryIndex& index, const TNearEdges& near, int unit) {
   TRational part = Whole(0);
-  for (const std::uint32_t e : near) {
+  for (const std::uint32_t e : near.edges) {
     const TBoundaryIndex::TEdge& edge = index.Edges()[e];
     if (Orientation(start, end, edge.from) != 0 || Orientation(start, end, edge.to) != 0) continue;
     TRational from = Clamped(PlaceAlong(start, end, edge.from, unit));
@@ -432,8 +531,7 @@ TRational AlongPart(TPlanPoint start, TPlanPoint end, const TRational& apex,
   return part;
 }
 
-double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index,
-                        std::vector<std::uint32_t>& near) {
+double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index, TNearEdges& near) {
   std::array<TPlanPoint, 3> corners{PlanPoint(triangle.Vertex(1)), PlanPoint(triangle.Vertex(2)),
                                     PlanPoint(triangle.Vertex(3))};
   std::sort(corners.begin(), corners.end(),
@@ -446,7 +544,7 @@ double VerticalTrueArea(const TTriangle& triangle, const TBoundaryIndex& index,
   }
   index.EdgesNear({std::min({start.x, middle.x, end.x}), start.y},
                   {std::max({start.x, middle.x, end.x}), end.y}, near);
-  for (const std::uint32_t e : near) {
+  for (const std::uint32_t e : near.edges) {
     for (const TPlanPoint p : {index.Edges()[e].from, index.Edges()[e].to}) {
       coordinates.push_back(p.x);
       coordinates.push_back(p.y);
@@ -473,7 +571,7 @@ struct TPlanOutcome {
 };
 
 TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners& plan,
-                         const TBoundaryIndex& index, std::vector<std::uint32_t>& near) {
+                         const TBoundaryIndex& index, TNearEdges& near) {
   TPlanOutcome outcome{PlanTerms(plan, index, near), std::nullopt};
   if (outcome.terms.empty()) {
     outcome.fast = TInsideAreas{};
@@ -481,8 +579,9 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners&
     outcome.fast = TInsideAreas{TriangleArea(triangle), TriangleArea(Flattened(triangle))};
   } else if (const std::optional<TPairEstimate> twice = EstimateTerms(outcome.terms)) {
     const std::optional<double> planArea = DecidedHalf(*twice);
-    const std::optional<double> trueArea =
-        FastTrueArea(*twice, triangle, {plan.corners[0], plan.corners[1], plan.corners[2]});
+    const TCross whole{plan.corners[0], plan.corners[1], plan.corners[2]};
+    std::optional<double> trueArea = FastTrueArea(*twice, triangle, whole);
+    if (planArea && !trueArea) trueArea = BracketedTrueArea(*twice, triangle, whole);
     if (planArea && trueArea) outcome.fast = TInsideAreas{*trueArea, *planArea};
   }
   return outcome;
@@ -490,7 +589,7 @@ TPlanOutcome PlanOutcome(const TTriangle& triangle, const TAnticlockwiseCorners&
 
 // The areas with near as the scratch list of edges, so that a run over many triangles reuses it.
 TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& index,
-                             std::vector<std::uint32_t>& near) {
+                             TNearEdges& near) {
   const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) {
     if (TriangleArea(triangle) == 0) return {};
@@ -504,6 +603,17 @@ TInsideAreas AreasInsideWith(const TTriangle& triangle, const TBoundaryIndex& in
   });
 }
 
+// Ready for a query: no edge yet, and a mark for each edge of the index.
+void Cleared(TNearEdges& edges, std::size_t edgeCount) {
+  edges.edges.clear();
+  if (edges.taken.size() < edgeCount) edges.taken.resize(edgeCount, 0);
+}
+
+// The marks back to 0, for the next query: as many steps as edges found.
+void Unmarked(TNearEdges& edges) {
+  for (const std::uint32_t e : edges.edges) edges.taken[e] = 0;
+}
+
 }  // namespace
 
 TBoundaryIndex::TBoundaryIndex(const TSiteBoundary& boundary) {
@@ -515,85 +625,187 @@ TBoundaryIndex::TBoundaryIndex(const TSiteBoundary& boundary) {
       edges_.push_back(r == 0 ? TEdge{a, b} : TEdge{b, a});
     }
   }
-  if (edges_.empty()) {
-    stripStarts_.assign(2, 0);
-    return;
+  if (!edges_.empty()) {
+    TPlanPoint low = edges_.front().from;
+    TPlanPoint high = low;
+    double largest = 0;
+    for (const TEdge& edge : edges_) {
+      low = {std::min(low.x, edge.from.x), std::min(low.y, edge.from.y)};
+      high = {std::max(high.x, edge.from.x), std::max(high.y, edge.from.y)};
+      largest = std::max({largest, std::fabs(edge.from.x), std::fabs(edge.from.y)});
+    }
+    lowestX_ = low.x;
+    lowestY_ = low.y;
+    // A span beyond the range, or none, gives one column or row for all: slow but right.
+    const double width = high.x - low.x;
+    const double height = high.y - low.y;
+    const double cells = std::ceil(kCellsPerEdge * static_cast<double>(edges_.size()));
+    if (std::isfinite(width) && std::isfinite(height) && width > 0 && height > 0) {
+      const double across = std::clamp(std::round(std::sqrt(cells * width / height)), 1.0, cells);
+      columns_ = static_cast<std::size_t>(across);
+      rows_ = static_cast<std::size_t>(std::clamp(std::round(cells / across), 1.0, cells));
+    } else if (std::isfinite(width) && width > 0) {
+      columns_ = static_cast<std::size_t>(cells);
+    } else if (std::isfinite(height) && height > 0) {
+      rows_ = static_cast<std::size_t>(cells);
+    }
+    columnsPerUnit_ = columns_ > 1 ? static_cast<double>(columns_) / width : 0.0;
+    rowsPerUnit_ = rows_ > 1 ? static_cast<double>(rows_) / height : 0.0;
+    if (!std::isfinite(columnsPerUnit_) || !std::isfinite(rowsPerUnit_)) {
+      columns_ = rows_ = 1;
+      columnsPerUnit_ = rowsPerUnit_ = 0.0;
+    }
+    corridors_ = columns_ > 1 && rows_ > 1 &&
+                 width / static_cast<double>(columns_) > kCorridorCellShare * largest &&
+                 height / static_cast<double>(rows_) > kCorridorCellShare * largest;
   }
-  double lowest = edges_.front().from.y;
-  double highest = lowest;
+  // Counted, then placed: each cell's edges ascending.
+  std::vector<std::size_t> counts(columns_ * rows_ + 1, 0);
   for (const TEdge& edge : edges_) {
-    lowest = std::min(lowest, edge.from.y);
-    highest = std::max(highest, edge.from.y);
+    VisitCells(edge, [&counts](std::size_t cell) { ++counts[cell + 1]; });
   }
-  lowestY_ = lowest;
-  stripCount_ = std::max<std::size_t>(1, edges_.size() / kEdgesPerStrip);
-  // A span beyond the range gives 0 strips per unit: one strip for all, slow but right.
-  const double span = highest - lowest;
-  stripsPerUnit_ = std::isfinite(span) && span > 0 ? static_cast<double>(stripCount_) / span : 0.0;
-  if (!std::isfinite(stripsPerUnit_)) stripsPerUnit_ = 0.0;
-  std::vector<std::size_t> counts(stripCount_ + 1, 0);
-  firstStrips_.resize(edges_.size());
-  for (std::size_t e = 0; e < edges_.size(); ++e) {
-    const auto [low, high] = std::minmax(edges_[e].from.y, edges_[e].to.y);
-    firstStrips_[e] = Strip(low);
-    for (std::size_t s = firstStrips_[e]; s <= Strip(high); ++s) ++counts[s + 1];
-  }
-  for (std::size_t s = 0; s < stripCount_; ++s) counts[s + 1] += counts[s];
-  stripStarts_ = counts;
+  for (std::size_t c = 0; c + 1 < counts.size(); ++c) counts[c + 1] += counts[c];
+  cellStarts_ = counts;
   members_.resize(counts.back());
   for (std::size_t e = 0; e < edges_.size(); ++e) {
-    const double high = std::max(edges_[e].from.y, edges_[e].to.y);
-    for (std::size_t s = firstStrips_[e]; s <= Strip(high); ++s) {
-      members_[counts[s]++] = static_cast<std::uint32_t>(e);
+    VisitCells(edges_[e],
+               [&](std::size_t cell) { members_[counts[cell]++] = static_cast<std::uint32_t>(e); });
+  }
+  rowPrefix_.assign((columns_ + 1) * rows_, 0);
+  columnPrefix_.assign((rows_ + 1) * columns_, 0);
+  for (std::size_t row = 0; row < rows_; ++row) {
+    for (std::size_t column = 0; column < columns_; ++column) {
+      const std::size_t cell = CellIndex(column, row);
+      const std::size_t held = cellStarts_[cell + 1] - cellStarts_[cell];
+      rowPrefix_[row * (columns_ + 1) + column + 1] =
+          rowPrefix_[row * (columns_ + 1) + column] + held;
+      columnPrefix_[column * (rows_ + 1) + row + 1] =
+          columnPrefix_[column * (rows_ + 1) + row] + held;
     }
   }
 }
 
-// Monotone in y, so an edge is in every strip from that of its lowest Y to that of its highest,
-// and a point's strip is among them whenever its Y lies in the edge's range.
-std::size_t TBoundaryIndex::Strip(double y) const {
-  const double place = (y - lowestY_) * stripsPerUnit_;
+// Monotone in its coordinate (a difference and a product by a positive factor round monotonely),
+// so a value between two others has its column between theirs: a point of an edge's box lies in
+// the columns and rows of the box's corners.
+std::size_t TBoundaryIndex::Column(double x) const {
+  const double place = (x - lowestX_) * columnsPerUnit_;
   if (!(place >= 1)) return 0;
-  if (place >= static_cast<double>(stripCount_)) return stripCount_ - 1;
+  if (place >= static_cast<double>(columns_)) return columns_ - 1;
   return static_cast<std::size_t>(place);
 }
 
-std::span<const std::uint32_t> TBoundaryIndex::StripOf(double y) const {
-  const std::size_t s = Strip(y);
-  return std::span(members_).subspan(stripStarts_[s], stripStarts_[s + 1] - stripStarts_[s]);
+std::size_t TBoundaryIndex::Row(double y) const {
+  const double place = (y - lowestY_) * rowsPerUnit_;
+  if (!(place >= 1)) return 0;
+  if (place >= static_cast<double>(rows_)) return rows_ - 1;
+  return static_cast<std::size_t>(place);
 }
 
-void TBoundaryIndex::EdgesNear(TPlanPoint low, TPlanPoint high,
-                               std::vector<std::uint32_t>& near) const {
-  near.clear();
-  if (edges_.empty()) return;
-  const std::size_t first = Strip(low.y);
-  const std::size_t last = Strip(high.y);
-  for (std::size_t s = first; s <= last; ++s) {
-    for (std::size_t m = stripStarts_[s]; m < stripStarts_[s + 1]; ++m) {
+// Every row of the edge's box, and in each the columns of the box that hold the segment's part
+// within the row widened by half a row either way, and one column more on each side: the
+// roundings of the row's bounds and of the part's ends are far below those margins (corridors_),
+// so no cell that the segment passes through is missed. Else the whole box.
+template <typename TVisit>
+void TBoundaryIndex::VisitCells(const TEdge& edge, TVisit&& visit) const {
+  const auto [lowX, highX] = std::minmax(edge.from.x, edge.to.x);
+  const auto [lowY, highY] = std::minmax(edge.from.y, edge.to.y);
+  const std::size_t firstColumn = Column(lowX);
+  const std::size_t lastColumn = Column(highX);
+  const std::size_t firstRow = Row(lowY);
+  const std::size_t lastRow = Row(highY);
+  bool corridor = corridors_ && firstRow != lastRow && firstColumn != lastColumn;
+  const double rowHeight = corridor ? 1 / rowsPerUnit_ : 0.0;
+  const double slope = corridor ? (edge.to.x - edge.from.x) / (edge.to.y - edge.from.y) : 0.0;
+  if (!std::isfinite(slope)) corridor = false;
+  for (std::size_t row = firstRow; row <= lastRow; ++row) {
+    std::size_t from = firstColumn;
+    std::size_t to = lastColumn;
+    if (corridor) {
+      const double bottom = lowestY_ + (static_cast<double>(row) - 0.5) * rowHeight;
+      const double top = lowestY_ + (static_cast<double>(row) + 1.5) * rowHeight;
+      const double x1 = edge.from.x + (std::clamp(bottom, lowY, highY) - edge.from.y) * slope;
+      const double x2 = edge.from.x + (std::clamp(top, lowY, highY) - edge.from.y) * slope;
+      const std::size_t left = Column(std::min(x1, x2));
+      const std::size_t right = Column(std::max(x1, x2));
+      from = std::max(from, left == 0 ? 0 : left - 1);
+      to = std::min(to, right + 1);
+    }
+    for (std::size_t column = from; column <= to; ++column) visit(CellIndex(column, row));
+  }
+}
+
+void TBoundaryIndex::AppendCells(std::size_t first, std::size_t count, std::size_t stride,
+                                 TNearEdges& edges) const {
+  for (std::size_t k = 0; k < count; ++k) {
+    const std::size_t cell = first + k * stride;
+    for (std::size_t m = cellStarts_[cell]; m < cellStarts_[cell + 1]; ++m) {
       const std::uint32_t e = members_[m];
-      // Each edge once: in the first strip that both it and the box reach.
-      if (std::max(firstStrips_[e], first) != s) continue;
-      const TEdge& edge = edges_[e];
-      if (std::max(edge.from.x, edge.to.x) < low.x || std::min(edge.from.x, edge.to.x) > high.x ||
-          std::max(edge.from.y, edge.to.y) < low.y || std::min(edge.from.y, edge.to.y) > high.y) {
-        continue;
+      if (edges.taken[e] == 0) {
+        edges.taken[e] = 1;
+        edges.edges.push_back(e);
       }
-      near.push_back(e);
     }
   }
+}
+
+// An edge that meets the ray's line beyond the point meets it in a cell of the point's row (or
+// column) on that side, by the monotone columns and rows.
+int TBoundaryIndex::RayFrom(TPlanPoint point, TNearEdges& edges) const {
+  Cleared(edges, edges_.size());
+  const std::size_t column = Column(point.x);
+  const std::size_t row = Row(point.y);
+  const std::size_t* rowCounts = &rowPrefix_[row * (columns_ + 1)];
+  const std::size_t* columnCounts = &columnPrefix_[column * (rows_ + 1)];
+  const std::array<std::size_t, 4> costs = {rowCounts[columns_] - rowCounts[column],
+                                            columnCounts[rows_] - columnCounts[row],
+                                            rowCounts[column + 1], columnCounts[row + 1]};
+  const int turns = static_cast<int>(std::min_element(costs.begin(), costs.end()) - costs.begin());
+  switch (turns) {
+    case 0:
+      AppendCells(CellIndex(column, row), columns_ - column, 1, edges);
+      break;
+    case 1:
+      AppendCells(CellIndex(column, row), rows_ - row, columns_, edges);
+      break;
+    case 2:
+      AppendCells(CellIndex(0, row), column + 1, 1, edges);
+      break;
+    default:
+      AppendCells(CellIndex(column, 0), row + 1, columns_, edges);
+      break;
+  }
+  Unmarked(edges);
+  return turns;
+}
+
+void TBoundaryIndex::EdgesNear(TPlanPoint low, TPlanPoint high, TNearEdges& near) const {
+  Cleared(near, edges_.size());
+  if (edges_.empty()) return;
+  const std::size_t firstColumn = Column(low.x);
+  const std::size_t lastColumn = Column(high.x);
+  for (std::size_t row = Row(low.y); row <= Row(high.y); ++row) {
+    AppendCells(CellIndex(firstColumn, row), lastColumn - firstColumn + 1, 1, near);
+  }
+  Unmarked(near);
+  // Only the edges whose box meets the query's.
+  std::erase_if(near.edges, [&](std::uint32_t e) {
+    const TEdge& edge = edges_[e];
+    return std::max(edge.from.x, edge.to.x) < low.x || std::min(edge.from.x, edge.to.x) > high.x ||
+           std::max(edge.from.y, edge.to.y) < low.y || std::min(edge.from.y, edge.to.y) > high.y;
+  });
 }
 
 std::optional<TInsideAreas> FastAreasInside(const TTriangle& triangle,
                                             const TBoundaryIndex& index) {
   const std::optional<TAnticlockwiseCorners> plan = AnticlockwisePlan(triangle);
   if (!plan) return TriangleArea(triangle) == 0 ? std::optional(TInsideAreas{}) : std::nullopt;
-  std::vector<std::uint32_t> near;
+  TNearEdges near;
   return PlanOutcome(triangle, *plan, index, near).fast;
 }
 
 TInsideAreas AreasInside(const TTriangle& triangle, const TBoundaryIndex& index) {
-  std::vector<std::uint32_t> near;
+  TNearEdges near;
   return AreasInsideWith(triangle, index, near);
 }
 
@@ -622,7 +834,7 @@ TSiteSums SiteSums(std::span<const TTriangle> triangles, const TSiteBoundary& bo
   const TBoundaryIndex index(boundary);
   TSiteSums sums;
   sums.triangles.reserve(triangles.size());
-  std::vector<std::uint32_t> near;
+  TNearEdges near;
   for (const TTriangle& triangle : triangles) {
     const TInsideAreas areas = AreasInsideWith(triangle, index, near);
     sums.triangles.push_back(areas);

@@ -31,6 +31,13 @@ struct TInsideAreas {
   double planArea = 0.0;
 };
 
+// The edges a query of the index gives, each once, in no set order, and the marks that keep them
+// so: one per caller, reused from query to query so that none allocates.
+struct TNearEdges {
+  std::vector<std::uint32_t> edges;
+  std::vector<std::uint8_t> taken;  // per edge of the index; all 0 between queries
+};
+
 // How the areas are made exact. By Green's theorem twice the plan area inside is a sum of terms
 // c · r: c a plan cross product of three stored points, r either 1 or X / (X − Y) with X and Y
 // cross products of strictly opposite signs, a place where an edge of the triangle and one of the
@@ -46,10 +53,15 @@ struct TInsideAreas {
 //   exact  the same terms as fractions of big integers in the points' common unit, and a long
 //          division (for the root, of the square) to the bits of the one rounding.
 // A vertical triangle takes the exact path always; it is rare. On a survey surface under a
-// boundary of 1000 corners, one triangle in two hundred takes the exact path (bench/site_bench).
-// The edges of the boundary sit in horizontal strips, so a triangle meets only the edges whose
-// boxes meet its own, and a triangle that meets none is inside or outside as a ray in its strip
-// tells; building the strips takes O(n log n) for n corners.
+// boundary of 1000 corners, one triangle in two hundred is left undecided by the true area's
+// 80 bits; the plan area's interval then decides it (BracketedTrueArea), and the exact path is
+// left for near ties of the plan area (bench/site_bench).
+// The edges of the boundary sit in a grid of about one cell per edge over the boundary's box, each
+// edge in the cells its segment passes through (with a margin), so that a triangle meets only the
+// edges of the cells its box covers, and a triangle that meets none is inside or outside as one
+// ray tells: the ray along an axis whose cells hold the fewest edges. So a sharp star's long
+// edges, which would lie across most horizontal strips, cost a triangle only those that pass near
+// it. Building the grid takes O(n + c) for n corners and c edges in cells.
 class TBoundaryIndex {
  public:
   explicit TBoundaryIndex(const TSiteBoundary& boundary);
@@ -61,21 +73,41 @@ class TBoundaryIndex {
     TPlanPoint to;
   };
   [[nodiscard]] const std::vector<TEdge>& Edges() const { return edges_; }
-  // The edges in the strip that holds y, each once, among them every edge whose Y range does.
-  [[nodiscard]] std::span<const std::uint32_t> StripOf(double y) const;
-  // Every edge whose box meets this one, each once, into near (cleared first).
-  void EdgesNear(TPlanPoint low, TPlanPoint high, std::vector<std::uint32_t>& near) const;
+  // A ray from a point along an axis, in quarter turns from +X (0 +X, 1 +Y, 2 −X, 3 −Y), and
+  // into edges (cleared first) each edge once, among them every edge that meets the ray's line
+  // beyond the point or at it.
+  [[nodiscard]] int RayFrom(TPlanPoint point, TNearEdges& edges) const;
+  // Into near (cleared first) each edge once whose box meets this one and which may pass through
+  // it: among them every edge whose segment meets the box.
+  void EdgesNear(TPlanPoint low, TPlanPoint high, TNearEdges& near) const;
 
  private:
-  [[nodiscard]] std::size_t Strip(double y) const;
+  [[nodiscard]] std::size_t Column(double x) const;
+  [[nodiscard]] std::size_t Row(double y) const;
+  [[nodiscard]] std::size_t CellIndex(std::size_t column, std::size_t row) const {
+    return row * columns_ + column;
+  }
+  // The cells of an edge: the columns of each row it spans, as far as they hold its segment.
+  template <typename TVisit>
+  void VisitCells(const TEdge& edge, TVisit&& visit) const;
+  // The edges of count cells from the cell first, stride cells apart, each once, appended.
+  void AppendCells(std::size_t first, std::size_t count, std::size_t stride,
+                   TNearEdges& edges) const;
 
   std::vector<TEdge> edges_;
+  double lowestX_ = 0.0;
   double lowestY_ = 0.0;
-  double stripsPerUnit_ = 0.0;
-  std::size_t stripCount_ = 1;
-  std::vector<std::size_t> stripStarts_;  // the edges of strip s: members_[starts[s], starts[s+1])
+  double columnsPerUnit_ = 0.0;
+  double rowsPerUnit_ = 0.0;
+  std::size_t columns_ = 1;
+  std::size_t rows_ = 1;
+  bool corridors_ = false;  // the cells are coarse enough for an edge to take only its corridor
+  std::vector<std::size_t> cellStarts_;  // the edges of cell c: members_[starts[c], starts[c+1])
   std::vector<std::uint32_t> members_;
-  std::vector<std::size_t> firstStrips_;  // of each edge
+  // How many edges the cells of each row hold before each column, and of each column before each
+  // row: a ray's cost in either direction.
+  std::vector<std::size_t> rowPrefix_;     // (columns + 1) per row
+  std::vector<std::size_t> columnPrefix_;  // (rows + 1) per column
 };
 
 // Throws EOverflow when an area is beyond the 64-bit range.

@@ -10,6 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <limits>
 #include <string>
 #include <string_view>
@@ -149,11 +150,15 @@ int FewestNearDigits(std::uint64_t seventeen, std::uint64_t nearUnits) {
 
 }  // namespace
 
-std::string FormatRealRoundTrip(double value, std::string_view separator) {
+std::size_t WriteRealRoundTrip(double value, std::string_view separator, char* out) {
   assert(std::isfinite(value) && "the store holds finite reals only");
   assert(!separator.empty() && separator.size() <= kMaxSeparatorBytes);
   const bool negative = std::signbit(value);
-  if (value == 0) return negative ? "-0" : "0";
+  if (value == 0) {
+    const std::string_view zero = negative ? "-0" : "0";
+    std::memcpy(out, zero.data(), zero.size());
+    return zero.size();
+  }
   const double magnitude = std::fabs(value);
   const TDecimal seventeen = RoundedDigits(magnitude, kMaxDigits);
   // A denormal's gap to its neighbours is wider than kNearUnits allows for: try both sides.
@@ -167,13 +172,21 @@ std::string FormatRealRoundTrip(double value, std::string_view separator) {
       TRoundTripText buffer{};
       const std::string_view text(
           buffer.data(), WriteDecimal(negative, candidates.decimals[i], separator, buffer));
-      if (ReadsBackAs(text, separator, value)) return std::string(text);
+      if (ReadsBackAs(text, separator, value)) {
+        std::memcpy(out, text.data(), text.size());
+        return text.size();
+      }
     }
   }
   // Unreachable by the argument at kMaxDigits; were it reached, any text returned would change
   // the value on its way through the clipboard, so stop rather than write it.
   assert(false && "no text of 17 digits reads back to the value");
   std::abort();
+}
+
+std::string FormatRealRoundTrip(double value, std::string_view separator) {
+  std::array<char, kRealTextCapacity> buffer{};
+  return {buffer.data(), WriteRealRoundTrip(value, separator, buffer.data())};
 }
 
 }  // namespace model

@@ -32,4 +32,9 @@ namespace model {
 inline constexpr std::size_t kLongestRoundTripText = 24;
 static_assert(kLongestRoundTripText - 1 + kMaxSeparatorBytes <= kRealTextCapacity);
 
+// The same text written at out, which has room for kLongestRoundTripText − 1 + separator.size()
+// characters; returns its length. For a writer of many texts into one buffer, with no string
+// each.
+std::size_t WriteRealRoundTrip(double value, std::string_view separator, char* out);
+
 }  // namespace model

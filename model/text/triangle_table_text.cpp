@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cstddef>
+#include <cstring>
 #include <exception>
 #include <optional>
 #include <string>
@@ -371,21 +372,31 @@ TPastedTable ReadClipboardTable(std::string_view bytes) {
   return table;
 }
 
+// One pass into one string, made large enough for the longest rows first: a million triangles
+// write 9 million cells, and a string of each and a row of strings would cost several times the
+// text's own size.
 std::string WriteTriangleTable(std::span<const TTriangle> triangles, std::string_view separator) {
-  std::vector<TCellTexts> rows;
-  rows.reserve(triangles.size() + 1);
-  const auto addRow = [&rows](const auto& cellText) {
-    TCellTexts& cells = rows.emplace_back();
-    cells.reserve(kCellsPerRow);
-    for (const TCoordinatePlace place : kCoordinatePlaces) cells.push_back(cellText(place));
+  const auto cellEnd = [](std::size_t cell) {
+    return cell + 1 == kCellsPerRow ? kRowEnd : kCellSeparator;
   };
-  addRow(TableColumnName);
-  for (const TTriangle& triangle : triangles) {
-    addRow([&](TCoordinatePlace place) {
-      return FormatRealRoundTrip(triangle.Vertex(place.vertex)[place.coordinate], separator);
-    });
+  std::string header;
+  for (std::size_t cell = 0; cell < kCellsPerRow; ++cell) {
+    header += TableColumnName(kCoordinatePlaces[cell]);
+    header += cellEnd(cell);
   }
-  return JoinCellBlock(rows);
+  const std::size_t longestRow = kCellsPerRow * (kLongestRoundTripText - 1 + separator.size() + 1);
+  std::string text(header.size() + triangles.size() * longestRow, '\0');
+  std::memcpy(text.data(), header.data(), header.size());
+  char* out = text.data() + header.size();
+  for (const TTriangle& triangle : triangles) {
+    for (std::size_t cell = 0; cell < kCellsPerRow; ++cell) {
+      const TCoordinatePlace place = kCoordinatePlaces[cell];
+      out += WriteRealRoundTrip(triangle.Vertex(place.vertex)[place.coordinate], separator, out);
+      *out++ = cellEnd(cell);
+    }
+  }
+  text.resize(static_cast<std::size_t>(out - text.data()));
+  return text;
 }
 
 }  // namespace model

@@ -311,6 +311,39 @@ INSTANTIATE_TEST_SUITE_P(Modes, TSiteAreasRandomTest,
                            return info.param.name;
                          });
 
+// A sharp star's long edges cross many of the index's rows and columns, each through a corridor
+// of cells: a triangle must still meet every edge that passes through it, and its ray every edge
+// that crosses it, whichever axis the ray takes.
+TEST(SiteAreasTest, UnderASharpStarAgreeWithTheExactReference) {
+  constexpr int kCorners = 400;
+  constexpr int kTriangles = 150;
+  for (const double grid : {0.0, 1.0 / 64}) {
+    std::vector<TPlanPoint> ring;
+    for (int i = 0; i < kCorners; ++i) {
+      const double angle = 2 * std::numbers::pi * i / kCorners;
+      const double r = i % 2 == 0 ? 50 : 4;
+      TPlanPoint p{50.3 + r * std::cos(angle), 49.7 + r * std::sin(angle)};
+      if (grid > 0) p = {std::round(p.x / grid) * grid, std::round(p.y / grid) * grid};
+      ring.push_back(p);
+    }
+    const TRings rings = {ring};
+    const model::TBoundaryIndex index(Boundary(rings));
+    std::mt19937_64 random(7);
+    for (int i = 0; i < kTriangles; ++i) {
+      // Small triangles among the spikes, and now and then one across the whole star.
+      const double size = i % 10 == 0 ? 110 : 8;
+      const TTriangle t = RandomTriangle(random, size, grid);
+      TTriangle moved = t;
+      std::uniform_real_distribution<double> place(0, 100 - size);
+      const double dx = grid > 0 ? std::round(place(random) / grid) * grid : place(random);
+      const double dy = grid > 0 ? std::round(place(random) / grid) * grid : place(random);
+      for (TVertex& v : moved.vertices) v = {v.X + dx, v.Y + dy, v.H};
+      EXPECT_TRUE(MatchesReference(moved, rings, model::AreasInside(moved, index)))
+          << "grid " << grid << " triangle " << i << Describe(moved, rings);
+    }
+  }
+}
+
 // ---- GEOS.
 
 // GEOS through its reentrant C interface.
