@@ -55,6 +55,7 @@ void ClearJob(TJob& job) {
   job.boundary = nullptr;
   job.lineMarks = nullptr;
   job.pointNames = nullptr;
+  job.slopeClasses = nullptr;
   ++job.revision;
 }
 
@@ -79,6 +80,12 @@ void SetLineMarks(TJob& job, TLineMarksHandle marks) {
 void SetPointNames(TJob& job, TPointNamesHandle names) {
   if (names == job.pointNames) return;
   job.pointNames = std::move(names);
+  ++job.revision;
+}
+
+void SetSlopeClasses(TJob& job, TSlopeClassesHandle classes) {
+  if (classes == job.slopeClasses) return;
+  job.slopeClasses = std::move(classes);
   ++job.revision;
 }
 

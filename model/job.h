@@ -1,6 +1,6 @@
 // The job: everything the user gave, as one value: the table of triangles, the count in use and
-// the one shown, the site boundary, the breakline marks, the survey points' names, and the
-// revision that tells a view it is stale.
+// the one shown, the site boundary, the breakline marks, the survey points' names, the slope
+// classes, and the revision that tells a view it is stale.
 #pragma once
 
 #include <cstdint>
@@ -30,6 +30,11 @@ struct TPointName {
 };
 using TPointNamesHandle = std::shared_ptr<const std::vector<TPointName>>;
 
+// The bounds of the slope classes the report sums the areas by, a type of text/: none until the
+// user sets them or a paste of points brings the usual ones.
+struct TSlopeClasses;  // model/text/slope_bounds.h
+using TSlopeClassesHandle = std::shared_ptr<const TSlopeClasses>;
+
 // The members keep the names the window's design gives the store's data, and are read directly;
 // a view reads what changed from `revision`, which only the functions below move. A record
 // written directly through Triangles, or a counter assigned directly, does not move it.
@@ -44,8 +49,11 @@ struct TJob {
   // The named points, in the order of their rows, of the last paste of points; none at start, and
   // none after a paste of triangles.
   TPointNamesHandle pointNames;
+  // The slope classes of the report; none at start, so that the report of a typed set has no
+  // section for them.
+  TSlopeClassesHandle slopeClasses;
   // Grows whenever the functions below change a record, the count, the current triangle, the
-  // boundary, the marks or the names: the one test of "did the job change".
+  // boundary, the marks, the names or the slope classes: the one test of "did the job change".
   std::uint64_t revision = 0;
 };
 
@@ -69,16 +77,17 @@ void SetCoordinate(TJob& job, int triangle, int vertex, TCoordinate coordinate, 
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
 
 // Returns the job to its state at program start: every record zero, both counters 0, neither
-// boundary nor marks nor names. The revision moves on rather than back, so that a view sees the
-// change.
+// boundary nor marks nor names nor slope classes. The revision moves on rather than back, so that a
+// view sees the change.
 void ClearJob(TJob& job);
 
 // Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
 void SetCurrentTriangle(TJob& job, std::int32_t number);
 
-// The same boundary, marks or names again is no change.
+// The same boundary, marks, names or classes again is no change.
 void SetSiteBoundary(TJob& job, TBoundaryHandle boundary);
 void SetLineMarks(TJob& job, TLineMarksHandle marks);
 void SetPointNames(TJob& job, TPointNamesHandle names);
+void SetSlopeClasses(TJob& job, TSlopeClassesHandle classes);
 
 }  // namespace model

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "model/job.h"
+#include "model/measure/slope_classes.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
 #include "model/site/site_areas.h"
@@ -38,6 +39,14 @@ inline constexpr std::array<TSiteFigure, 3> kSiteFigures = {{
     {"Участок в плане", &TSiteTotals::regionPlan},
 }};
 
+// The slope classes' figures: the classes, each triangle's class and each class's areas, inside
+// the boundary when there is one.
+struct TSlopeClassFigures {
+  TSlopeClassesHandle classes;
+  std::vector<std::size_t> classOf;     // triangle n's class at index n − 1
+  std::vector<TSlopeClassAreas> areas;  // in the classes' order
+};
+
 // The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.
 struct TMeasurement {
   // Each one's corners in plan, shape, true and plan area (none beyond the 64-bit range) and slope.
@@ -60,12 +69,14 @@ struct TMeasurement {
   // without a boundary, or when a triangle's areas inside are beyond the 64-bit range. A figure
   // beyond it is the failure, and the figures after it are not taken.
   std::optional<TSiteTotals> site;
+  // When the report gives the classes' section (ShowsSlopeClasses) and no figure before it fails.
+  std::optional<TSlopeClassFigures> slopeClasses;
   std::optional<TMeasureFailure> failure;  // none when every figure stands
 };
 
 // Never throws for a figure beyond the range: the figure is absent and the failure says where the
 // report stops. Triangles 1..count with a boundary of n corners take O(count · n) at worst
-// (SiteTotals), without one O(count).
+// (SiteTotals), without one O(count); the slope classes add O(count · log classes).
 //   (0,0,0), (3,0,0), (0,4,0) and (0,0,0), (1,0,0), (0,0,1) -> true areas 6 and 0.5, plan areas
 //   6 and 0, trueTotal 6.5, planTotal 6, vertical {2}, no failure.
 [[nodiscard]] TMeasurement Measure(const TJob& job);

@@ -1,10 +1,12 @@
-// The report's lines: one per triangle's area, the total, and the site's figures.
+// The report's lines: one per triangle's area, the total, the site's figures and the slope
+// classes'.
 #include "model/measure/report_lines.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <initializer_list>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,12 @@ constexpr std::string_view kTotalCaption = "Итого: ";
 constexpr char kLineEnd = '\n';
 
 constexpr std::string_view kCaptionEnd = ": ";
+
+constexpr std::string_view kSlopeHead = "По уклонам";
+constexpr std::string_view kSlopeHeadInBoundary = " (в границе участка)";
+constexpr std::string_view kSlopeHeadEnd = ":";
+constexpr std::string_view kSlopePlan = ": в плане ";
+constexpr std::string_view kSlopeTrue = "; фактическая ";
 
 constexpr std::size_t LongestCaption() {
   std::size_t longest = kTotalCaption.size();
@@ -64,6 +72,24 @@ class TReportWriter {
     PutRealAndEnd(value);
   }
 
+  // A line of parts and numbers in turn, of any length: a class's caption is the user's.
+  void Parts(std::initializer_list<std::string_view> parts) {
+    std::size_t length = 0;
+    for (const std::string_view part : parts) length += part.size();
+    MakeRoom(length);
+    for (const std::string_view part : parts) Put(part);
+    text_[used_++] = kLineEnd;
+  }
+
+  void SlopeClassLine(std::string_view caption, const TSlopeClassAreas& areas) {
+    MakeRoom(caption.size() + kSlopePlan.size() + kSlopeTrue.size() + kRealTextCapacity);
+    Put(caption);
+    Put(kSlopePlan);
+    PutReal(areas.planArea);
+    Put(kSlopeTrue);
+    PutRealAndEnd(areas.trueArea);
+  }
+
   void EmptyLine() {
     MakeRoom();
     text_[used_++] = kLineEnd;
@@ -75,8 +101,9 @@ class TReportWriter {
   }
 
  private:
-  void MakeRoom() {
-    if (text_.size() - used_ < kLongestLine) text_.resize(2 * text_.size() + kLongestLine);
+  void MakeRoom(std::size_t beyondLongest = 0) {
+    const std::size_t room = kLongestLine + beyondLongest;
+    if (text_.size() - used_ < room) text_.resize(2 * text_.size() + room);
   }
 
   void Put(std::string_view part) {
@@ -84,10 +111,14 @@ class TReportWriter {
     used_ += part.size();
   }
 
-  void PutRealAndEnd(double value) {
+  void PutReal(double value) {
     used_ +=
         FormatRealInto(value, separator_,
                        std::span<char, kRealTextCapacity>(text_.data() + used_, kRealTextCapacity));
+  }
+
+  void PutRealAndEnd(double value) {
+    PutReal(value);
     text_[used_++] = kLineEnd;
   }
 
@@ -112,6 +143,19 @@ std::size_t StandingSiteFigures(const TMeasurement& measurement) {
   return kSiteFigures.size();
 }
 
+// The classes' section: a head, and a line per class, zeros too.
+void WriteSlopeClasses(const TMeasurement& measurement, TReportWriter& writer,
+                       std::string_view separator) {
+  const TSlopeClassFigures& figures = *measurement.slopeClasses;
+  writer.EmptyLine();
+  writer.Parts(
+      {kSlopeHead, measurement.bounded ? kSlopeHeadInBoundary : std::string_view(), kSlopeHeadEnd});
+  const std::vector<std::string> captions = SlopeClassCaptions(*figures.classes, separator);
+  for (std::size_t k = 0; k < captions.size(); ++k) {
+    writer.SlopeClassLine(captions[k], figures.areas.at(k));
+  }
+}
+
 }  // namespace
 
 std::string ReportText(const TMeasurement& measurement) {
@@ -129,6 +173,7 @@ std::string ReportText(const TMeasurement& measurement) {
       const TSiteFigure& figure = kSiteFigures.at(i);
       writer.Line(figure.caption, kCaptionEnd, (*measurement.site).*figure.value);
     }
+    if (measurement.slopeClasses) WriteSlopeClasses(measurement, writer, DecimalSeparator());
   }
   return std::move(writer).Text();
 }

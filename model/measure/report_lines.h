@@ -11,7 +11,10 @@ namespace model {
 // The report's lines, in their order:
 //   "N. area" for each triangle in use, an empty line, and "Итого: total";
 //   with a site boundary, an empty line, «В границе участка: A», «В плане: P» and
-//   «Участок в плане: R» (R above P tells that the triangles do not cover the whole site).
+//   «Участок в плане: R» (R above P tells that the triangles do not cover the whole site);
+//   with the slope classes' figures, an empty line, «По уклонам:» («По уклонам (в границе
+//   участка):» with a boundary) and a line per class, every one, «0–5 %: в плане P; фактическая
+//   T» down to «> 100 %: в плане P; фактическая T».
 // Numbers are written by FormatInteger and FormatReal. Where the measurement failed, the lines
 // stop before the failure: at a triangle, the lines of the triangles before it and nothing else;
 // at the site's figures, every line up to the total. With the separator ".":

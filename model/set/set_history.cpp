@@ -47,11 +47,19 @@ std::vector<TTriangle> Spliced(const std::vector<TTriangle>& from, std::size_t a
 TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forward) {
   TSetSnapshot to;
   if (forward) {
-    to = {Spliced(from.triangles, change.at, change.removed, change.inserted), change.currentAfter,
-          change.boundaryAfter, change.lineMarksAfter, change.pointNamesAfter};
+    to = {Spliced(from.triangles, change.at, change.removed, change.inserted),
+          change.currentAfter,
+          change.boundaryAfter,
+          change.lineMarksAfter,
+          change.pointNamesAfter,
+          change.slopeClassesAfter};
   } else {
-    to = {Spliced(from.triangles, change.at, change.inserted, change.removed), change.currentBefore,
-          change.boundaryBefore, change.lineMarksBefore, change.pointNamesBefore};
+    to = {Spliced(from.triangles, change.at, change.inserted, change.removed),
+          change.currentBefore,
+          change.boundaryBefore,
+          change.lineMarksBefore,
+          change.pointNamesBefore,
+          change.slopeClassesBefore};
   }
   for (const TSetChange::TRecord& record : change.records) {
     assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
@@ -68,7 +76,8 @@ TSetSnapshot TakeSnapshot(const TJob& job) {
           job.CurrentTriangle,
           job.boundary,
           job.lineMarks,
-          job.pointNames};
+          job.pointNames,
+          job.slopeClasses};
 }
 
 void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
@@ -77,11 +86,13 @@ void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
   SetSiteBoundary(job, snapshot.boundary);
   SetLineMarks(job, snapshot.lineMarks);
   SetPointNames(job, snapshot.pointNames);
+  SetSlopeClasses(job, snapshot.slopeClasses);
 }
 
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
   return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
-         a.pointNames == b.pointNames && a.triangles.size() == b.triangles.size() &&
+         a.pointNames == b.pointNames && a.slopeClasses == b.slopeClasses &&
+         a.triangles.size() == b.triangles.size() &&
          SameTriangles(a.triangles.data(), b.triangles.data(), a.triangles.size());
 }
 
@@ -117,6 +128,8 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   change.lineMarksAfter = after.lineMarks;
   change.pointNamesBefore = before.pointNames;
   change.pointNamesAfter = after.pointNames;
+  change.slopeClassesBefore = before.slopeClasses;
+  change.slopeClassesAfter = after.slopeClasses;
   return change;
 }
 

@@ -13,22 +13,23 @@
 namespace model {
 
 // The set as the user sees it: a job's triangles in use (their count is the size), the current
-// triangle, the site boundary, the breakline marks and the points' names. The records beyond the
-// count are not part of it.
+// triangle, the site boundary, the breakline marks, the points' names and the slope classes. The
+// records beyond the count are not part of it.
 struct TSetSnapshot {
   std::vector<TTriangle> triangles;
   std::int32_t current = 0;
   TBoundaryHandle boundary;
   TLineMarksHandle lineMarks;
   TPointNamesHandle pointNames;
+  TSlopeClassesHandle slopeClasses;
 };
 
 [[nodiscard]] TSetSnapshot TakeSnapshot(const TJob& job);
 // Puts the set back into the job bit for bit, through the job's setters, so that its revision
 // moves.
 void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot);
-// Bit for bit: -0 is not 0, and a NaN equals itself when its bits do; a boundary, the marks and
-// the names are the same only as the same shared ones, which a step never copies.
+// Bit for bit: -0 is not 0, and a NaN equals itself when its bits do; a boundary, the marks,
+// the names and the classes are the same only as the same shared ones, which a step never copies.
 [[nodiscard]] bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b);
 
 // What one step does to the set, with no more of it than changes: the triangles that a common
@@ -55,6 +56,8 @@ struct TSetChange {
   TLineMarksHandle lineMarksAfter;
   TPointNamesHandle pointNamesBefore;
   TPointNamesHandle pointNamesAfter;
+  TSlopeClassesHandle slopeClassesBefore;
+  TSlopeClassesHandle slopeClassesAfter;
 };
 
 [[nodiscard]] TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after);
