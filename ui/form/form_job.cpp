@@ -91,8 +91,8 @@ void TForm1::actCopyJobExecute() {
   const std::span<const model::TPointName> points =
       model::Store.pointNames ? std::span<const model::TPointName>(*model::Store.pointNames)
                               : std::span<const model::TPointName>();
-  QGuiApplication::clipboard()->setText(
-      ui::FromUtf8(model::WriteJobText(model::InUse(model::Store), marks, points, rings)));
+  QGuiApplication::clipboard()->setText(ui::FromUtf8(model::WriteJobText(
+      model::InUse(model::Store), marks, points, rings, model::Store.slopeClasses.get())));
 }
 
 // Everything is read and the boundary checked before the question, so a refused text asks nothing
@@ -108,6 +108,9 @@ void TForm1::PasteJob(std::string_view text) {
       job.points.empty()
           ? nullptr
           : std::make_shared<const std::vector<model::TPointName>>(std::move(job.points));
+  model::TSlopeClassesHandle classes =
+      job.slopeClasses ? std::make_shared<const model::TSlopeClasses>(std::move(*job.slopeClasses))
+                       : nullptr;
   const auto boundaryText = [](const model::TBoundaryHandle& handle) {
     return handle ? BoundaryText(handle->rings) : QString();
   };
@@ -124,6 +127,7 @@ void TForm1::PasteJob(std::string_view text) {
         model::SetLineMarks(model::Store, std::move(marks));
         model::SetSiteBoundary(model::Store, std::move(boundary));
         model::SetPointNames(model::Store, std::move(names));
+        model::SetSlopeClasses(model::Store, std::move(classes));
       },
       QString::fromUtf8(kJobNote).arg(pasted));
 }

@@ -22,6 +22,7 @@
 #include "model/text/clipboard_encoding.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/job_text.h"
+#include "model/text/slope_bounds.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"
@@ -63,13 +64,14 @@ struct TPaste {
   QString note;
   model::TLineMarksHandle lineMarks;    // none for typed triangles
   model::TPointNamesHandle pointNames;  // none for typed triangles, and for points without names
+  bool fromPoints = false;
 };
 
 TPaste TrianglePaste(std::vector<model::TTriangle> triangles) {
   const QString question = QString::fromUtf8(kReplaceQuestion)
                                .arg(IntegerText(model::Store.TriangleCount),
                                     IntegerText(static_cast<std::int32_t>(triangles.size())));
-  return {std::move(triangles), question, {}, {}, {}};
+  return {std::move(triangles), question, {}, {}, {}, false};
 }
 
 // "320 точек", or "320 точек, 2 линии перелома" for a surface with breaklines.
@@ -104,7 +106,8 @@ TPaste PointPaste(std::span<const model::TSurveyPoint> points) {
           surface.lineEdges.empty() ? nullptr
                                     : std::make_shared<const std::vector<model::TBreaklineEdge>>(
                                           std::move(surface.lineEdges)),
-          PointNames(points)};
+          PointNames(points),
+          true};
 }
 
 }  // namespace
@@ -151,6 +154,12 @@ void TForm1::actPasteAllTrianglesExecute() {
         model::ReplaceTriangles(model::Store, paste.triangles);
         model::SetLineMarks(model::Store, paste.lineMarks);
         model::SetPointNames(model::Store, paste.pointNames);
+        // A surface is where slopes matter, so its report sums by the usual classes until the
+        // user sets others; classes once set stay through every later paste.
+        if (paste.fromPoints && !model::Store.slopeClasses) {
+          model::SetSlopeClasses(model::Store, std::make_shared<const model::TSlopeClasses>(
+                                                   model::DefaultSlopeClasses()));
+        }
       },
       ui::WithLines(paste.note, table.notes));
 }

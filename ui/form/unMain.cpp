@@ -113,6 +113,7 @@ TForm1::TForm1(QWidget* parent)
   CreatePlanAction();
   CreateSurfaceEditActions();
   CreateSiteActions();
+  CreateSlopeClassesAction();
   move(kFormLayout.window.left, kFormLayout.window.top);
   resize(kFormLayout.window.width, kFormLayout.window.height);
   FormCreate();

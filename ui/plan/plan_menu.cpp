@@ -53,6 +53,10 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
   menu.addActions({actions.deleteOutside, actions.deleteSlivers});
   menu.addSeparator();
   menu.addActions({actions.pasteAll, actions.copyJob, actions.removeBoundary});
+  if (actions.slopeClasses != nullptr) {
+    menu.addSeparator();
+    menu.addAction(actions.slopeClasses);
+  }
   menu.exec(globalPosition);
 }
 

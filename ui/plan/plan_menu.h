@@ -41,9 +41,10 @@ struct TPlanSetActions {
   QAction* deleteOutside = nullptr;
   QAction* deleteSlivers = nullptr;
   QAction* removeBoundary = nullptr;
+  QAction* slopeClasses = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
-    return {deleteTriangle, undo,          redo,          pasteAll,
-            copyJob,        deleteOutside, deleteSlivers, removeBoundary};
+    return {deleteTriangle, undo,          redo,           pasteAll,    copyJob,
+            deleteOutside,  deleteSlivers, removeBoundary, slopeClasses};
   }
 };
 
