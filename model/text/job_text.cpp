@@ -259,9 +259,10 @@ class TJobReader {
     const auto* const unit = std::ranges::find(kSlopeUnitCells, cells[1]);
     if (unit == kSlopeUnitCells.end()) throw RowError(row, kNoSlopeUnit);
     const auto unitIndex = static_cast<std::size_t>(unit - kSlopeUnitCells.begin());
-    std::string bound = static_cast<TSlopeUnit>(unitIndex) == TSlopeUnit::Ratio
-                            ? "1:" + std::string(cells[0])
-                            : std::string(cells[0]) + std::string(*unit);
+    const auto unitOf = static_cast<TSlopeUnit>(unitIndex);
+    std::string bound = unitOf == TSlopeUnit::Ratio     ? "1:" + std::string(cells[0])
+                        : unitOf == TSlopeUnit::Percent ? std::string(cells[0]) + " %"
+                                                        : std::string(cells[0]) + "°";
     if (bound.find(';') != std::string::npos) throw RowError(row, kNoSlopeUnit);
     boundRows_.push_back(row);
     boundList_ += bound + ";";
