@@ -8,6 +8,7 @@
 
 #include "model/job.h"
 #include "model/numbers/big_natural.h"
+#include "model/numbers/extended.h"
 #include "model/site/site_areas.h"
 #include "model/text/slope_bounds.h"
 #include "model/triangle.h"
@@ -28,7 +29,11 @@ namespace model {
 // that lies exactly on a bound is in the class above it: (0,0,0), (3,0,0), (0,3,1) rises exactly
 // 1 in 3 and lies in [1:3, 50 %), a plane at 1:3.0000001 in [20 %, 1:3). A vertical triangle
 // (Cz = 0 and C not 0) is in the last class; a triangle of no area (C = 0), whose areas are 0, in
-// the first. Integers of up to some hundred bits for survey corners; thousands at most.
+// the first.
+// Two stages (docs/proofs/slope-classes.md): where the corners are below 2^62 units the parts of C
+// are exact 128-bit integers, whose ratio (Cx² + Cy²) / Cz² in 80 bits is compared with each
+// bound's square as a double with a margin of 2^-40 (kSlopeClassMargin); a triangle within it of a
+// bound, or with wider corners, takes the exact comparison in big integers for all its bounds.
 class TSlopeClassifier {
  public:
   explicit TSlopeClassifier(const TSlopeClasses& classes);
@@ -38,10 +43,17 @@ class TSlopeClassifier {
   [[nodiscard]] std::size_t ClassOf(const TTriangle& triangle) const;
 
  private:
-  // A bound p / q as the two factors of its comparison: 100² · q² and p².
+  [[nodiscard]] std::size_t ExactClassOf(const TTriangle& triangle) const;
+
+  // A bound p / q as the two factors of its exact comparison, 100² · q² and p², and its square
+  // p² / (100² · q²) rounded to a double for the fast stage, 0 where that is no normal double,
+  // with the margin below and above it.
   struct TSquaredBound {
     TBigNatural gradientFactor;
     TBigNatural verticalFactor;
+    double square = 0.0;
+    TExtended lowest = 0.0;
+    TExtended highest = 0.0;
   };
   std::vector<TSquaredBound> bounds_;
 };

@@ -97,6 +97,11 @@ const TClassCase kClassCases[] = {
      Make({6e6, 3e6, 100}, {6e6 + 3, 3e6, 100}, {6e6, 3e6 + 3, 101}), 4},
     {"a hair below 1 in 3 off the origin",
      Make({6e6, 3e6, 100}, {6e6 + 3, 3e6, 100}, {6e6, 3e6 + 3, std::nextafter(101.0, 0.0)}), 3},
+    // Corners spanning 2^-1000 to 2^2 are too wide for 128-bit parts: the exact stage decides.
+    {"1 in 3 with corners too wide for words",
+     Make({0, 0, 0}, {3, 0, 0}, {std::ldexp(1.0, -1000), 3, 1}), 4},
+    {"below 5 % with corners too wide for words",
+     Make({0, 0, 0}, {1, 0, 0}, {std::ldexp(1.0, -1000), 21, 1}), 0},
     {"steep beyond every bound but not vertical", Make({0, 0, 0}, {1, 0, 0}, {0, kTiny, 1}), 6},
 };
 
