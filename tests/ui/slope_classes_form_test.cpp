@@ -5,6 +5,7 @@
 #include <QContextMenuEvent>
 #include <QDialogButtonBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -73,9 +74,8 @@ class TSlopeClassesFormTest : public QObject {
     QFETCH(QString, refusal);
     ui::TSlopeClassesDialog dialog(model::DefaultSlopeClasses());
     dialog.show();
-    QCOMPARE(dialog.edtBounds->toPlainText(),
-             QString::fromUtf8("5 %; 10 %; 20 %; 1:3; 50 %; 100 %"));
-    dialog.edtBounds->setPlainText(typed);
+    QCOMPARE(dialog.edtBounds->text(), QString::fromUtf8("5 %; 10 %; 20 %; 1:3; 50 %; 100 %"));
+    dialog.edtBounds->setText(typed);
     ClickOk(dialog);
     QVERIFY(dialog.isVisible());
     QVERIFY(dialog.lblRefusal->isVisibleTo(&dialog));
@@ -109,7 +109,7 @@ class TSlopeClassesFormTest : public QObject {
                                 [](QWidget* window) {
                                   auto* classes = qobject_cast<ui::TSlopeClassesDialog*>(window);
                                   QVERIFY(classes != nullptr);
-                                  classes->edtBounds->setPlainText("1:3,0000001\n1:3");
+                                  classes->edtBounds->setText("1:3,0000001; 1:3");
                                   ClickOk(*classes);
                                 });
     const TWindowWatcher chooser =

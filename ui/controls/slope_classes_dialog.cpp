@@ -2,9 +2,8 @@
 #include "ui/controls/slope_classes_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QFontMetrics>
 #include <QLabel>
-#include <QPlainTextEdit>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -17,7 +16,7 @@ namespace ui {
 namespace {
 
 constexpr char kHelp[] =
-    "Границы классов по возрастанию, через «;» или каждая с новой строки:\n"
+    "Границы классов по возрастанию, через «;»:\n"
     "• в процентах: 5 или 5 % (уклон = 100 · тангенс угла наклона);\n"
     "• как 1:n — подъём 1 на n: 1:3 — это ровно 33,33… %;\n"
     "• в градусах: 30° или 30 град.\n"
@@ -27,7 +26,7 @@ constexpr char kHelp[] =
     "как набраны; у градусов тангенс иррационален (кроме 0° и 45°), и граница — его значение, "
     "округлённое до 64-битного числа (до последнего знака), а дальше сравнение точное.";
 constexpr char kDefaultCaption[] = "По умолчанию";
-constexpr int kFieldLines = 4;
+constexpr int kFieldCharacters = 48;
 
 }  // namespace
 
@@ -37,12 +36,11 @@ TSlopeClassesDialog::TSlopeClassesDialog(const model::TSlopeClasses& classes, QW
   setWindowTitle(QString::fromUtf8(kSlopeClassesTitle));
   auto* help = new QLabel(QString::fromUtf8(kHelp), this);
   help->setWordWrap(true);
-  edtBounds = new QPlainTextEdit(this);
+  edtBounds = new QLineEdit(this);
   edtBounds->setObjectName("edtBounds");
-  edtBounds->setTabChangesFocus(true);
   edtBounds->setAccessibleName(QString::fromUtf8(kSlopeClassesTitle));
-  edtBounds->setPlainText(FromUtf8(model::SlopeBoundsText(classes, model::DecimalSeparator())));
-  edtBounds->setFixedHeight(QFontMetrics(edtBounds->font()).lineSpacing() * kFieldLines);
+  edtBounds->setText(FromUtf8(model::SlopeBoundsText(classes, model::DecimalSeparator())));
+  edtBounds->setMinimumWidth(edtBounds->fontMetrics().averageCharWidth() * kFieldCharacters);
   help->setBuddy(edtBounds);
   lblRefusal = new QLabel(this);
   lblRefusal->setObjectName("lblRefusal");
@@ -55,7 +53,7 @@ TSlopeClassesDialog::TSlopeClassesDialog(const model::TSlopeClasses& classes, QW
   connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
   connect(btnDefault, &QPushButton::clicked, this, [this] {
-    edtBounds->setPlainText(
+    edtBounds->setText(
         FromUtf8(model::SlopeBoundsText(model::DefaultSlopeClasses(), model::DecimalSeparator())));
     lblRefusal->hide();
   });
@@ -70,7 +68,7 @@ TSlopeClassesDialog::TSlopeClassesDialog(const model::TSlopeClasses& classes, QW
 // mended where it is.
 void TSlopeClassesDialog::accept() {
   try {
-    chosen_ = model::ReadSlopeBounds(edtBounds->toPlainText().toStdString());
+    chosen_ = model::ReadSlopeBounds(edtBounds->text().toStdString());
   } catch (const model::ESlopeBoundsError& error) {
     lblRefusal->setText(QString::fromUtf8(error.what()));
     lblRefusal->show();

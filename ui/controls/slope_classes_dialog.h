@@ -10,7 +10,7 @@
 #include "model/text/slope_bounds.h"
 
 class QLabel;
-class QPlainTextEdit;
+class QLineEdit;
 class QPushButton;
 
 namespace ui {
@@ -18,7 +18,8 @@ namespace ui {
 inline constexpr char kSlopeClassesCaption[] = "Классы уклонов…";
 inline constexpr char kSlopeClassesTitle[] = "Классы уклонов";
 
-// Shows the list of the classes given; «ОК» takes the list once it reads (ReadSlopeBounds) and
+// Shows the list of the classes given in one line; «ОК» (or Enter) takes the list once it reads
+// (ReadSlopeBounds) and
 // otherwise shows the refusal, which names the first faulty bound, and stays open; «По умолчанию»
 // puts the usual list back into the field.
 class TSlopeClassesDialog : public QDialog {
@@ -30,7 +31,7 @@ class TSlopeClassesDialog : public QDialog {
   // The classes «ОК» took; none before, or after «Отмена».
   [[nodiscard]] const std::optional<model::TSlopeClasses>& Chosen() const { return chosen_; }
 
-  QPlainTextEdit* edtBounds = nullptr;
+  QLineEdit* edtBounds = nullptr;
   QLabel* lblRefusal = nullptr;
   QPushButton* btnDefault = nullptr;
 
