@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "model/errors.h"
@@ -284,7 +285,9 @@ std::vector<std::string> SlopeClassCaptions(const TSlopeClasses& classes,
   captions.reserve(numbers.size() + 1);
   std::string low = "0";
   for (const std::string& high : numbers) {
-    captions.push_back(low + std::string(kRangeDash) + high + std::string(kPercentSuffix));
+    std::string caption = low;
+    caption.append(kRangeDash).append(high).append(kPercentSuffix);
+    captions.push_back(std::move(caption));
     low = high;
   }
   captions.push_back(std::string(kLastClassHead) + low + std::string(kPercentSuffix));

@@ -29,7 +29,7 @@ using model_test::Make;
 
 // ---- The reference: the slope's square and the bounds' squares as rationals, written apart.
 
-mpq_class Exact(double value) { return mpq_class(value); }  // exact for every finite double
+mpq_class Exact(double value) { return {value}; }  // exact for every finite double
 
 // 100² · |∇H|², or none for a plane that stands vertical or a triangle of no area (0 when it has
 // none, so that it counts in the first class).
@@ -42,8 +42,12 @@ TReferenceSlope ReferenceSlope(const TTriangle& t) {
   const auto d = [&t](int to, double TVertex::*axis) -> mpq_class {
     return Exact(t.vertices.at(to).*axis) - Exact(t.vertices.at(0).*axis);
   };
-  const mpq_class ux = d(1, &TVertex::X), uy = d(1, &TVertex::Y), uh = d(1, &TVertex::H);
-  const mpq_class vx = d(2, &TVertex::X), vy = d(2, &TVertex::Y), vh = d(2, &TVertex::H);
+  const mpq_class ux = d(1, &TVertex::X);
+  const mpq_class uy = d(1, &TVertex::Y);
+  const mpq_class uh = d(1, &TVertex::H);
+  const mpq_class vx = d(2, &TVertex::X);
+  const mpq_class vy = d(2, &TVertex::Y);
+  const mpq_class vh = d(2, &TVertex::H);
   const mpq_class cx = uy * vh - uh * vy;
   const mpq_class cy = uh * vx - ux * vh;
   const mpq_class cz = ux * vy - uy * vx;
@@ -105,15 +109,15 @@ const TClassCase kClassCases[] = {
     {"steep beyond every bound but not vertical", Make({0, 0, 0}, {1, 0, 0}, {0, kTiny, 1}), 6},
 };
 
-class SlopeClassCase : public testing::TestWithParam<TClassCase> {};
+class TSlopeClassCaseTest : public testing::TestWithParam<TClassCase> {};
 
-TEST_P(SlopeClassCase, IsTheReferenceClass) {
+TEST_P(TSlopeClassCaseTest, IsTheReferenceClass) {
   const TClassCase& c = GetParam();
   EXPECT_EQ(ReferenceClass(c.triangle, UsualBounds()), c.slopeClass);
   EXPECT_EQ(Usual().ClassOf(c.triangle), c.slopeClass);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, SlopeClassCase, testing::ValuesIn(kClassCases),
+INSTANTIATE_TEST_SUITE_P(Cases, TSlopeClassCaseTest, testing::ValuesIn(kClassCases),
                          [](const testing::TestParamInfo<TClassCase>& info) {
                            std::string name = info.param.name;
                            for (char& ch : name) {
@@ -195,7 +199,7 @@ mpq_class ExactSumOf(const std::vector<double>& terms) {
   return sum;
 }
 
-class SlopeClassSums : public model_test::TJobTest {
+class TSlopeClassSumsTest : public model_test::TJobTest {
  protected:
   // A random hill of up to 1000 triangles, each steep or gentle, some vertical.
   void RandomSet(std::mt19937_64& random) {
@@ -244,7 +248,7 @@ class SlopeClassSums : public model_test::TJobTest {
   }
 };
 
-TEST_F(SlopeClassSums, AddUpToTheSurfaceOnRandomSets) {
+TEST_F(TSlopeClassSumsTest, AddUpToTheSurfaceOnRandomSets) {
   std::mt19937_64 random(11);
   for (int round = 0; round < 20; ++round) {
     RandomSet(random);
@@ -259,7 +263,7 @@ TEST_F(SlopeClassSums, AddUpToTheSurfaceOnRandomSets) {
   }
 }
 
-TEST_F(SlopeClassSums, AddUpToTheSiteOnRandomSets) {
+TEST_F(TSlopeClassSumsTest, AddUpToTheSiteOnRandomSets) {
   std::mt19937_64 random(12);
   const std::vector<model::TPlanRing> rings = {
       {{{10, 10}, 1}, {{90, 20}, 2}, {{70, 95}, 3}, {{5, 60}, 4}},
@@ -282,9 +286,9 @@ TEST_F(SlopeClassSums, AddUpToTheSiteOnRandomSets) {
 
 // ---- The report's section.
 
-class SlopeClassReport : public model_test::TJobTest {};
+class TSlopeClassReportTest : public model_test::TJobTest {};
 
-TEST_F(SlopeClassReport, ATypedSetWithoutClassesReportsAsBefore) {
+TEST_F(TSlopeClassReportTest, ATypedSetWithoutClassesReportsAsBefore) {
   Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 3, 1})});
   EXPECT_EQ(model::ReportLines(model::Measure(job_)),
             (std::vector<std::string>{"1. 4.74341649025257", "", "Итого: 4.74341649025257"}));
@@ -292,7 +296,7 @@ TEST_F(SlopeClassReport, ATypedSetWithoutClassesReportsAsBefore) {
 
 // 1 in 3 exactly, 1 in 3.0000001 and a vertical triangle: each in its class, every class listed,
 // and the classes' true areas are the triangles' own.
-TEST_F(SlopeClassReport, ListsEveryClassAfterTheTotal) {
+TEST_F(TSlopeClassReportTest, ListsEveryClassAfterTheTotal) {
   model::SetDecimalSeparator(",");
   Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 3, 1}), Make({0, 0, 0}, {3, 0, 0}, {0, 3.0000001, 1}),
          Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1})});
@@ -310,7 +314,7 @@ TEST_F(SlopeClassReport, ListsEveryClassAfterTheTotal) {
 
 // The square holds the 1-in-3 triangle's corner [0, 1]² and the whole vertical one: the classes'
 // figures are «В границе участка» and «В плане» to the last digit.
-TEST_F(SlopeClassReport, InsideTheBoundaryTheClassesSplitTheSiteFigures) {
+TEST_F(TSlopeClassReportTest, InsideTheBoundaryTheClassesSplitTheSiteFigures) {
   model::SetDecimalSeparator(",");
   Enter({Make({0, 0, 0}, {3, 0, 0}, {0, 3, 1}), Make({0, 0, 0}, {1, 0, 0}, {0, 0, 1})});
   model::SetSlopeClasses(

@@ -21,9 +21,9 @@ struct TReadCase {
   std::string_view written;  // SlopeBoundsText under ","
 };
 
-class SlopeBoundsRead : public testing::TestWithParam<TReadCase> {};
+class TSlopeBoundsReadTest : public testing::TestWithParam<TReadCase> {};
 
-TEST_P(SlopeBoundsRead, ReadsEachFormAndWritesItBack) {
+TEST_P(TSlopeBoundsReadTest, ReadsEachFormAndWritesItBack) {
   const model::TSlopeClasses classes = model::ReadSlopeBounds(GetParam().typed);
   EXPECT_EQ(classes.bounds, GetParam().bounds);
   const std::string written = model::SlopeBoundsText(classes, ",");
@@ -31,7 +31,7 @@ TEST_P(SlopeBoundsRead, ReadsEachFormAndWritesItBack) {
   EXPECT_EQ(model::ReadSlopeBounds(written), classes);
 }
 
-INSTANTIATE_TEST_SUITE_P(Forms, SlopeBoundsRead,
+INSTANTIATE_TEST_SUITE_P(Forms, TSlopeBoundsReadTest,
                          testing::Values(TReadCase{"5; 10 %; 1 : 3; 30°",
                                                    {{TSlopeUnit::Percent, "5"},
                                                     {TSlopeUnit::Percent, "10"},
@@ -53,9 +53,9 @@ struct TRefusalCase {
   std::string_view message;
 };
 
-class SlopeBoundsRefusal : public testing::TestWithParam<TRefusalCase> {};
+class TSlopeBoundsRefusalTest : public testing::TestWithParam<TRefusalCase> {};
 
-TEST_P(SlopeBoundsRefusal, NamesTheFirstFaultyBound) {
+TEST_P(TSlopeBoundsRefusalTest, NamesTheFirstFaultyBound) {
   try {
     static_cast<void>(model::ReadSlopeBounds(GetParam().typed));
     FAIL() << "taken: " << GetParam().typed;
@@ -65,7 +65,7 @@ TEST_P(SlopeBoundsRefusal, NamesTheFirstFaultyBound) {
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Refusals, SlopeBoundsRefusal,
+    Refusals, TSlopeBoundsRefusalTest,
     testing::Values(
         TRefusalCase{" ; \n", "Задайте хотя бы одну границу уклона"},
         TRefusalCase{"5; 20; 20 %; 10",
@@ -106,17 +106,17 @@ struct TPercentCase {
   std::uint64_t denominator;
 };
 
-class SlopeBoundPercent : public testing::TestWithParam<TPercentCase> {};
+class TSlopeBoundPercentTest : public testing::TestWithParam<TPercentCase> {};
 
 // Compared as fractions: a / b = c / d where a · d = c · b.
-TEST_P(SlopeBoundPercent, IsExactAsTyped) {
+TEST_P(TSlopeBoundPercentTest, IsExactAsTyped) {
   const model::TBoundPercent percent = model::ExactPercent(GetParam().bound);
   EXPECT_EQ(percent.numerator * model::TBigNatural(GetParam().denominator),
             model::TBigNatural(GetParam().numerator) * percent.denominator);
 }
 
 INSTANTIATE_TEST_SUITE_P(
-    Values, SlopeBoundPercent,
+    Values, TSlopeBoundPercentTest,
     testing::Values(TPercentCase{{TSlopeUnit::Percent, "33.3"}, 333, 10},
                     TPercentCase{{TSlopeUnit::Ratio, "3"}, 100, 3},
                     TPercentCase{{TSlopeUnit::Ratio, "3.0000001"}, 1'000'000'000, 30'000'001},
@@ -131,14 +131,14 @@ struct TCaptionCase {
   std::vector<std::string> captions;
 };
 
-class SlopeClassCaptions : public testing::TestWithParam<TCaptionCase> {};
+class TSlopeClassCaptionsTest : public testing::TestWithParam<TCaptionCase> {};
 
-TEST_P(SlopeClassCaptions, ShowEachBoundByItsPerCent) {
+TEST_P(TSlopeClassCaptionsTest, ShowEachBoundByItsPerCent) {
   EXPECT_EQ(model::SlopeClassCaptions(model::ReadSlopeBounds(GetParam().typed), ","),
             GetParam().captions);
 }
 
-INSTANTIATE_TEST_SUITE_P(Captions, SlopeClassCaptions,
+INSTANTIATE_TEST_SUITE_P(Captions, TSlopeClassCaptionsTest,
                          testing::Values(TCaptionCase{"5; 10; 20; 1:3; 50; 100",
                                                       {"0–5 %", "5–10 %", "10–20 %", "20–33,3 %",
                                                        "33,3–50 %", "50–100 %", "> 100 %"}},
