@@ -76,7 +76,7 @@ struct TMeasurement {
 
 // Never throws for a figure beyond the range: the figure is absent and the failure says where the
 // report stops. Triangles 1..count with a boundary of n corners take O(count · n) at worst
-// (SiteTotals), without one O(count); the slope classes add O(count · log classes).
+// (SiteTotals), without one O(count); the slope classes add O(count · classes).
 //   (0,0,0), (3,0,0), (0,4,0) and (0,0,0), (1,0,0), (0,0,1) -> true areas 6 and 0.5, plan areas
 //   6 and 0, trueTotal 6.5, planTotal 6, vertical {2}, no failure.
 [[nodiscard]] TMeasurement Measure(const TJob& job);

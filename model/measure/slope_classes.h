@@ -68,7 +68,8 @@ struct TSlopeClassAreas {
 // The triangles' classes (triangle n at index n − 1) and each class's sums of the areas given,
 // one pair per triangle in the same order: the triangles' own areas (a vertical one's plan area
 // 0), or their parts inside the boundary. Throws EOverflow when a class's sum is beyond the 64-bit
-// range, which it is only where the sum of all of them is. O(triangles · log classes).
+// range, which it is only where the sum of all of them is. O(triangles · classes), the classes at
+// most kMostSlopeBounds + 1.
 struct TSlopeClassSums {
   std::vector<std::size_t> classOf;
   std::vector<TSlopeClassAreas> classes;
