@@ -38,10 +38,12 @@ inline constexpr std::size_t kMostSlopeBounds = 100;
 // The exact value of a bound in per cent, numerator / denominator, the denominator above 0:
 //   33.3 %  -> 333 / 10        1:3 -> 100 / 3         1:3.0000001 -> 1000000000 / 30000001
 //   0°      -> 0 / 1           45° -> 100 / 1
-// Degrees give no rational tangent but at 0° and 45°: any other angle's tangent is taken as the
-// 64-bit real nearest to tan(d · π / 180) computed in 80-bit arithmetic (so within one unit in the
-// last place of the true one), and that real is taken exactly from there on: 30° -> 100 ·
-// 0.57735026918962573 exactly. A bound typed in % or as 1:n is exact as typed.
+// Degrees give no rational tangent but at 0° and 45°, so any other angle d is a bound only as a
+// 64-bit real: d rounded to one, its tangent tan(d · π / 180) in 80-bit arithmetic, rounded to a
+// 64-bit real, and that real taken exactly from there on. For an angle that a 64-bit real holds
+// (30°, 26.5625°) that is the tangent to within a unit in its last place, 30° -> 100 ·
+// 0.57735026918962573 (the nearest); the rounding of another angle moves it by up to
+// 2d / sin 2d times 2^-53 more, most near 90°. A bound typed in % or as 1:n is exact as typed.
 struct TBoundPercent {
   TBigNatural numerator;
   TBigNatural denominator;
