@@ -15,6 +15,7 @@
 #include "form_driver.h"
 #include "model/text/slope_bounds.h"
 #include "model/triangle_store.h"
+#include "ui/controls/field_length.h"
 #include "ui/controls/slope_classes_dialog.h"
 #include "ui/form/unMain.h"
 
@@ -87,6 +88,19 @@ class TSlopeClassesFormTest : public QObject {
     ClickOk(dialog);
     QCOMPARE(dialog.result(), int(QDialog::Accepted));
     QVERIFY(dialog.Chosen() == model::DefaultSlopeClasses());
+  }
+
+  // The field takes at most as many characters as every field of the window, refusing more whole.
+  void dialogRefusesATooLongList() {
+    ui::TSlopeClassesDialog dialog(model::DefaultSlopeClasses());
+    dialog.show();
+    const QString before = dialog.edtBounds->text();
+    dialog.edtBounds->selectAll();
+    QApplication::clipboard()->setText(QString(ui::kMaxFieldCharacters + 1, u'5'));
+    dialog.edtBounds->paste();
+    QCOMPARE(dialog.edtBounds->text(), before);
+    QCOMPARE(dialog.lblRefusal->text(),
+             QString::fromUtf8("Поле принимает не больше 1000 знаков: ввод отклонён"));
   }
 
   // A surface's report ends with the usual classes; the report panel's menu opens the dialog, the

@@ -9,6 +9,7 @@
 
 #include "model/errors.h"
 #include "model/text/decimal_separator.h"
+#include "ui/controls/field_length.h"
 #include "ui/shared/model_text.h"
 
 namespace ui {
@@ -43,6 +44,7 @@ TSlopeClassesDialog::TSlopeClassesDialog(const model::TSlopeClasses& classes, QW
   edtBounds->setText(FromUtf8(model::SlopeBoundsText(classes, model::DecimalSeparator())));
   edtBounds->setMinimumWidth(edtBounds->fontMetrics().averageCharWidth() * kFieldCharacters);
   help->setBuddy(edtBounds);
+  ui::LimitFieldLength(edtBounds);
   lblRefusal = new QLabel(this);
   lblRefusal->setObjectName("lblRefusal");
   lblRefusal->setWordWrap(true);
@@ -57,6 +59,11 @@ TSlopeClassesDialog::TSlopeClassesDialog(const model::TSlopeClasses& classes, QW
     edtBounds->setText(
         FromUtf8(model::SlopeBoundsText(model::DefaultSlopeClasses(), model::DecimalSeparator())));
     lblRefusal->hide();
+  });
+  // As every field of the window: a text past the length is refused whole, and said so here.
+  connect(edtBounds, &QLineEdit::inputRejected, this, [this] {
+    lblRefusal->setText(QString::fromUtf8(model::ETextError::TooLong(kMaxFieldCharacters).what()));
+    lblRefusal->show();
   });
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(help);
