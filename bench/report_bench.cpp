@@ -1,6 +1,7 @@
 // The report of 1000 triangles, measured and rendered into a string as the memo would receive it,
 // beside the report as the area was once computed (from rounded squared sides), how often the
-// exact path of the area runs, the report with five zones, and the report's parts one by one.
+// exact path of the area runs, the report with five zones, and the report's parts one by one, the
+// slope classes among them.
 #include <benchmark/benchmark.h>
 
 #include <cmath>
@@ -17,10 +18,12 @@
 #include "model/job.h"
 #include "model/measure/measurement.h"
 #include "model/measure/report_lines.h"
+#include "model/measure/slope_classes.h"
 #include "model/numbers/extended.h"
 #include "model/plan/plan_area.h"
 #include "model/site/site_zones.h"
 #include "model/text/number_text.h"
+#include "model/text/slope_bounds.h"
 #include "random_triangles.h"
 
 namespace {
@@ -227,6 +230,29 @@ void BM_PartPlanAreas1000(benchmark::State& state) {
   });
 }
 BENCHMARK(BM_PartPlanAreas1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The exact class of each triangle under the usual seven classes, alone.
+void BM_PartSlopeClasses1000(benchmark::State& state) {
+  const model::TSlopeClassifier classifier(model::DefaultSlopeClasses());
+  RunPart(state, [&classifier](const model::TJob& job) {
+    for (const model::TTriangle& t : model::InUse(job)) {
+      benchmark::DoNotOptimize(classifier.ClassOf(t));
+    }
+  });
+}
+BENCHMARK(BM_PartSlopeClasses1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// The whole measurement of a job with the classes, beside BM_PartMeasure1000 without them.
+void BM_PartMeasureWithSlopeClasses1000(benchmark::State& state) {
+  model::TJob job;
+  Fill(job, state);
+  model::SetSlopeClasses(
+      job, std::make_shared<const model::TSlopeClasses>(model::DefaultSlopeClasses()));
+  state.SetLabel(kDataSetNames[state.range(0)]);
+  for (auto _ : state) benchmark::DoNotOptimize(model::Measure(job));
+  state.SetItemsProcessed(state.iterations() * job.TriangleCount);
+}
+BENCHMARK(BM_PartMeasureWithSlopeClasses1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 // The report's text from a measurement taken beforehand.
 void BM_PartReportText1000(benchmark::State& state) {

@@ -271,12 +271,18 @@ void CheckJob(std::string_view text) {
   const model::TJobText& job = *read;
   Check(job.triangles.size() <= static_cast<std::size_t>(model::kMostPastedTriangles));
   Check(std::ranges::none_of(job.rings, &model::TPlanRing::empty));
-  const std::string written = model::WriteJobText(job.triangles, job.marks, job.points, job.rings);
+  const auto classesOf = [](const model::TJobText& text) {
+    return text.slopeClasses ? &*text.slopeClasses : nullptr;
+  };
+  const std::string written =
+      model::WriteJobText(job.triangles, job.marks, job.points, job.rings, classesOf(job));
   const model::TJobText again = model::ReadJobText(written);
   Check(JobBits(again) == JobBits(job) && again.marks == job.marks &&
         std::ranges::equal(again.points, job.points, {}, &model::TPointName::name,
-                           &model::TPointName::name));
-  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings) == written);
+                           &model::TPointName::name) &&
+        again.slopeClasses == job.slopeClasses);
+  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings,
+                            classesOf(again)) == written);
 }
 
 }  // namespace

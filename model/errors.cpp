@@ -430,4 +430,31 @@ EBreaklineError EBreaklineError::Crossings(std::span<const TCrossingPlace> liste
       std::string(kAddCrossing) + ":" + ListLines(lines, more, kCrossingNoun)};
 }
 
+ESlopeBoundsError ESlopeBoundsError::NoBounds() {
+  return ESlopeBoundsError{"Задайте хотя бы одну границу уклона"};
+}
+
+ESlopeBoundsError ESlopeBoundsError::TooMany(std::size_t count, std::size_t most) {
+  return ESlopeBoundsError{"Границ уклона " + std::to_string(count) + ": допустимо не больше " +
+                           std::to_string(most)};
+}
+
+ESlopeBoundsError ESlopeBoundsError::NotABound(std::size_t bound, std::string_view text) {
+  return ESlopeBoundsError{"Граница " + std::to_string(bound) + ": «" + QuotedExcerpt(text) +
+                           "» — не уклон; пишите 5 %, 30° или 1:3"};
+}
+
+ESlopeBoundsError ESlopeBoundsError::TooSteep(std::size_t bound, std::string_view text) {
+  return ESlopeBoundsError{"Граница " + std::to_string(bound) + ": «" + QuotedExcerpt(text) +
+                           "» — граница должна быть положе вертикали (меньше 90°)"};
+}
+
+ESlopeBoundsError ESlopeBoundsError::NotRising(std::size_t bound, std::string_view text,
+                                               std::string_view previous) {
+  std::string message = "Границы уклона должны возрастать: граница " + std::to_string(bound) +
+                        " («" + QuotedExcerpt(text) + "») не больше ";
+  if (previous.empty()) return ESlopeBoundsError{message + "0 %"};
+  return ESlopeBoundsError{message + "предыдущей («" + QuotedExcerpt(previous) + "»)"};
+}
+
 }  // namespace model

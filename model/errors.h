@@ -231,6 +231,26 @@ class EBoundaryError : public Exception {
   static EBoundaryError InZone(std::string_view zone, const EBoundaryError& refusal);
 };
 
+// A list of slope bounds that cannot be the slope classes; bounds are numbered from 1 in the order
+// typed.
+class ESlopeBoundsError : public Exception {
+ public:
+  using Exception::Exception;
+  // "Задайте хотя бы одну границу уклона"
+  static ESlopeBoundsError NoBounds();
+  // (101, 100) -> "Границ уклона 101: допустимо не больше 100"
+  static ESlopeBoundsError TooMany(std::size_t count, std::size_t most);
+  // (2, "abc") -> "Граница 2: «abc» — не уклон; пишите 5 %, 30° или 1:3"
+  static ESlopeBoundsError NotABound(std::size_t bound, std::string_view text);
+  // (2, "90°") -> "Граница 2: «90°» — граница должна быть положе вертикали (меньше 90°)"
+  static ESlopeBoundsError TooSteep(std::size_t bound, std::string_view text);
+  // (3, "20 %", "20 %") -> "Границы уклона должны возрастать: граница 3 («20 %») не больше
+  // предыдущей («20 %»)"; the first bound against none: (1, "0 %", "") -> "Границы уклона должны
+  // возрастать: граница 1 («0 %») не больше 0 %"
+  static ESlopeBoundsError NotRising(std::size_t bound, std::string_view text,
+                                     std::string_view previous);
+};
+
 // A segment of a breakline: the line's name and the corners at its ends, in the line's order.
 struct TSegmentPlace {
   std::string_view line;

@@ -98,6 +98,7 @@ void ClearJob(TJob& job) {
   job.lineMarks = nullptr;
   job.pointNames = nullptr;
   job.fromPoints = false;
+  job.slopeClasses = nullptr;
   MoveTrianglesRevision(job);
 }
 
@@ -134,6 +135,12 @@ void SetPointNames(TJob& job, TPointNamesHandle names) {
 void SetFromPoints(TJob& job, bool fromPoints) {
   if (fromPoints == job.fromPoints) return;
   job.fromPoints = fromPoints;
+  ++job.revision;
+}
+
+void SetSlopeClasses(TJob& job, TSlopeClassesHandle classes) {
+  if (classes == job.slopeClasses) return;
+  job.slopeClasses = std::move(classes);
   ++job.revision;
 }
 

@@ -1,6 +1,6 @@
 // The job: everything the user gave, as one value: the table of triangles, the count in use and
-// the one shown, the site boundary, the breakline marks, the survey points' names, and the
-// revision that tells a view it is stale.
+// the one shown, the site boundary, the breakline marks, the survey points' names, the slope
+// classes, and the revision that tells a view it is stale.
 #pragma once
 
 #include <cstdint>
@@ -32,6 +32,11 @@ struct TPointName {
 };
 using TPointNamesHandle = std::shared_ptr<const std::vector<TPointName>>;
 
+// The bounds of the slope classes the report sums the areas by, a type of text/: none until the
+// user sets them or a paste of points brings the usual ones.
+struct TSlopeClasses;  // model/text/slope_bounds.h
+using TSlopeClassesHandle = std::shared_ptr<const TSlopeClasses>;
+
 // The members keep the names the window's design gives the store's data, and are read directly;
 // a view reads what changed from `revision`, which only the functions below move. A record
 // written directly through Triangles, or a counter assigned directly, does not move it.
@@ -51,8 +56,12 @@ struct TJob {
   // Whether the set was triangulated from survey points (a paste of points), so that moving a
   // point in plan triangulates it again rather than only moving the point; false for typed sets.
   bool fromPoints = false;
+  // The slope classes of the report; none at start, so that the report of a typed set has no
+  // section for them.
+  TSlopeClassesHandle slopeClasses;
   // Grows whenever the functions below change a record, the count, the current triangle, the
-  // boundary, the zones, the marks, the names or fromPoints: the one test of "did the job change".
+  // boundary, the zones, the marks, the names, fromPoints or the slope classes: the one test of
+  // "did the job change".
   std::uint64_t revision = 0;
   // Grows with revision whenever a record or the count changes, and only then: the one test of
   // "did the triangles change", so that a history need not compare a whole set when only the
@@ -88,18 +97,19 @@ void SetTriangles(TJob& job, int first, std::span<const TTriangle> triangles);
 void ReplaceTriangles(TJob& job, std::span<const TTriangle> triangles);
 
 // Returns the job to its state at program start: MaxTriangles records, every one zero, both
-// counters 0, neither boundary nor zones nor marks nor names, not from points. The revision moves
-// on rather than back, so that a view sees the change.
+// counters 0, neither boundary nor zones nor marks nor names nor slope classes, not from points.
+// The revision moves on rather than back, so that a view sees the change.
 void ClearJob(TJob& job);
 
 // Shows another triangle in the grid: number is 0 for none, or 1..TriangleCount.
 void SetCurrentTriangle(TJob& job, std::int32_t number);
 
-// The same boundary, zones, marks or names again is no change.
+// The same boundary, zones, marks, names or classes again is no change.
 void SetSiteBoundary(TJob& job, TBoundaryHandle boundary);
 void SetSiteZones(TJob& job, TZonesHandle zones);
 void SetLineMarks(TJob& job, TLineMarksHandle marks);
 void SetPointNames(TJob& job, TPointNamesHandle names);
 void SetFromPoints(TJob& job, bool fromPoints);
+void SetSlopeClasses(TJob& job, TSlopeClassesHandle classes);
 
 }  // namespace model

@@ -174,6 +174,35 @@ void MeasureZones(std::span<const TTriangle> triangles, const std::vector<TSiteZ
   }
 }
 
+// The classes sum the very areas that the totals above them sum: the triangles' own, or their
+// parts inside the boundary.
+void MeasureSlopeClasses(const TJob& job, std::span<const TTriangle> triangles,
+                         TMeasurement& measurement) {
+  if (measurement.failure || !measurement.planTotal) return;
+  std::vector<TInsideAreas> own;
+  std::span<const TInsideAreas> areas;
+  if (measurement.site) {
+    areas = measurement.site->triangles;
+  } else {
+    own.reserve(measurement.triangles.size());
+    for (const TPlanTriangle& plan : measurement.triangles) {
+      own.push_back({plan.trueArea.value(), plan.planArea.value()});
+    }
+    areas = own;
+  }
+  TSlopeClassesHandle classes =
+      job.slopeClasses ? job.slopeClasses
+                       : TSlopeClassesHandle(TSlopeClassesHandle(), &DefaultSlopeClasses());
+  try {
+    TSlopeClassSums sums = SumByClass(TSlopeClassifier(*classes), triangles, areas);
+    measurement.slopeClasses = {std::move(classes), std::move(sums.classOf),
+                                std::move(sums.classes)};
+  } catch (const EOverflow&) {
+    // Beyond the range only where the totals are, which stand here; the section is left out.
+    measurement.slopeClasses.reset();
+  }
+}
+
 }  // namespace
 
 // The figures are taken in passes, each a loop over one kind: the areas' 80-bit paths are long
@@ -213,6 +242,7 @@ TMeasurement Measure(const TJob& job) {
   totals.Close(measurement);
   if (job.boundary) MeasureSite(triangles, *job.boundary, measurement);
   if (job.zones) MeasureZones(triangles, *job.zones, measurement);
+  if (ShowsSlopeClasses(job)) MeasureSlopeClasses(job, triangles, measurement);
   return measurement;
 }
 

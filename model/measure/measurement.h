@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "model/job.h"
+#include "model/measure/slope_classes.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
 #include "model/site/site_areas.h"
@@ -46,6 +47,14 @@ struct TZoneFigures {
   double planArea = 0.0;
 };
 
+// The slope classes' figures: the classes, each triangle's class and each class's areas, inside
+// the boundary when there is one.
+struct TSlopeClassFigures {
+  TSlopeClassesHandle classes;
+  std::vector<std::size_t> classOf;     // triangle n's class at index n − 1
+  std::vector<TSlopeClassAreas> areas;  // in the classes' order
+};
+
 // The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.
 struct TMeasurement {
   // Each one's corners in plan, shape, true and plan area (none beyond the 64-bit range) and slope.
@@ -72,12 +81,15 @@ struct TMeasurement {
   // figure before them stands, and of those only the ones before a zone whose figure is beyond
   // the 64-bit range; that zone's overflow, named after it, is then the failure.
   std::vector<TZoneFigures> zones;
+  // When the report gives the classes' section (ShowsSlopeClasses) and no figure before it fails.
+  std::optional<TSlopeClassFigures> slopeClasses;
   std::optional<TMeasureFailure> failure;  // none when every figure stands
 };
 
 // Never throws for a figure beyond the range: the figure is absent and the failure says where the
 // report stops. Triangles 1..count with a boundary of n corners take O(count · n) at worst
-// (SiteTotals), without one O(count); each zone as a boundary of its corners.
+// (SiteTotals), without one O(count); each zone as a boundary of its corners; the slope classes
+// add O(count · classes).
 //   (0,0,0), (3,0,0), (0,4,0) and (0,0,0), (1,0,0), (0,0,1) -> true areas 6 and 0.5, plan areas
 //   6 and 0, trueTotal 6.5, planTotal 6, vertical {2}, no failure.
 [[nodiscard]] TMeasurement Measure(const TJob& job);

@@ -1,10 +1,12 @@
-// The report's lines: one per triangle's area, the total, the site's figures and the zones'.
+// The report's lines: one per triangle's area, the total, the site's figures, the zones' and the
+// slope classes'.
 #include "model/measure/report_lines.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <exception>
+#include <initializer_list>
 #include <optional>
 #include <span>
 #include <string>
@@ -26,6 +28,12 @@ constexpr std::string_view kCaptionEnd = ": ";
 constexpr std::string_view kZonesCaption = "По зонам:";
 constexpr std::string_view kZonePlan = ": в плане ";
 constexpr std::string_view kZoneTrue = "; фактическая ";
+
+constexpr std::string_view kSlopeHead = "По уклонам";
+constexpr std::string_view kSlopeHeadInBoundary = " (в границе участка)";
+constexpr std::string_view kSlopeHeadEnd = ":";
+constexpr std::string_view kSlopePlan = ": в плане ";
+constexpr std::string_view kSlopeTrue = "; фактическая ";
 
 constexpr std::size_t LongestCaption() {
   std::size_t longest = kTotalCaption.size();
@@ -84,6 +92,24 @@ class TReportWriter {
     text_[used_++] = kLineEnd;
   }
 
+  // A line of parts and numbers in turn, of any length: a class's caption is the user's.
+  void Parts(std::initializer_list<std::string_view> parts) {
+    std::size_t length = 0;
+    for (const std::string_view part : parts) length += part.size();
+    MakeRoom(length);
+    for (const std::string_view part : parts) Put(part);
+    text_[used_++] = kLineEnd;
+  }
+
+  void SlopeClassLine(std::string_view caption, const TSlopeClassAreas& areas) {
+    MakeRoom(caption.size() + kSlopePlan.size() + kSlopeTrue.size() + kRealTextCapacity);
+    Put(caption);
+    Put(kSlopePlan);
+    PutReal(areas.planArea);
+    Put(kSlopeTrue);
+    PutRealAndEnd(areas.trueArea);
+  }
+
   void EmptyLine() {
     MakeRoom();
     text_[used_++] = kLineEnd;
@@ -95,8 +121,9 @@ class TReportWriter {
   }
 
  private:
-  void MakeRoom(std::size_t longest = kLongestLine) {
-    if (text_.size() - used_ < longest) text_.resize(2 * text_.size() + longest);
+  void MakeRoom(std::size_t beyondLongest = 0) {
+    const std::size_t room = kLongestLine + beyondLongest;
+    if (text_.size() - used_ < room) text_.resize(2 * text_.size() + room);
   }
 
   void Put(std::string_view part) {
@@ -145,6 +172,19 @@ void ZoneLines(const TMeasurement& measurement, TReportWriter& writer) {
   for (const TZoneFigures& zone : measurement.zones) writer.ZoneLine(zone);
 }
 
+// The classes' section: a head, and a line per class, zeros too.
+void WriteSlopeClasses(const TMeasurement& measurement, TReportWriter& writer,
+                       std::string_view separator) {
+  const TSlopeClassFigures& figures = *measurement.slopeClasses;
+  writer.EmptyLine();
+  writer.Parts(
+      {kSlopeHead, measurement.bounded ? kSlopeHeadInBoundary : std::string_view(), kSlopeHeadEnd});
+  const std::vector<std::string> captions = SlopeClassCaptions(*figures.classes, separator);
+  for (std::size_t k = 0; k < captions.size(); ++k) {
+    writer.SlopeClassLine(captions[k], figures.areas.at(k));
+  }
+}
+
 }  // namespace
 
 std::string ReportText(const TMeasurement& measurement) {
@@ -163,6 +203,7 @@ std::string ReportText(const TMeasurement& measurement) {
       writer.Line(figure.caption, kCaptionEnd, (*measurement.site).*figure.value);
     }
     ZoneLines(measurement, writer);
+    if (measurement.slopeClasses) WriteSlopeClasses(measurement, writer, DecimalSeparator());
   }
   return std::move(writer).Text();
 }

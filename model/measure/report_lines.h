@@ -16,6 +16,9 @@ namespace model {
 //   «Участок в плане: R» (R above P tells that the triangles do not cover the whole site);
 //   with zones, an empty line, «По зонам:» and a line a zone in the job's order,
 //   «Газон: в плане P; фактическая A».
+//   with the slope classes' figures, an empty line, «По уклонам:» («По уклонам (в границе
+//   участка):» with a boundary) and a line per class, every one, «0–5 %: в плане P; фактическая
+//   T» down to «> 100 %: в плане P; фактическая T».
 // Numbers are written by FormatInteger and FormatReal. Where the measurement failed, the lines
 // stop before the failure: at a triangle, the lines of the triangles before it and nothing else;
 // at the site's figures, every line up to the total; at a zone, the lines of the zones before it.

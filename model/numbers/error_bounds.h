@@ -80,4 +80,10 @@ inline constexpr TExtended kPairTrueAreaMargin = 1.01L;
 // 80 bits: 4.0001u · S for the differences and products, u · S for computing |Ĉ| ∓ margin
 inline constexpr TExtended kPlanCrossMargin = 5.5L * kUnitRoundoff;
 
+// ---- The slope class in 80 bits (model/measure/slope_classes.cpp), from the cross product's exact
+// integer parts and a bound's square B rounded to a double: docs/proofs/slope-classes.md.
+// r' = (Cx'² + Cy'²) / Cz'² within 8u + O(u²) of r, B'·(1 ± m) within 2^-53 + u + O(u²) of
+// B·(1 ± m), so a margin m = 2^-40 decides: r' >= B'·(1 + m) proves r > B, r' < B'·(1 − m) r < B.
+inline constexpr TExtended kSlopeClassMargin = 0x1p-40L;
+
 }  // namespace model

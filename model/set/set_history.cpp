@@ -50,6 +50,7 @@ TSetSnapshot Moved(const TSetChange& change, const TSetSnapshot& from, bool forw
   }
   to.fromPoints = forward ? change.fromPointsAfter : change.fromPointsBefore;
   to.zones = forward ? change.zonesAfter : change.zonesBefore;
+  to.slopeClasses = forward ? change.slopeClassesAfter : change.slopeClassesBefore;
   for (const TSetChange::TRecord& record : change.records) {
     assert(SameTriangle(to.triangles.at(record.position), forward ? record.before : record.after));
     to.triangles.at(record.position) = forward ? record.after : record.before;
@@ -95,6 +96,8 @@ TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after) 
   change.fromPointsAfter = after.fromPoints;
   change.zonesBefore = before.zones;
   change.zonesAfter = after.zones;
+  change.slopeClassesBefore = before.slopeClasses;
+  change.slopeClassesAfter = after.slopeClasses;
   return change;
 }
 
@@ -136,7 +139,8 @@ std::size_t TSetHistory::Edit(const std::function<void()>& edit) {
                         std::move(step.lineMarks),
                         std::move(step.pointNames),
                         step.fromPoints,
-                        std::move(step.zones)};
+                        std::move(step.zones),
+                        std::move(step.slopeClasses)};
     copy_.Assign({});
     step = StepBetween(InUse(job_), before);
     before = {};

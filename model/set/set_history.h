@@ -43,6 +43,8 @@ struct TSetChange {
   bool fromPointsAfter = false;
   TZonesHandle zonesBefore;
   TZonesHandle zonesAfter;
+  TSlopeClassesHandle slopeClassesBefore;
+  TSlopeClassesHandle slopeClassesAfter;
 };
 
 [[nodiscard]] TSetChange ChangeBetween(const TSetSnapshot& before, const TSetSnapshot& after);

@@ -43,6 +43,7 @@ void SwapWithJob(TJob& job, TSetStep& step) {
   SetFromPoints(job, step.fromPoints);
   step.fromPoints = fromPoints;
   SwapThrough(job, SetSiteZones, step.zones, job.zones);
+  SwapThrough(job, SetSlopeClasses, step.slopeClasses, job.slopeClasses);
 }
 
 void SwapWithSnapshot(TSetSnapshot& set, TSetStep& step) {
@@ -52,6 +53,7 @@ void SwapWithSnapshot(TSetSnapshot& set, TSetStep& step) {
   std::swap(set.pointNames, step.pointNames);
   std::swap(set.fromPoints, step.fromPoints);
   std::swap(set.zones, step.zones);
+  std::swap(set.slopeClasses, step.slopeClasses);
 }
 
 // The two sets a step is exchanged with, each read as one run from 0 and written in place or from
@@ -149,7 +151,8 @@ TSetSnapshot TakeSnapshot(const TJob& job) {
           job.lineMarks,
           job.pointNames,
           job.fromPoints,
-          job.zones};
+          job.zones,
+          job.slopeClasses};
 }
 
 void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
@@ -160,6 +163,7 @@ void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot) {
   SetPointNames(job, snapshot.pointNames);
   SetFromPoints(job, snapshot.fromPoints);
   SetSiteZones(job, snapshot.zones);
+  SetSlopeClasses(job, snapshot.slopeClasses);
 }
 
 bool SameTriangles(std::span<const TTriangle> a, std::span<const TTriangle> b) {
@@ -170,7 +174,7 @@ bool SameTriangles(std::span<const TTriangle> a, std::span<const TTriangle> b) {
 bool SameSet(const TSetSnapshot& a, const TSetSnapshot& b) {
   return a.current == b.current && a.boundary == b.boundary && a.lineMarks == b.lineMarks &&
          a.pointNames == b.pointNames && a.fromPoints == b.fromPoints && a.zones == b.zones &&
-         SameTriangles(a.triangles, b.triangles);
+         a.slopeClasses == b.slopeClasses && SameTriangles(a.triangles, b.triangles);
 }
 
 TSetStep NoChange(const TJob& job) {
@@ -181,7 +185,8 @@ TSetStep NoChange(const TJob& job) {
           job.lineMarks,
           job.pointNames,
           job.fromPoints,
-          job.zones};
+          job.zones,
+          job.slopeClasses};
 }
 
 void AddPiece(TSetStep& step, std::size_t at, std::size_t length,
@@ -212,8 +217,15 @@ TSetStep StepBetween(std::span<const TTriangle> from, const TSetSnapshot& to) {
   const std::size_t at = shorter - end;
   const std::size_t gone = from.size() - end - at;
   const std::size_t come = target.size() - end - at;
-  TSetStep step{{},      {}, to.current, to.boundary, to.lineMarks, to.pointNames, to.fromPoints,
-                to.zones};
+  TSetStep step{{},
+                {},
+                to.current,
+                to.boundary,
+                to.lineMarks,
+                to.pointNames,
+                to.fromPoints,
+                to.zones,
+                to.slopeClasses};
   step.triangles.reserve(at - start + come);
   for (std::size_t position = start; position < at;) {
     std::size_t stop = position;

@@ -14,7 +14,7 @@ namespace model {
 
 // The set as the user sees it: a job's triangles in use (their count is the size), the current
 // triangle, the site boundary, the breakline marks, the points' names, whether the set was made
-// from points, and the zones. The records beyond the count are not part of it.
+// from points, the zones and the slope classes. The records beyond the count are not part of it.
 struct TSetSnapshot {
   std::vector<TTriangle> triangles;
   std::int32_t current = 0;
@@ -23,6 +23,7 @@ struct TSetSnapshot {
   TPointNamesHandle pointNames;
   bool fromPoints = false;
   TZonesHandle zones;
+  TSlopeClassesHandle slopeClasses;
 };
 
 [[nodiscard]] TSetSnapshot TakeSnapshot(const TJob& job);
@@ -37,8 +38,8 @@ void RestoreSnapshot(TJob& job, const TSetSnapshot& snapshot);
 
 // One side of a change between two sets, held against the other side: where the set it is
 // exchanged with differs, the runs this side has there, and this side's current triangle, boundary,
-// marks, names, whether it was made from points, and
-// zones. Exchanging it with the one set gives the other,
+// marks, names, whether it was made from points,
+// zones and slope classes. Exchanging it with the one set gives the other,
 // and leaves in the step what the set held, so the same exchange again goes back: undo and redo are
 // one move. It never holds both sides of a triangle, nor a triangle the change leaves alone.
 //   A delete of B from {A, B, C}: a piece at 1 of length 1 with no triangles; exchanged, the set is
@@ -59,6 +60,7 @@ struct TSetStep {
   TPointNamesHandle pointNames;
   bool fromPoints = false;
   TZonesHandle zones;
+  TSlopeClassesHandle slopeClasses;
 };
 
 // The step that changes nothing of the job: no piece, and its current triangle and handles.

@@ -1,5 +1,5 @@
 // Writing the whole job as sections of rows and reading it back: the triangles, the breakline
-// marks, the named points and the site boundary's rings.
+// marks, the named points, the slope classes and the site boundary's rings.
 #include "model/text/job_text.h"
 
 #include <algorithm>
@@ -29,6 +29,10 @@ constexpr std::array<std::string_view, 3> kPointColumns = {"X", "Y", "H"};
 constexpr std::size_t kMarkCells = 1 + kMarkEndColumns.size();
 constexpr std::size_t kPointCells = 1 + kPointColumns.size();
 constexpr std::size_t kCornerCells = kCornerColumns.size();
+constexpr std::array<std::string_view, 1> kSlopeBoundColumns = {kJobSlopeUnitColumn};
+constexpr std::size_t kSlopeBoundCells = 2;
+// The units' cells, in the order of TSlopeUnit.
+constexpr std::array<std::string_view, 3> kSlopeUnitCells = {"%", "°", "1:n"};
 constexpr char kQuote = '"';
 constexpr char kSpace = ' ';
 
@@ -92,8 +96,10 @@ ETableError RowError(std::size_t row, std::string_view what) {
 
 constexpr std::string_view kNoTriangleHeader =
     "ожидалась строка заголовка X1 … H3 таблицы треугольников";
+// The classes' section, which the program writes and a person rarely types, is left unnamed.
 constexpr std::string_view kNoSection =
     "ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница участка»";
+constexpr std::string_view kNoSlopeUnit = "ожидалась единица уклона: %, ° или 1:n";
 constexpr std::string_view kNoCornerHeader = "ожидалась строка заголовка X Y границы участка";
 
 // The reading's place: which row it expects next.
@@ -104,10 +110,11 @@ enum class TSection {
   Between,
   Marks,
   Points,
+  SlopeBounds,
   CornerHeader,
   Corners,
 };
-constexpr std::size_t kSectionCount = 8;
+constexpr std::size_t kSectionCount = 9;
 
 class TJobReader {
  public:
@@ -127,6 +134,7 @@ class TJobReader {
       throw RowError(lastRow + 1, kNoTriangleHeader);
     }
     if (section_ == TSection::CornerHeader) throw RowError(lastRow + 1, kNoCornerHeader);
+    if (job_.slopeClasses) FinishSlopeBounds(lastRow);
     return std::move(job_);
   }
 
@@ -143,6 +151,7 @@ class TJobReader {
         break;
       case TSection::Marks:
       case TSection::Points:
+      case TSection::SlopeBounds:
         section_ = TSection::Between;
         break;
       case TSection::CornerHeader:
@@ -174,18 +183,21 @@ class TJobReader {
   using TRowReader = void (TJobReader::*)(std::size_t, const TCellRow&);
   static TRowReader RowReader(TSection section) {
     static constexpr std::array<TRowReader, kSectionCount> kRowReaders = {
-        &TJobReader::ReadTitle,        &TJobReader::ReadTriangleHeader, &TJobReader::ReadTriangle,
-        &TJobReader::StartSection,     &TJobReader::ReadMark,           &TJobReader::ReadPoint,
-        &TJobReader::ReadCornerHeader, &TJobReader::ReadCorner};
+        &TJobReader::ReadTitle,      &TJobReader::ReadTriangleHeader, &TJobReader::ReadTriangle,
+        &TJobReader::StartSection,   &TJobReader::ReadMark,           &TJobReader::ReadPoint,
+        &TJobReader::ReadSlopeBound, &TJobReader::ReadCornerHeader,   &TJobReader::ReadCorner};
     return kRowReaders.at(static_cast<std::size_t>(section));
   }
 
-  // The marks, the points and the boundary in this order, each section once.
+  // The marks, the points, the slope classes and the boundary in this order, each section once.
   void StartSection(std::size_t row, const TCellRow& cells) {
     if (IsHeaderRow(cells, kJobMarksColumn, kMarkEndColumns)) {
       Enter(row, TSection::Marks);
     } else if (IsHeaderRow(cells, kJobPointsColumn, kPointColumns)) {
       Enter(row, TSection::Points);
+    } else if (IsHeaderRow(cells, kJobSlopeBoundColumn, kSlopeBoundColumns)) {
+      Enter(row, TSection::SlopeBounds);
+      job_.slopeClasses.emplace();
     } else if (IsTitleRow(cells, kJobBoundaryTitle)) {
       Enter(row, TSection::CornerHeader);
     } else {
@@ -250,6 +262,32 @@ class TJobReader {
          Name(cells[0], row)});
   }
 
+  // A bound is kept as its list's text, so that the bounds are read and checked as the dialog
+  // reads and checks them, once the section is whole.
+  void ReadSlopeBound(std::size_t row, const TCellRow& cells) {
+    if (cells.size() != kSlopeBoundCells) {
+      throw ETableError::HeaderCellCount(row, kSlopeBoundCells, kSlopeBoundCells, cells.size());
+    }
+    const auto* const unit = std::ranges::find(kSlopeUnitCells, cells[1]);
+    if (unit == kSlopeUnitCells.end()) throw RowError(row, kNoSlopeUnit);
+    const auto unitIndex = static_cast<std::size_t>(unit - kSlopeUnitCells.begin());
+    const auto unitOf = static_cast<TSlopeUnit>(unitIndex);
+    std::string bound = unitOf == TSlopeUnit::Ratio     ? "1:" + std::string(cells[0])
+                        : unitOf == TSlopeUnit::Percent ? std::string(cells[0]) + " %"
+                                                        : std::string(cells[0]) + "°";
+    if (bound.find(';') != std::string::npos) throw RowError(row, kNoSlopeUnit);
+    boundRows_.push_back(row);
+    boundList_ += bound + ";";
+  }
+
+  void FinishSlopeBounds(std::size_t lastRow) {
+    try {
+      job_.slopeClasses = ReadSlopeBounds(boundList_);
+    } catch (const ESlopeBoundsError& error) {
+      throw RowError(boundRows_.empty() ? lastRow + 1 : boundRows_.back(), error.what());
+    }
+  }
+
   void ReadCorner(std::size_t row, const TCellRow& cells) {
     CheckWidth(cells, row, kCornerCells);
     if (ringBreak_ || job_.rings.empty()) job_.rings.emplace_back();
@@ -262,6 +300,8 @@ class TJobReader {
   TSection lastSection_ = TSection::Between;  // the last section after the triangles begun
   bool ringBreak_ = false;
   std::size_t pastTheCap_ = 0;  // rows of triangles beyond kMostPastedTriangles
+  std::vector<std::size_t> boundRows_;
+  std::string boundList_;
   TJobText job_;
 };
 
@@ -279,7 +319,7 @@ TJobText ReadJobWith(std::string_view text, std::string_view separator) {
 
 std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const TJobMark> marks,
                          std::span<const TPointName> points, std::span<const TPlanRing> rings,
-                         std::string_view separator) {
+                         std::string_view separator, const TSlopeClasses* slopeClasses) {
   std::string text = std::string(kJobTitle) + kRowEnd;
   text += WriteTriangleTable(triangles, separator);
   const auto number = [separator](double value) { return FormatRealRoundTrip(value, separator); };
@@ -307,6 +347,21 @@ std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const T
       const std::array<std::string, kPointCells> cells = {
           NameCell(point.name), number(point.point.X), number(point.point.Y),
           number(point.point.H)};
+      text += Row(cells);
+    }
+  }
+  if (slopeClasses != nullptr) {
+    text += kRowEnd;
+    const std::array<std::string, kSlopeBoundCells> head = {std::string(kJobSlopeBoundColumn),
+                                                            std::string(kJobSlopeUnitColumn)};
+    text += Row(head);
+    for (const TSlopeBound& bound : slopeClasses->bounds) {
+      std::string number = bound.number;
+      if (const std::size_t point = number.find('.'); point != std::string::npos) {
+        number.replace(point, 1, separator);
+      }
+      const std::array<std::string, kSlopeBoundCells> cells = {
+          std::move(number), std::string(kSlopeUnitCells.at(static_cast<std::size_t>(bound.unit)))};
       text += Row(cells);
     }
   }

@@ -2,6 +2,7 @@
 // written for the copy and read by the paste, bit for bit.
 #pragma once
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -11,6 +12,7 @@
 #include "model/geometry/plan_ring.h"
 #include "model/job.h"
 #include "model/text/decimal_separator.h"
+#include "model/text/slope_bounds.h"
 #include "model/triangle.h"
 
 namespace model {
@@ -25,13 +27,14 @@ struct TJobMark {
 };
 
 // What the text holds: the triangles in their order, the marks in theirs, the named points in
-// theirs, and the boundary's rings, outer first, each corner with the row of the text it was read
-// from.
+// theirs, the slope classes when the job has them, and the boundary's rings, outer first, each
+// corner with the row of the text it was read from.
 struct TJobText {
   std::vector<TTriangle> triangles;
   std::vector<TJobMark> marks;
   std::vector<TPointName> points;
   std::vector<TPlanRing> rings;
+  std::optional<TSlopeClasses> slopeClasses = std::nullopt;
 };
 
 // The text's first row, which alone tells a job from a table.
@@ -39,6 +42,8 @@ inline constexpr std::string_view kJobTitle = "Задание";
 // The heads of the marks' and the points' sections, and the row that starts the boundary's.
 inline constexpr std::string_view kJobMarksColumn = "Линия перелома";
 inline constexpr std::string_view kJobPointsColumn = "Точка";
+inline constexpr std::string_view kJobSlopeBoundColumn = "Граница уклона";
+inline constexpr std::string_view kJobSlopeUnitColumn = "Единица";
 inline constexpr std::string_view kJobBoundaryTitle = "Граница участка";
 
 // The text, every row ended by "\n" and its cells joined by tabs; every number by
@@ -50,10 +55,12 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 //   a line end, a leading quote or blanks around it, is quoted as RFC 4180 quotes it);
 //   when there are named points, a blank row, the row «Точка X Y H» and a row per point: its
 //   name, quoted as a line's is, then X, Y and H;
+//   when there are slope classes, a blank row, the row «Граница уклона Единица» and a row per
+//   bound: its number as typed and its unit, «%», «°» or «1:n» (so 1:3 is the row 3→1:n);
 //   when there is a boundary, a blank row, the row «Граница участка», the row «X Y» and the rings
 //   as the boundary's paste reads them: a row per corner, a blank row before every hole.
-// So one triangle, one mark, one named point and a triangle of a boundary give, under ".", with →
-// for a tab:
+// So one triangle, one mark, one named point, the bounds 5 % and 1:3 and a triangle of a boundary
+// give, under ".", with → for a tab:
 //   Задание
 //   X1→Y1→H1→X2→Y2→H2→X3→Y3→H3
 //   0→0→0→3→0→0→0→4→0.1
@@ -63,6 +70,10 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 //
 //   Точка→X→Y→H
 //   17→3→0→0
+//
+//   Граница уклона→Единица
+//   5→%
+//   3→1:n
 //
 //   Граница участка
 //   X→Y
@@ -74,13 +85,14 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 [[nodiscard]] std::string WriteJobText(std::span<const TTriangle> triangles,
                                        std::span<const TJobMark> marks,
                                        std::span<const TPointName> points,
-                                       std::span<const TPlanRing> rings,
-                                       std::string_view separator);
+                                       std::span<const TPlanRing> rings, std::string_view separator,
+                                       const TSlopeClasses* slopeClasses = nullptr);
 [[nodiscard]] inline std::string WriteJobText(std::span<const TTriangle> triangles,
                                               std::span<const TJobMark> marks,
                                               std::span<const TPointName> points,
-                                              std::span<const TPlanRing> rings) {
-  return WriteJobText(triangles, marks, points, rings, DecimalSeparator());
+                                              std::span<const TPlanRing> rings,
+                                              const TSlopeClasses* slopeClasses = nullptr) {
+  return WriteJobText(triangles, marks, points, rings, DecimalSeparator(), slopeClasses);
 }
 
 // Whether the text's first row is the one cell «Задание», blanks around it aside: a job, not a
@@ -98,11 +110,14 @@ inline constexpr std::string_view kJobBoundaryTitle = "Граница участ
 //   "Строка 1: ожидалось «Задание»" for a text that IsJobText would not take,
 //   "Строка 2: ожидалась строка заголовка X1 … H3 таблицы треугольников" for a missing header,
 //   "Строка 5: ожидалось «Линия перелома X1 Y1 X2 Y2», «Точка X Y H» или «Граница участка»" for
-//   a row after a section that starts none, or a section out of order or twice,
+//   a row after a section that starts none (the classes' section, «Граница уклона Единица», is
+//   not named), or a section out of order or twice,
+//   "Строка 7: ожидалась единица уклона: %, ° или 1:n" for a bound's row of another unit, and
+//   ReadSlopeBounds's refusal of the bounds after the bound's row, "Строка 8: Граница 2: …",
 //   "Строка 9: ожидалась строка заголовка X Y границы участка" after «Граница участка»,
 //   ETableError::CellCount for a triangle's or a corner's row of another width than 9 or 2,
-//   ETableError::HeaderCellCount for a mark's row of other than 5 cells (a name, four numbers) or
-//   a point's of other than 4,
+//   ETableError::HeaderCellCount for a mark's row of other than 5 cells (a name, four numbers), a
+//   point's of other than 4 or a bound's of other than 2,
 //   ETableError::NotReal or ::Overflow for a number that is none or beyond the 64-bit range,
 //   ETableError::LostCharacters for a line's or a point's name holding U+FFFD,
 //   ERangeError::TooManyPasted, naming their number, for more than kMostPastedTriangles

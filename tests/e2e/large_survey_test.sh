@@ -22,8 +22,9 @@ start_x_session
 start_program env -u LC_ALL LC_NUMERIC=C "$program"
 
 # A 400 × 250 grid of survey coordinates on a plane rising 3 in 4 along Y, so that every
-# triangle's true area is exactly 5/4 of its plan area: 399 × 249 = 99351 in plan. Of its
-# 100,000 points 1296 lie on the hull, which leaves 2·100000 − 1296 − 2 triangles.
+# triangle's true area is exactly 5/4 of its plan area: 399 × 249 = 99351 in plan, all of it in
+# the slope class of 75 %. Of its 100,000 points 1296 lie on the hull, which leaves
+# 2·100000 − 1296 − 2 triangles.
 points=$(awk 'BEGIN {
   printf "X\tY\tH\r\n"
   for (i = 0; i < 400; ++i)
@@ -33,7 +34,7 @@ offer_table "$points"
 xdotool key --clearmodifiers ctrl+shift+v
 expect_memo_ending 'Поверхность по точкам: 100000 точек → 198702 треугольника'
 click_at "${BUTTON[@]}"
-expect_memo_ending $'\nИтого: 124188.75'
+expect_memo_ending $'Итого: 124188.75\n\nПо уклонам:\n0–5 %: в плане 0; фактическая 0\n5–10 %: в плане 0; фактическая 0\n10–20 %: в плане 0; фактическая 0\n20–33.3 %: в плане 0; фактическая 0\n33.3–50 %: в плане 0; фактическая 0\n50–100 %: в плане 99351; фактическая 124188.75\n> 100 %: в плане 0; фактическая 0'
 
 xdotool key --clearmodifiers ctrl+shift+p
 wait_within 60 plan_shows || fail "the plan did not open"

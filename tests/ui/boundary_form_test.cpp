@@ -68,7 +68,7 @@ class TBoundaryFormTest : public QObject {
     QCOMPARE(Memo(), QString("Граница участка: 8 вершин, 1 отверстие"));
     QCOMPARE(model::Store.TriangleCount, 32);
     driver_->ClickCalculate();
-    QCOMPARE(LastLines(driver_->MemoLines(), 6),
+    QCOMPARE(LastLines(driver_->MemoLinesBeforeSlopes(), 6),
              QStringList({"", "Итого: 22.6274169979695", "", "В границе участка: 5.30330085889911",
                           "В плане: 3.75", "Участок в плане: 3.75"}));
     QVERIFY(driver_->Errors().empty());
@@ -231,14 +231,14 @@ class TBoundaryFormTest : public QObject {
     const QStringList inside = {"В границе участка: 1.4142135623731", "В плане: 1",
                                 "Участок в плане: 1"};
     driver_->ClickCalculate();
-    QCOMPARE(LastLines(driver_->MemoLines(), 3), inside);
+    QCOMPARE(LastLines(driver_->MemoLinesBeforeSlopes(), 3), inside);
     ui::TPlanWindow* plan = driver_->OpenPlan();
     QVERIFY(ChooseFromPlanMenu(plan, "Удалить треугольники вне границы"));
     const int kept = model::Store.TriangleCount;
     QVERIFY2(kept >= 4 && kept <= 8, qPrintable(QString::number(kept)));
     QCOMPARE(Memo(), QString("Удалено треугольников вне границы: %1").arg(32 - kept));
     driver_->ClickCalculate();
-    QCOMPARE(LastLines(driver_->MemoLines(), 3), inside);
+    QCOMPARE(LastLines(driver_->MemoLinesBeforeSlopes(), 3), inside);
     ui_test::ActivatePlan(plan);
     QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(model::Store.TriangleCount, 32);

@@ -47,8 +47,9 @@ class TBreaklineTest : public QObject {
     QVERIFY(driver_->Errors().empty());
     QCOMPARE(Memo(), QString("Поверхность по точкам: 4 точки, 1 линия перелома → 2 треугольника"));
     driver_->ClickCalculate();
-    QCOMPARE(driver_->MemoLines(), QStringList({"1. 25.4950975679639", "2. 25.4950975679639", "",
-                                                "Итого: 50.9901951359278"}));
+    QCOMPARE(
+        driver_->MemoLinesBeforeSlopes(),
+        QStringList({"1. 25.4950975679639", "2. 25.4950975679639", "", "Итого: 50.9901951359278"}));
   }
 
   // Triangle 1 runs D(5,−1), B(10,0), A(0,0): its edge 2–3 is the road edge.

@@ -11,6 +11,7 @@
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QTest>
 #include <QWheelEvent>
 #include <cstddef>
@@ -230,6 +231,13 @@ QStringList TFormDriver::MemoLines() const {
   // Every report line ends with a line break, so the text's last piece is empty.
   QStringList lines = form_->memoOutput->toPlainText().split(u'\n');
   lines.removeLast();
+  return lines;
+}
+
+QStringList TFormDriver::MemoLinesBeforeSlopes() const {
+  QStringList lines = MemoLines();
+  const qsizetype head = lines.indexOf(QRegularExpression("^По уклонам.*:$"));
+  if (head > 0) lines = lines.first(head - 1);  // the empty line before the head goes too
   return lines;
 }
 

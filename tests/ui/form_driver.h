@@ -83,6 +83,9 @@ class TFormDriver {
   [[nodiscard]] QStringList SelectorItems() const;
   [[nodiscard]] QString SelectorText() const;
   [[nodiscard]] QStringList MemoLines() const;
+  // The same up to the slope classes' section, which a surface's report ends with: the lines
+  // that a report without that section would have.
+  [[nodiscard]] QStringList MemoLinesBeforeSlopes() const;
 
  private:
   void ClickCell(int column, int row);

@@ -168,7 +168,8 @@ class TKeptValuesTest : public QObject {
     driver_->SelectorKey(Qt::Key_Down);
     driver_->SelectorKey(Qt::Key_Up);
     driver_->ClickCalculate();
-    QCOMPARE(driver_->MemoLines().constLast(), QString::fromUtf8("Итого: 87.6240303583644"));
+    QCOMPARE(driver_->MemoLinesBeforeSlopes().constLast(),
+             QString::fromUtf8("Итого: 87.6240303583644"));
   }
 
   void typedCellIsReadAsTyped_data() {

@@ -279,7 +279,8 @@ class TPlanEditTest : public QObject {
                      "  +", "Удалить треугольник Del +", "Отменить Ctrl+Z +",
                      "Повторить Ctrl+Shift+Z -", "  +", "Удалить треугольники вне границы  -",
                      "Удалить клинья по краю  +", "  +", "Вставить все треугольники Ctrl+Shift+V +",
-                     "Копировать задание Ctrl+Shift+S +", "Убрать границу участка  -"}));
+                     "Копировать задание Ctrl+Shift+S +", "Убрать границу участка  -", "  +",
+                     "Классы уклонов…  +"}));
     QCOMPARE(model::Store.TriangleCount, 2);
   }
 
@@ -297,7 +298,7 @@ class TPlanEditTest : public QObject {
     SendMenuRequest(plan, QContextMenuEvent::Mouse, At(plan, {0.5, 0.5}));
     QCOMPARE(reader.Shown(), 1);
     QCOMPARE(entries.first(), QString("Повернуть ребро -"));
-    QCOMPARE(entries.size(), 9);
+    QCOMPARE(entries.size(), 10);
   }
 
   void pasteFromThePlanMenu() {

@@ -66,7 +66,7 @@ class TZonesFormTest : public QObject {
     QCOMPARE(model::Store.boundary.get(), boundary);
     driver_->ClickCalculate();
     QCOMPARE(
-        LastLines(driver_->MemoLines(), 8),
+        LastLines(driver_->MemoLinesBeforeSlopes(), 8),
         QStringList({"", "В границе участка: 1.4142135623731", "В плане: 1", "Участок в плане: 1",
                      "", "По зонам:", "Газон: в плане 4; фактическая 5.65685424949238",
                      "Откос: в плане 8; фактическая 11.3137084989848"}));

@@ -19,6 +19,7 @@
 #include <QTextLayout>
 #include <algorithm>
 #include <array>
+#include <memory>
 #include <utility>
 
 #include "ui/controls/report_view_accessible.h"
@@ -772,13 +773,19 @@ QMenu* TReportView::CreateContextMenu() {
   }
   menu->addSeparator();
   add("Select All", QKeySequence::SelectAll, true, !text_.isEmpty(), [this] { selectAll(); });
+  // The commands that the window put on the view, below the text's own, as the grid has them.
+  if (!actions().isEmpty()) {
+    menu->addSeparator();
+    menu->addActions(actions());
+  }
   return menu;
 }
 
+// Shown and run to its end before the event returns, as a text widget's menu is, so that the
+// command chosen has been carried out once the request has been answered.
 void TReportView::contextMenuEvent(QContextMenuEvent* event) {
-  QMenu* menu = CreateContextMenu();
-  menu->setAttribute(Qt::WA_DeleteOnClose);
-  menu->popup(event->globalPos());
+  const std::unique_ptr<QMenu> menu(CreateContextMenu());
+  menu->exec(event->globalPos());
 }
 
 void TReportView::focusInEvent(QFocusEvent* event) {

@@ -96,7 +96,8 @@ void TForm1::actCopyJobExecute() {
                               : std::span<const model::TPointName>();
   QGuiApplication::clipboard()->setText(
       ui::RunLongStep(this, QString::fromUtf8(kCopyingJobStatus), [&marks, points, rings] {
-        return ui::FromUtf8(model::WriteJobText(model::InUse(model::Store), marks, points, rings));
+        return ui::FromUtf8(model::WriteJobText(model::InUse(model::Store), marks, points, rings,
+                                                model::Store.slopeClasses.get()));
       }));
 }
 
@@ -114,6 +115,9 @@ void TForm1::PasteJob(std::string_view text) {
       job.points.empty()
           ? nullptr
           : std::make_shared<const std::vector<model::TPointName>>(std::move(job.points));
+  model::TSlopeClassesHandle classes =
+      job.slopeClasses ? std::make_shared<const model::TSlopeClasses>(std::move(*job.slopeClasses))
+                       : nullptr;
   const auto boundaryText = [](const model::TBoundaryHandle& handle) {
     return handle ? BoundaryText(handle->rings) : QString();
   };
@@ -135,6 +139,7 @@ void TForm1::PasteJob(std::string_view text) {
         model::SetLineMarks(model::Store, std::move(marks));
         model::SetSiteBoundary(model::Store, std::move(boundary));
         model::SetPointNames(model::Store, std::move(names));
+        model::SetSlopeClasses(model::Store, std::move(classes));
       },
       QString::fromUtf8(kJobNote).arg(pasted));
 }

@@ -22,6 +22,7 @@
 #include "model/text/clipboard_encoding.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/job_text.h"
+#include "model/text/slope_bounds.h"
 #include "model/text/triangle_table_text.h"
 #include "model/triangle_store.h"
 #include "ui/controls/triangle_grid.h"

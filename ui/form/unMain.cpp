@@ -126,6 +126,7 @@ TForm1::TForm1(QWidget* parent)
   CreatePlanAction();
   CreateSurfaceEditActions();
   CreateSiteActions();
+  CreateSlopeClassesAction();
   move(kFormLayout.window.left, kFormLayout.window.top);
   resize(kFormLayout.window.width, kFormLayout.window.height);
   FormCreate();

@@ -18,6 +18,7 @@
 #include "model/set/point_moves.h"
 #include "model/set/set_history.h"
 #include "model/triangle_store.h"
+#include "ui/controls/slope_classes_dialog.h"
 #include "ui/shared/error_box.h"
 #include "ui/shared/question_box.h"
 
@@ -44,6 +45,8 @@ class TForm1 : public QWidget {
   // reaches the user, and the one that asks before a paste replaces the triangles.
   void SetErrorPresenter(ui::TErrorPresenter presenter);
   void SetQuestionPresenter(ui::TQuestionPresenter presenter);
+  // And the dialog that asks for the slope classes.
+  void SetSlopeClassesPresenter(ui::TSlopeClassesPresenter presenter);
 
   // Runs one handler to its end or to its error; the error is shown in the error box and
   // nothing is rolled back. Every entry point from a user action goes through here.
@@ -79,6 +82,9 @@ class TForm1 : public QWidget {
   // «Удалить зоны»: in the grid's and the plan's menus while the job has zones, so that a job
   // without them offers what it always did.
   QAction* actRemoveZones = nullptr;
+  // «Классы уклонов…», in the report panel's and the plan's context menus: the bounds of the
+  // report's slope classes, a step of the job's that «Отменить» takes back.
+  QAction* actSlopeClasses = nullptr;
 
   // The edits of the set, each guarded and each a step that «Отменить» takes back. The grid is
   // stored first, as «Расчет» stores it, and afterwards the count field, the selector and the
@@ -136,14 +142,18 @@ class TForm1 : public QWidget {
   void CreateTriangleSetActions();
   void CreateJobActions();
   void actCopyJobExecute();
-  // A text that starts «Задание»: the triangles, the marks and the boundary it holds replace the
-  // job's in one step, after the question when the job holds triangles or a boundary.
+  // A text that starts «Задание»: the triangles, the marks, the boundary and the slope classes it
+  // holds replace the job's in one step, after the question when the job holds triangles or a
+  // boundary.
   void PasteJob(std::string_view text);
   // "12 вершин, 1 отверстие": the corners of all rings, and the holes when there are any.
   [[nodiscard]] static QString BoundaryText(std::span<const model::TPlanRing> rings);
   void CreatePlanAction();
   void CreateSurfaceEditActions();
   void CreateSiteActions();
+  void CreateSlopeClassesAction();
+  void AddSlopeClassesToReportMenu();
+  void actSlopeClassesExecute();
   void UpdateSiteActions();
   // Rows of two numbers: the rings become the site boundary, after the question when one is set.
   // notes: what the reading of the table noted, each a line after the boundary's own note.
@@ -179,6 +189,7 @@ class TForm1 : public QWidget {
 
   ui::TErrorPresenter errorPresenter_;
   ui::TQuestionPresenter questionPresenter_;
+  ui::TSlopeClassesPresenter slopeClassesPresenter_ = ui::AskSlopeClasses;
   model::TSetHistory history_{model::Store};
   // What the last store of the grid said of a point's edit; «Расчет» shows it under the report.
   QString storeNote_;

@@ -60,6 +60,10 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
   if (actions.removeZones != nullptr && actions.removeZones->isEnabled()) {
     menu.addAction(actions.removeZones);
   }
+  if (actions.slopeClasses != nullptr) {
+    menu.addSeparator();
+    menu.addAction(actions.slopeClasses);
+  }
   menu.exec(globalPosition);
 }
 

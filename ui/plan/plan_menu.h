@@ -45,9 +45,10 @@ struct TPlanSetActions {
   QAction* removeBoundary = nullptr;
   // In the menu only while enabled, after the boundary's entry; it has no shortcut.
   QAction* removeZones = nullptr;
+  QAction* slopeClasses = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
-    return {deleteTriangle, undo,          redo,          pasteAll,
-            copyJob,        deleteOutside, deleteSlivers, removeBoundary};
+    return {deleteTriangle, undo,          redo,           pasteAll,    copyJob,
+            deleteOutside,  deleteSlivers, removeBoundary, slopeClasses};
   }
 };
 

@@ -110,7 +110,16 @@ TEST_P(TZoneReportTest, ZonesFollowTheSiteEachOnItsOwn) {
   }
   model::SetSiteZones(
       job_, std::make_shared<const std::vector<model::TSiteZone>>(model::MakeSiteZones(named)));
-  EXPECT_EQ(model::ReportLines(model::Measure(job_)), c.lines);
+  // With zones the slope classes' section follows theirs, unless the report stopped before it;
+  // its lines are the classes' suites' to check.
+  const std::vector<std::string> lines = model::ReportLines(model::Measure(job_));
+  ASSERT_GE(lines.size(), c.lines.size());
+  EXPECT_EQ(std::vector<std::string>(lines.begin(), lines.begin() + std::ssize(c.lines)), c.lines);
+  if (lines.size() > c.lines.size()) {
+    ASSERT_GE(lines.size(), c.lines.size() + 2);
+    EXPECT_EQ(lines[c.lines.size()], "");
+    EXPECT_TRUE(lines[c.lines.size() + 1].starts_with("По уклонам")) << lines[c.lines.size() + 1];
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Zones, TZoneReportTest, ::testing::ValuesIn(kCases), model_test::kRowName);

@@ -21,6 +21,7 @@
 #include "model/errors.h"
 #include "model/set/set_edits.h"
 #include "model/set/set_history.h"
+#include "model/text/slope_bounds.h"
 #include "model/triangle.h"
 #include "row_name.h"
 #include "stored_set.h"
@@ -174,6 +175,20 @@ TEST_F(THistoryTest, APastedSetBeyondTheTypedCapComesBackWhole) {
   history_.Redo();
   EXPECT_EQ(job_.TriangleCount, 3);
   EXPECT_FALSE(job_.fromPoints);
+}
+
+// The slope classes are the job's as the names are: a step that sets them alone goes and comes.
+TEST_F(THistoryTest, SlopeClassesComeBackWithTheirStep) {
+  const auto classes =
+      std::make_shared<const model::TSlopeClasses>(model::ReadSlopeBounds("1:3; 1:1"));
+  const std::uint64_t before = job_.revision;
+  history_.Edit([this, &classes] { model::SetSlopeClasses(job_, classes); });
+  EXPECT_GT(job_.revision, before);
+  ASSERT_TRUE(history_.CanUndo());
+  history_.Undo();
+  EXPECT_EQ(job_.slopeClasses, nullptr);
+  history_.Redo();
+  EXPECT_EQ(job_.slopeClasses, classes);
 }
 
 TEST_F(THistoryTest, RecordClearsTheRedoList) {

@@ -230,4 +230,45 @@ TEST(JobText, MoreThanAPasteHoldsIsRefused) {
   }
 }
 
+// The classes go before the boundary, a row per bound as typed, and come back equal under either
+// separator; a job without them reads back without them.
+TEST(JobText, TheSlopeClassesGoAndComeBack) {
+  const model::TSlopeClasses classes = model::ReadSlopeBounds("5; 1:3; 33,34; 30°");
+  const model::TJobText job{
+      {Triangle(0, 0, 0, 3, 0, 0, 0, 3, 1)}, {}, {}, {Ring({{-1, -1}, {5, -1}, {-1, 5}})}};
+  const std::string text =
+      model::WriteJobText(job.triangles, job.marks, job.points, job.rings, ",", &classes);
+  EXPECT_NE(text.find("\n\nГраница уклона\tЕдиница\n5\t%\n3\t1:n\n33,34\t%\n30\t°\n\nГраница "
+                      "участка\n"),
+            std::string::npos)
+      << text;
+  for (const std::string_view separator : {",", "."}) {
+    const model::TJobText read = model::ReadJobText(text, separator);
+    ASSERT_TRUE(read.slopeClasses) << separator;
+    EXPECT_EQ(*read.slopeClasses, classes) << separator;
+    EXPECT_EQ(read.rings.size(), 1U) << separator;
+  }
+  EXPECT_FALSE(model::ReadJobText(Write(job, ","), ",").slopeClasses);
+}
+
+TEST(JobText, FaultySlopeClassesNameTheirRow) {
+  const std::string head = std::string(kHead) + "\nГраница уклона\tЕдиница\n";
+  const std::pair<std::string, std::string_view> cases[] = {
+      {head + "5\tкм\n", "Строка 5: ожидалась единица уклона: %, ° или 1:n"},
+      {head + "5\t%\n3\t1:n\n40\t%\n20\t%\n",
+       "Строка 8: Границы уклона должны возрастать: граница 4 («20 %») не больше предыдущей («40 "
+       "%»)"},
+      {head, "Строка 5: Задайте хотя бы одну границу уклона"},
+      {head + "5\t%\t1\n", "Строка 5: ячеек, как в заголовке, должно быть 2, найдено 3"},
+  };
+  for (const auto& [text, message] : cases) {
+    try {
+      static_cast<void>(model::ReadJobText(text, "."));
+      ADD_FAILURE() << "taken: " << text;
+    } catch (const model::ETableError& error) {
+      EXPECT_EQ(std::string_view(error.what()), message);
+    }
+  }
+}
+
 }  // namespace
