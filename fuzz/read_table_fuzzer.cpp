@@ -259,6 +259,10 @@ std::vector<std::uint64_t> JobBits(const model::TJobText& job) {
   }
   const std::vector<std::uint64_t> rings = RingBits(job.rings);
   bits.insert(bits.end(), rings.begin(), rings.end());
+  for (const model::TNamedRings& zone : job.zones) {
+    const std::vector<std::uint64_t> zoneRings = RingBits(zone.rings);
+    bits.insert(bits.end(), zoneRings.begin(), zoneRings.end());
+  }
   return bits;
 }
 
@@ -271,12 +275,16 @@ void CheckJob(std::string_view text) {
   const model::TJobText& job = *read;
   Check(job.triangles.size() <= static_cast<std::size_t>(model::kMostPastedTriangles));
   Check(std::ranges::none_of(job.rings, &model::TPlanRing::empty));
-  const std::string written = model::WriteJobText(job.triangles, job.marks, job.points, job.rings);
+  const std::string written =
+      model::WriteJobText(job.triangles, job.marks, job.points, job.rings, job.zones);
   const model::TJobText again = model::ReadJobText(written);
   Check(JobBits(again) == JobBits(job) && again.marks == job.marks &&
         std::ranges::equal(again.points, job.points, {}, &model::TPointName::name,
-                           &model::TPointName::name));
-  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings) == written);
+                           &model::TPointName::name) &&
+        std::ranges::equal(again.zones, job.zones, {}, &model::TNamedRings::name,
+                           &model::TNamedRings::name));
+  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings, again.zones) ==
+        written);
 }
 
 }  // namespace
