@@ -259,6 +259,10 @@ std::vector<std::uint64_t> JobBits(const model::TJobText& job) {
   }
   const std::vector<std::uint64_t> rings = RingBits(job.rings);
   bits.insert(bits.end(), rings.begin(), rings.end());
+  for (const model::TNamedRings& zone : job.zones) {
+    const std::vector<std::uint64_t> zoneRings = RingBits(zone.rings);
+    bits.insert(bits.end(), zoneRings.begin(), zoneRings.end());
+  }
   return bits;
 }
 
@@ -274,14 +278,16 @@ void CheckJob(std::string_view text) {
   const auto classesOf = [](const model::TJobText& text) {
     return text.slopeClasses ? &*text.slopeClasses : nullptr;
   };
-  const std::string written =
-      model::WriteJobText(job.triangles, job.marks, job.points, job.rings, classesOf(job));
+  const std::string written = model::WriteJobText(job.triangles, job.marks, job.points, job.rings,
+                                                  job.zones, classesOf(job));
   const model::TJobText again = model::ReadJobText(written);
   Check(JobBits(again) == JobBits(job) && again.marks == job.marks &&
         std::ranges::equal(again.points, job.points, {}, &model::TPointName::name,
                            &model::TPointName::name) &&
-        again.slopeClasses == job.slopeClasses);
-  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings,
+        again.slopeClasses == job.slopeClasses &&
+        std::ranges::equal(again.zones, job.zones, {}, &model::TNamedRings::name,
+                           &model::TNamedRings::name));
+  Check(model::WriteJobText(again.triangles, again.marks, again.points, again.rings, again.zones,
                             classesOf(again)) == written);
 }
 

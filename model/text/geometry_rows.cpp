@@ -80,7 +80,7 @@ void TGeometryTable::Read(const TGeometryRow& row) {
     if (polygonRow_ == 0) polygonRow_ = row.row;
     zoneColumn_ = zoneColumn_ || row.zoneColumn;
     std::vector<TPlanRing>& rings =
-        row.zone ? zones_.emplace_back(ZoneName(*row.zone, row.row), std::vector<TPlanRing>{}).rings
+        row.zone ? zones_.emplace_back(TNamedRings{ZoneName(*row.zone, row.row), {}}).rings
                  : rings_;
     for (const TWktPath& path : geometry.parts.front()) rings.push_back(Ring(path, row.row));
     return;

@@ -1,13 +1,15 @@
 // Writing the whole job as sections of rows and reading it back: the triangles, the breakline
-// marks, the named points, the slope classes and the site boundary's rings.
+// marks, the named points, the slope classes, the site boundary's rings and the zones'.
 #include "model/text/job_text.h"
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <utility>
 #include <vector>
 
@@ -33,6 +35,7 @@ constexpr std::array<std::string_view, 1> kSlopeBoundColumns = {kJobSlopeUnitCol
 constexpr std::size_t kSlopeBoundCells = 2;
 // The units' cells, in the order of TSlopeUnit.
 constexpr std::array<std::string_view, 3> kSlopeUnitCells = {"%", "°", "1:n"};
+constexpr std::size_t kZoneCornerCells = 1 + kCornerColumns.size();
 constexpr char kQuote = '"';
 constexpr char kSpace = ' ';
 
@@ -113,8 +116,9 @@ enum class TSection {
   SlopeBounds,
   CornerHeader,
   Corners,
+  Zones,
 };
-constexpr std::size_t kSectionCount = 9;
+constexpr std::size_t kSectionCount = 10;
 
 class TJobReader {
  public:
@@ -161,6 +165,9 @@ class TJobReader {
       case TSection::Corners:
         ringBreak_ = !job_.rings.empty();
         break;
+      case TSection::Zones:
+        ringBreak_ = true;
+        break;
     }
   }
 
@@ -183,13 +190,16 @@ class TJobReader {
   using TRowReader = void (TJobReader::*)(std::size_t, const TCellRow&);
   static TRowReader RowReader(TSection section) {
     static constexpr std::array<TRowReader, kSectionCount> kRowReaders = {
-        &TJobReader::ReadTitle,      &TJobReader::ReadTriangleHeader, &TJobReader::ReadTriangle,
-        &TJobReader::StartSection,   &TJobReader::ReadMark,           &TJobReader::ReadPoint,
-        &TJobReader::ReadSlopeBound, &TJobReader::ReadCornerHeader,   &TJobReader::ReadCorner};
+        &TJobReader::ReadTitle,        &TJobReader::ReadTriangleHeader,
+        &TJobReader::ReadTriangle,     &TJobReader::StartSection,
+        &TJobReader::ReadMark,         &TJobReader::ReadPoint,
+        &TJobReader::ReadSlopeBound,   &TJobReader::ReadCornerHeader,
+        &TJobReader::ReadCorner,       &TJobReader::ReadZoneCorner};
     return kRowReaders.at(static_cast<std::size_t>(section));
   }
 
-  // The marks, the points, the slope classes and the boundary in this order, each section once.
+  // The marks, the points, the slope classes, the boundary and the zones in this order, each
+  // section once.
   void StartSection(std::size_t row, const TCellRow& cells) {
     if (IsHeaderRow(cells, kJobMarksColumn, kMarkEndColumns)) {
       Enter(row, TSection::Marks);
@@ -200,6 +210,8 @@ class TJobReader {
       job_.slopeClasses.emplace();
     } else if (IsTitleRow(cells, kJobBoundaryTitle)) {
       Enter(row, TSection::CornerHeader);
+    } else if (IsZonesHeader(cells)) {
+      Enter(row, TSection::Zones);
     } else {
       throw RowError(row, kNoSection);
     }
@@ -209,6 +221,11 @@ class TJobReader {
     if (section <= lastSection_) throw RowError(row, kNoSection);
     lastSection_ = section;
     section_ = section;
+    ringBreak_ = false;
+  }
+
+  static bool IsZonesHeader(const TCellRow& cells) {
+    return IsHeaderRow(cells, kJobZonesColumn, kCornerColumns);
   }
 
   static std::string Name(std::string_view cell, std::size_t row) {
@@ -288,11 +305,34 @@ class TJobReader {
     }
   }
 
+  // The boundary's rows run to the end of the text or to the zones' head, which no corner's row
+  // of two cells can be.
   void ReadCorner(std::size_t row, const TCellRow& cells) {
+    if (IsZonesHeader(cells)) {
+      Enter(row, TSection::Zones);
+      return;
+    }
     CheckWidth(cells, row, kCornerCells);
     if (ringBreak_ || job_.rings.empty()) job_.rings.emplace_back();
     ringBreak_ = false;
     job_.rings.back().push_back({{Number(cells[0], row, 1), Number(cells[1], row, 2)}, row});
+  }
+
+  // A zone is its name's rows, as the paste of zones groups them, so that the section pastes
+  // alone as the same zones.
+  void ReadZoneCorner(std::size_t row, const TCellRow& cells) {
+    if (cells.size() != kZoneCornerCells) {
+      throw ETableError::HeaderCellCount(row, kZoneCornerCells, kZoneCornerCells, cells.size());
+    }
+    const TRingCorner corner{{Number(cells[1], row, 2), Number(cells[2], row, 3)}, row};
+    std::string name = Name(cells[0], row);
+    const bool newRing = std::exchange(ringBreak_, false) || lastZone_ != name;
+    auto [found, added] = zoneIndex_.try_emplace(name, job_.zones.size());
+    if (added) job_.zones.push_back({name, {}});
+    TNamedRings& zone = job_.zones[found->second];
+    if (newRing || zone.rings.empty()) zone.rings.emplace_back();
+    zone.rings.back().push_back(corner);
+    lastZone_ = std::move(name);
   }
 
   std::string_view separator_;
@@ -302,6 +342,8 @@ class TJobReader {
   std::size_t pastTheCap_ = 0;  // rows of triangles beyond kMostPastedTriangles
   std::vector<std::size_t> boundRows_;
   std::string boundList_;
+  std::unordered_map<std::string, std::size_t> zoneIndex_;  // a zone's name -> its place
+  std::optional<std::string> lastZone_;                     // the previous corner's zone
   TJobText job_;
 };
 
@@ -319,7 +361,8 @@ TJobText ReadJobWith(std::string_view text, std::string_view separator) {
 
 std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const TJobMark> marks,
                          std::span<const TPointName> points, std::span<const TPlanRing> rings,
-                         std::string_view separator, const TSlopeClasses* slopeClasses) {
+                         std::span<const TNamedRings> zones, std::string_view separator,
+                         const TSlopeClasses* slopeClasses) {
   std::string text = std::string(kJobTitle) + kRowEnd;
   text += WriteTriangleTable(triangles, separator);
   const auto number = [separator](double value) { return FormatRealRoundTrip(value, separator); };
@@ -377,6 +420,24 @@ std::string WriteJobText(std::span<const TTriangle> triangles, std::span<const T
         const std::array<std::string, kCornerCells> cells = {number(corner.point.x),
                                                              number(corner.point.y)};
         text += Row(cells);
+      }
+    }
+  }
+  if (!zones.empty()) {
+    text += kRowEnd;
+    const std::array<std::string, kZoneCornerCells> head = {std::string(kJobZonesColumn),
+                                                            std::string(kCornerColumns[0]),
+                                                            std::string(kCornerColumns[1])};
+    text += Row(head);
+    for (const TNamedRings& zone : zones) {
+      const std::string name = NameCell(zone.name);
+      for (const TPlanRing& ring : zone.rings) {
+        if (&ring != zone.rings.data()) text += kRowEnd;
+        for (const TRingCorner& corner : ring) {
+          const std::array<std::string, kZoneCornerCells> cells = {name, number(corner.point.x),
+                                                                   number(corner.point.y)};
+          text += Row(cells);
+        }
       }
     }
   }

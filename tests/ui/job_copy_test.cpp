@@ -1,6 +1,6 @@
 // The whole job on the real form: a surface by named points with a line, a boundary with a hole and
-// deletes, copied with «Копировать задание», pasted into a fresh start as one step, and copied
-// again to the same text; a malformed job is refused and changes nothing.
+// deletes, and zones, copied with «Копировать задание», pasted into a fresh start as one step, and
+// copied again to the same text; a malformed job, or one with a refused zone, changes nothing.
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
@@ -12,6 +12,7 @@
 
 #include "form_driver.h"
 #include "model/site/site_boundary.h"
+#include "model/site/site_zones.h"
 #include "model/surface/delaunay.h"
 #include "model/triangle_store.h"
 #include "ui/controls/report_view.h"
@@ -57,6 +58,32 @@ std::vector<std::uint64_t> MarkAndBoundaryBits() {
       for (const model::TRingCorner& corner : ring) add(corner.point.x), add(corner.point.y);
       bits.push_back(ring.size());
     }
+  }
+  return bits;
+}
+
+// «Газон» over the hole's corner, «Откос» clockwise with a hole of a third, overlapping it.
+const QString kZones = QStringLiteral(
+    "X\tY\tЗона\n"
+    "0.25\t0.25\tГазон\n1.5\t0.25\tГазон\n1.5\t1.5\tГазон\n0.25\t1.5\tГазон\n"
+    "1\t1\tОткос\n1\t3\tОткос\n3\t3\tОткос\n3\t1\tОткос\n"
+    "\n"
+    "2\t2\tОткос\n2.3333333333333335\t2\tОткос\n2\t2.3333333333333335\tОткос\n");
+
+// The zones' names in order, and their rings' corners bit for bit.
+std::vector<std::uint64_t> ZoneBits() {
+  std::vector<std::uint64_t> bits;
+  if (!model::Store.zones) return bits;
+  for (const model::TSiteZone& zone : *model::Store.zones) {
+    bits.insert(bits.end(), zone.name.begin(), zone.name.end());
+    for (const model::TPlanRing& ring : zone.region.rings) {
+      for (const model::TRingCorner& corner : ring) {
+        bits.push_back(std::bit_cast<std::uint64_t>(corner.point.x));
+        bits.push_back(std::bit_cast<std::uint64_t>(corner.point.y));
+      }
+      bits.push_back(ring.size());
+    }
+    bits.push_back(zone.region.rings.size());
   }
   return bits;
 }
@@ -135,6 +162,64 @@ class TJobCopyTest : public QObject {
                                           "граница участка: 7 вершин, 1 отверстие) заданием"),
              qPrintable(questions.front()));
     QCOMPARE(StoredSet(), before);
+  }
+
+  // The zones come back in their order with their holes, and their lines in the report with them.
+  void theZonesComeBackBitForBit() {
+    BuildJob();
+    driver_->PasteAll(kZones);
+    QVERIFY2(driver_->Errors().empty(), qPrintable(driver_->ErrorTexts().join('\n')));
+    const TStoredSet set = StoredSet();
+    const std::vector<std::uint64_t> marksAndBoundary = MarkAndBoundaryBits();
+    const std::vector<std::uint64_t> zones = ZoneBits();
+    QCOMPARE(model::Store.zones->size(), 2U);
+    driver_->ClickCalculate();
+    const QStringList report = driver_->MemoLines();
+    QVERIFY(report.join('\n').contains("Откос"));
+    CopyJob();
+    const QString copy = ClipboardText();
+    QVERIFY(copy.contains("\n\nЗона\tX\tY\nГазон\t0.25\t0.25\n"));
+
+    driver_.reset();
+    driver_ = std::make_unique<TFormDriver>();
+    driver_->PasteAll(copy);
+    QVERIFY2(driver_->Errors().empty(), qPrintable(driver_->ErrorTexts().join('\n')));
+    QCOMPARE(driver_->Form().memoOutput->toPlainText(),
+             QString("Задание из буфера обмена: %1 треугольников, 1 линия перелома, граница "
+                     "участка: 7 вершин, 1 отверстие, 2 зоны")
+                 .arg(set.triangles.size()));
+    QCOMPARE(StoredSet().triangles, set.triangles);
+    QCOMPARE(MarkAndBoundaryBits(), marksAndBoundary);
+    QCOMPARE(ZoneBits(), zones);
+    driver_->ClickCalculate();
+    QCOMPARE(driver_->MemoLines(), report);
+    CopyJob();
+    QCOMPARE(ClipboardText(), copy);
+
+    // The zones went in with the rest, in the one step.
+    ui::TPlanWindow* plan = driver_->OpenPlan();
+    QTest::keyClick(plan->Canvas(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(model::Store.TriangleCount, 0);
+    QVERIFY(model::Store.zones == nullptr && model::Store.boundary == nullptr);
+  }
+
+  // A zone the paste of zones would refuse is refused in a job too, by its name, before the
+  // question.
+  void aJobWithARefusedZoneChangesNothing() {
+    BuildJob();
+    driver_->PasteAll(kZones);
+    QVERIFY(driver_->Errors().empty());
+    const TStoredSet before = StoredSet();
+    const std::vector<std::uint64_t> zones = ZoneBits();
+    CopyJob();
+    QString broken = ClipboardText();
+    broken.replace("Газон\t1.5\t1.5\n", "Газон\t0.25\t0.25\n");
+    driver_->PasteAll(broken);
+    QCOMPARE(driver_->ErrorTexts().size(), 1);
+    QVERIFY2(driver_->ErrorTexts().front().startsWith("Зона «Газон»: Контур 1"),
+             qPrintable(driver_->ErrorTexts().front()));
+    QCOMPARE(StoredSet(), before);
+    QCOMPARE(ZoneBits(), zones);
   }
 
   void aMalformedJobChangesNothing() {

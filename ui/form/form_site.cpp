@@ -26,6 +26,7 @@
 #include "ui/form/unMain.h"
 #include "ui/shared/action.h"
 #include "ui/shared/application_identity.h"
+#include "ui/shared/long_step.h"
 #include "ui/shared/model_text.h"
 
 namespace {
@@ -50,6 +51,7 @@ constexpr char kRemoveZonesCaption[] = "Удалить зоны";
 constexpr char kReplaceZonesQuestion[] = "Заменить зоны (%1) новыми (%2)?";
 constexpr char kZonesNote[] = "Зоны: %1";
 constexpr char kZonesRemovedNote[] = "Зоны удалены";
+constexpr char kCheckingZonesStatus[] = "Проверка зон…";
 
 QString Note(const char* utf8) { return QString::fromUtf8(utf8); }
 
@@ -143,10 +145,13 @@ void TForm1::PasteSiteBoundary(std::span<const model::TPlanRing> rings,
 }
 
 // As the boundary's paste: the zones are checked before the question, and a refused zone, named in
-// the message, changes nothing.
+// the message, changes nothing. Many zones of many corners take a while to check; the check reads
+// only the pasted rings, which the window does not hold, so it runs off the window's thread.
 void TForm1::PasteSiteZones(std::span<const model::TNamedRings> zones,
                             const std::vector<std::string>& notes) {
-  auto made = std::make_shared<const std::vector<model::TSiteZone>>(model::MakeSiteZones(zones));
+  auto made = std::make_shared<const std::vector<model::TSiteZone>>(
+      ui::RunLongStep(this, QString::fromUtf8(kCheckingZonesStatus),
+                      [zones] { return model::MakeSiteZones(zones); }));
   const QString text = ZonesText(*made);
   if (const model::TZonesHandle& present = model::Store.zones) {
     const QString question =

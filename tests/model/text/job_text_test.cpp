@@ -1,8 +1,9 @@
 // The whole job as one text: the worked example written exactly, awkward numbers and names read
-// back bit for bit under either separator, the first row that tells a job from a table, and every
-// refusal naming its row.
+// back bit for bit under either separator, zones in their order with their holes, the first row
+// that tells a job from a table, and every refusal naming its row.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstdint>
 #include <limits>
@@ -47,6 +48,15 @@ std::vector<std::uint64_t> Bits(const model::TJobText& job) {
     for (const model::TRingCorner& corner : ring) add(corner.point.x), add(corner.point.y);
     bits.push_back(ring.size());
   }
+  for (const model::TNamedRings& zone : job.zones) {
+    bits.insert(bits.end(), zone.name.begin(), zone.name.end());
+    bits.push_back(zone.name.size());
+    for (const model::TPlanRing& ring : zone.rings) {
+      for (const model::TRingCorner& corner : ring) add(corner.point.x), add(corner.point.y);
+      bits.push_back(ring.size());
+    }
+    bits.push_back(zone.rings.size());
+  }
   return bits;
 }
 
@@ -59,14 +69,16 @@ std::vector<std::string> Names(const model::TJobText& job) {
 }
 
 std::string Write(const model::TJobText& job, std::string_view separator) {
-  return model::WriteJobText(job.triangles, job.marks, job.points, job.rings, separator);
+  return model::WriteJobText(job.triangles, job.marks, job.points, job.rings, job.zones, separator,
+                             job.slopeClasses ? &*job.slopeClasses : nullptr);
 }
 
 TEST(JobText, WritesTheWorkedExample) {
   const model::TJobText job{{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)},
                             {{{0, 0}, {3, 0}, "Бровка"}},
                             {{{3, 0, 0}, "17"}},
-                            {Ring({{-1, -1}, {5, -1}, {-1, 5}})}};
+                            {Ring({{-1, -1}, {5, -1}, {-1, 5}})},
+                            {}};
   const std::string text = Write(job, ".");
   EXPECT_EQ(text,
             "Задание\n"
@@ -105,7 +117,8 @@ TEST(JobText, ReadsBackBitForBitUnderEitherSeparator) {
        {{0, 2}, {2, 0}, " a\tb\nc "},
        {{1, 1}, {2, 2}, "1;2,3"}},
       {{{third, -0.0, least}, "П-1"}, {{0, 0, 0}, " 2 "}},
-      {Ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), Ring({{2, 2}, {2, 3}, {third, 3}})}};
+      {Ring({{0, 0}, {10, 0}, {10, 10}, {0, 10}}), Ring({{2, 2}, {2, 3}, {third, 3}})},
+      {}};
   for (const std::string_view separator : {".", ","}) {
     const std::string text = Write(job, separator);
     const model::TJobText read = model::ReadJobText(text, separator);
@@ -114,6 +127,88 @@ TEST(JobText, ReadsBackBitForBitUnderEitherSeparator) {
     EXPECT_EQ(Names(read), Names(job)) << separator;
     EXPECT_EQ(Write(read, separator), text) << separator;
   }
+}
+
+// Zones after every other section and after none; a zone's holes, zones that overlap, a name that
+// needs quotes, one that looks like a header's cell, and one that comes back after another zone.
+struct TZonedJob {
+  const char* what;
+  model::TJobText job;
+};
+
+class JobTextZones : public testing::TestWithParam<TZonedJob> {};
+
+TEST_P(JobTextZones, ReadBackBitForBitUnderEitherSeparator) {
+  const model::TJobText& job = GetParam().job;
+  for (const std::string_view separator : {".", ","}) {
+    const std::string text = Write(job, separator);
+    const model::TJobText read = model::ReadJobText(text, separator);
+    EXPECT_EQ(Bits(read), Bits(job)) << separator;
+    EXPECT_EQ(read.slopeClasses, job.slopeClasses) << separator;
+    EXPECT_EQ(Write(read, separator), text) << separator;
+    // The zones' rows, from their head on, paste alone as the same zones; the paste names a zone
+    // of an empty name by its first row.
+    if (std::ranges::any_of(job.zones, [](const model::TNamedRings& z) { return z.name.empty(); }))
+      continue;
+    const model::TJobText zonesAlone{
+        {}, {}, {}, {}, model::ReadTable(text.substr(text.find("Зона\tX\tY\n")), separator).zones};
+    EXPECT_EQ(Bits(zonesAlone), Bits({{}, {}, {}, {}, job.zones})) << separator;
+  }
+}
+
+const double kThird = 1.0 / 3;
+
+INSTANTIATE_TEST_SUITE_P(
+    Jobs, JobTextZones,
+    testing::Values(TZonedJob{"AfterEverySection",
+                              {{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)},
+                               {{{0, 0}, {3, 0}, "Бровка"}},
+                               {{{3, 0, 0}, "17"}},
+                               {Ring({{-1, -1}, {5, -1}, {-1, 5}}), Ring({{0, 0}, {1, 0}, {0, 1}})},
+                               {{"Газон",
+                                 {Ring({{0, 0}, {4, 0}, {4, 4}, {0, 4}}),
+                                  Ring({{1, 1}, {1, 2}, {kThird, 2}}),
+                                  Ring({{3, 3}, {3.5, 3}, {3, 3.5}})}},
+                                {" \"Откос\"\t2 ", {Ring({{2, 2}, {6, 2}, {6, 6}, {2, 6}})}},
+                                {"X", {Ring({{-0.0, 0.1 + 0.2}, {1e20, 0}, {0, 2531.511}})}}}}},
+                    TZonedJob{"WithTheSlopeClassesBeforeTheBoundary",
+                              {{Triangle(0, 0, 0, 3, 0, 0, 0, 3, 1)},
+                               {},
+                               {},
+                               {Ring({{-1, -1}, {5, -1}, {-1, 5}})},
+                               {{"Откос", {Ring({{0, 0}, {3, 0}, {0, 3}})}}},
+                               model::ReadSlopeBounds("5; 1:3; 30°")}},
+                    TZonedJob{"WithoutOtherSections",
+                              {{}, {}, {}, {}, {{"", {Ring({{0, 0}, {1, 0}, {0, 1}})}}}}},
+                    TZonedJob{"AfterTheMarks",
+                              {{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)},
+                               {{{0, 0}, {3, 0}, "Бровка"}},
+                               {},
+                               {},
+                               {{"Зона", {Ring({{0, 0}, {1, 0}, {0, 1}})}},
+                                {"Граница участка", {Ring({{5, 5}, {6, 5}, {5, 6}})}}}}}),
+    [](const testing::TestParamInfo<TZonedJob>& info) { return info.param.what; });
+
+// A job without zones is written as before zones were kept; the head of the zones' section comes
+// only with them.
+TEST(JobText, ZonesAddOnlyTheirSection) {
+  model::TJobText job{{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}, {}, {}};
+  const std::string without = Write(job, ".");
+  EXPECT_EQ(without.find("Зона"), std::string::npos);
+  job.zones = {
+      {"Газон", {Ring({{0, 0}, {1, 0}, {0, 1}}), Ring({{0.25, 0.25}, {0.5, 0.25}, {0.25, 0.5}})}}};
+  EXPECT_EQ(Write(job, "."), without +
+                                 "\n"
+                                 "Зона\tX\tY\n"
+                                 "Газон\t0\t0\n"
+                                 "Газон\t1\t0\n"
+                                 "Газон\t0\t1\n"
+                                 "\n"
+                                 "Газон\t0.25\t0.25\n"
+                                 "Газон\t0.5\t0.25\n"
+                                 "Газон\t0.25\t0.5\n");
+  // The rows keep their place in the text for the zones' messages.
+  EXPECT_EQ(model::ReadJobText(Write(job, "."), ".").zones.at(0).rings.at(1).at(0).row, 10U);
 }
 
 // The empty job, triangles alone, a boundary without marks: each section may be missing; blank
@@ -131,7 +226,7 @@ TEST(JobText, SectionsMayBeMissing) {
 
 // A job copied under other settings still pastes; a refusal is the one under the user's separator.
 TEST(JobText, AJobOfOtherSettingsReadsBack) {
-  const model::TJobText job{{Triangle(0.5, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}, {}};
+  const model::TJobText job{{Triangle(0.5, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}, {}, {}};
   for (const std::string_view written : {".", ","}) {
     for (const std::string_view read : {".", ","}) {
       EXPECT_EQ(Bits(model::ReadJobText(Write(job, written), read)), Bits(job)) << written << read;
@@ -155,7 +250,7 @@ TEST(JobText, TheFirstRowTellsAJobFromATable) {
 
 // Under a table like the triangle table's, ReadTable still reads the triangle section alone.
 TEST(JobText, TheTriangleSectionPastesAlone) {
-  const model::TJobText job{{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}, {}};
+  const model::TJobText job{{Triangle(0, 0, 0, 3, 0, 0, 0, 4, 0.1)}, {}, {}, {}, {}};
   const std::string text = Write(job, ".");
   EXPECT_EQ(model::ReadTable(text.substr(text.find('\n') + 1), ".").triangles.size(), 1U);
 }
@@ -214,7 +309,21 @@ INSTANTIATE_TEST_SUITE_P(
                  "Линия перелома\tX1\tY1\tX2\tY2\n",
                  "Строка 7: ожидалось 2 числа, найдено 5"},
         TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nГраница участка\nX\tY\n0\t0\t0\n",
-                 "Строка 6: ожидалось 2 числа, найдено 3"}));
+                 "Строка 6: ожидалось 2 числа, найдено 3"},
+        TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nЗона\tX\tY\nА\t0\n",
+                 "Строка 5: ячеек, как в заголовке, должно быть 3, найдено 2"},
+        TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nЗона\tX\tY\nА\t0\tx\n",
+                 "Строка 5, столбец 3: 'x' is not a valid floating point value"},
+        TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nЗона\tX\tY\n"
+                 "\xEF\xBF\xBD\t0\t0\n",
+                 "Строка 5, столбец 1: '\xEF\xBF\xBD' — знаки U+FFFD на месте потерянных букв: "
+                 "такое название не отличить от других"},
+        TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nЗона\tX\tY\nА\t0\t0\n\n"
+                 "Граница участка\n",
+                 "Строка 7: ячеек, как в заголовке, должно быть 3, найдено 2"},
+        TRefusal{"Задание\nX1\tY1\tH1\tX2\tY2\tH2\tX3\tY3\tH3\n\nЗона\tX\tY\nА\t0\t0\n\n"
+                 "Зона\tX\tY\n",
+                 "Строка 7, столбец 2: 'X' is not a valid floating point value"}));
 
 // The refusal counts the whole section, the rows past the cap too.
 TEST(JobText, MoreThanAPasteHoldsIsRefused) {
@@ -237,7 +346,7 @@ TEST(JobText, TheSlopeClassesGoAndComeBack) {
   const model::TJobText job{
       {Triangle(0, 0, 0, 3, 0, 0, 0, 3, 1)}, {}, {}, {Ring({{-1, -1}, {5, -1}, {-1, 5}})}};
   const std::string text =
-      model::WriteJobText(job.triangles, job.marks, job.points, job.rings, ",", &classes);
+      model::WriteJobText(job.triangles, job.marks, job.points, job.rings, {}, ",", &classes);
   EXPECT_NE(text.find("\n\nГраница уклона\tЕдиница\n5\t%\n3\t1:n\n33,34\t%\n30\t°\n\nГраница "
                       "участка\n"),
             std::string::npos)
