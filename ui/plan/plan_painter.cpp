@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 
 #include "model/text/number_text.h"
 #include "model/triangle.h"
@@ -35,7 +36,8 @@ constexpr std::size_t DigitCount(int number) {
   for (; number >= 10; number /= 10) ++digits;
   return digits;
 }
-constexpr std::size_t kMostDigits = DigitCount(model::MaxTriangles);  // of a triangle's number
+// Of a triangle's number: a set shown here need not fit the store's table.
+constexpr std::size_t kMostDigits = DigitCount(std::numeric_limits<int>::max());
 constexpr double kLegendWidth = 140.0;
 constexpr double kLegendHeight = 12.0;
 constexpr double kScaleBarMostPixels = 120.0;
