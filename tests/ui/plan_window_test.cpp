@@ -171,6 +171,22 @@ class TPlanWindowTest : public QObject {
     QTRY_VERIFY2(plan->StatusText().startsWith(line + '\n'), qPrintable(plan->StatusText()));
   }
 
+  // A pan from the keyboard moves the plan under a pointer that stays put: the status line names
+  // what is under the pointer now, which is what a click there picks.
+  void hoverFollowsTheViewUnderAStillPointer() {
+    driver_->PasteAll(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    ui::TPlanCanvas* canvas = plan->Canvas();
+    const QPointF over = At(plan, {6, 1});
+    QMouseEvent move(QEvent::MouseMove, over, canvas->mapToGlobal(over), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QVERIFY(plan->StatusText().startsWith("Треугольник 2:"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(canvas, Qt::Key_Right);
+    QCOMPARE(canvas->TriangleAt(over), 0);
+    QVERIFY2(plan->StatusText().startsWith("Площадь в плане:"), qPrintable(plan->StatusText()));
+  }
+
   // The wheel and the keys zoom and pan; Home and a double-click on empty space fit again.
   void navigatesAndFitsAgain() {
     driver_->PasteAll(kFourTriangles);
