@@ -26,6 +26,7 @@
 #include "model/measure/measurement.h"
 #include "model/plan/plan_area.h"
 #include "model/plan/plan_geometry.h"
+#include "model/plan/plan_index.h"
 #include "model/plan/plan_view.h"
 #include "model/site/site_boundary.h"
 #include "model/surface/delaunay.h"
@@ -68,10 +69,11 @@ model::TViewSize ImageSize() { return {1.0 * kImageSize.width(), 1.0 * kImageSiz
 void BM_PaintPlan(benchmark::State& state) {
   const model::TMeasurement facts = MeasuredSurface();
   const model::TPlanView view = model::FitView(*facts.box, ImageSize(), ui::kPlanMargin);
+  const model::TPlanIndex index(facts.triangles);  // the canvas's, made once per set
   QImage image(kImageSize, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
-    ui::PaintPlan(painter, kImageSize, {facts, view, 1, {}});
+    ui::PaintPlan(painter, kImageSize, {facts, view, 1, {}, &index});
   }
 }
 BENCHMARK(BM_PaintPlan)->Unit(benchmark::kMicrosecond);
@@ -142,10 +144,12 @@ void BM_CalculatePlanOpen(benchmark::State& state) { PressCalculate(state, true)
 BENCHMARK(BM_CalculatePlanOpen)->Unit(benchmark::kMicrosecond);
 
 // A survey surface of about `triangles` triangles, measured as Measure measures a job, without
-// the store, whose table would not hold it; the points carry names, as a pasted survey's do.
+// the store, whose table would not hold it, and indexed as the canvas indexes it; the points
+// carry names, as a pasted survey's do.
 struct TLargeSet {
   model::TMeasurement facts;
-  std::vector<model::TPointName> names;
+  model::TPlanIndex index;
+  ui::TPlanPointNames names;
 };
 
 const TLargeSet& LargeSet(int triangles) {
@@ -155,10 +159,12 @@ const TLargeSet& LargeSet(int triangles) {
   set = std::make_unique<TLargeSet>();
   std::mt19937_64 random(7);
   std::vector<model::TSurveyPoint> points;
+  auto names = std::make_shared<std::vector<model::TPointName>>();
   for (int i = 0; i < triangles / 2; ++i) {
     points.push_back({bench::SurveyPoint(random), points.size() + 1, std::to_string(i + 1), ""});
-    set->names.push_back({points.back().vertex, points.back().name});
+    names->push_back({points.back().vertex, points.back().name});
   }
+  set->names = ui::OrderedPointNames(std::move(names));
   const model::TSurface surface = model::TriangulatePoints(points, model::kMostMeshTriangles);
   model::TMeasurement& facts = set->facts;
   for (const model::TTriangle& triangle : surface.triangles) {
@@ -171,6 +177,7 @@ const TLargeSet& LargeSet(int triangles) {
     facts.largestSlope = std::max(facts.largestSlope, plan.slope);
   }
   facts.box = model::BoundingBox(facts.triangles);
+  set->index = model::TPlanIndex(facts.triangles);
   return *set;
 }
 
@@ -188,7 +195,7 @@ void BM_PaintLarge(benchmark::State& state) {
   QImage image(kImageSize, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
-    ui::PaintPlan(painter, kImageSize, {set.facts, view, 1, {}});
+    ui::PaintPlan(painter, kImageSize, {set.facts, view, 1, {nullptr, {}, &set.names}, &set.index});
   }
   state.counters["triangles"] = static_cast<double>(set.facts.triangles.size());
 }
@@ -257,10 +264,11 @@ void BM_PaintUnderStar(benchmark::State& state) {
   const model::TJob& job = StarJob();
   const model::TMeasurement facts = model::Measure(job);
   const model::TPlanView view = model::FitView(*facts.box, ImageSize(), ui::kPlanMargin);
+  const model::TPlanIndex index(facts.triangles);
   QImage image(kImageSize, QImage::Format_RGB32);
   for (auto _ : state) {
     QPainter painter(&image);
-    ui::PaintPlan(painter, kImageSize, {facts, view, 1, {job.boundary.get(), {}}});
+    ui::PaintPlan(painter, kImageSize, {facts, view, 1, {job.boundary.get(), {}}, &index});
   }
 }
 BENCHMARK(BM_PaintUnderStar)->Unit(benchmark::kMillisecond);

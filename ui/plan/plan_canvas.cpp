@@ -129,7 +129,7 @@ QPoint TPlanCanvas::KeyboardMenuPoint() const {
 void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (measurement_ == nullptr) return;
-  PaintPlan(painter, size(), {*measurement_, view_, current_, overlays_});
+  PaintPlan(painter, size(), {*measurement_, view_, current_, overlays_, &index_});
 }
 
 void TPlanCanvas::resizeEvent(QResizeEvent* event) {
