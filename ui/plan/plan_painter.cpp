@@ -65,9 +65,9 @@ constexpr double kLeastOutlinedArea = 24.0;
 // The field's colours, one per step of the slope's share of the scale: finer than one step of
 // a colour channel on either half of the scale.
 constexpr std::size_t kFieldShades = 1024;
-// A point's name needs this much of the window to itself, about 110 pixels square: with more
+// A point's name needs this much of the window to itself, about 90 pixels square: with more
 // points in the window than that leaves room for, no name is written.
-constexpr double kRoomPerName = 12'000.0;
+constexpr double kRoomPerName = 8'000.0;
 constexpr QRgb kNameText = 0xFF1F3B73;  // a dark blue, apart from the triangles' black numbers
 constexpr double kMostBoundaryInk = 100'000.0;
 constexpr double kNameDot = 2.0;     // the radius of a named point's dot
@@ -301,11 +301,14 @@ class TPlanPainter {
     for (const QPolygonF& ring : rings) painter_.drawPolygon(ring);
   }
 
-  // A number is written only where its whole box lies inside its triangle. Digits share one
-  // width in the usual fonts, so the box is measured once per number of digits.
+  // A number is written only where its whole box lies inside its triangle, and clear of the
+  // legend and the scale bar. Digits share one width in the usual fonts, so the box is measured
+  // once per number of digits.
   void PaintNumbers() {
     const QFontMetricsF metrics(painter_.font());
     const QRectF window({0, 0}, size_);
+    const QRectF legend = LegendBox(metrics);
+    const QRectF scaleBar = ScaleBarBox(metrics);
     std::array<double, kMostDigits + 1> widths{};
     for (const int number : near_) {
       const model::TPlanTriangle& plan = Triangle(number);
@@ -315,7 +318,10 @@ class TPlanPainter {
         widths.at(digits) = metrics.horizontalAdvance(IntegerText(number));
       const TCornerPoints corners = Corners(plan);
       const QRectF box = LabelBox(corners, {widths.at(digits), metrics.height()});
-      if (!window.contains(box) || !Holds(corners, box)) continue;
+      if (!window.contains(box) || box.intersects(legend) || box.intersects(scaleBar) ||
+          !Holds(corners, box)) {
+        continue;
+      }
       written_.push_back(box);
       const QColor fill = SlopeColour(plan.slope, picture_.measurement.largestSlope);
       painter_.setPen(QColor(fill.lightness() < kDarkFill ? kTextOnDark : kText));
