@@ -3,6 +3,7 @@
 #include "model/plan/plan_index.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
@@ -20,6 +21,10 @@ namespace {
 constexpr long long kMostCellsOfOne = 36;
 // A query over more than this share of the cells reads every box instead of the cells' lists.
 constexpr long long kLinearShare = 4;
+// Up to this many found (with repeats), they are sorted; more, and they are put in order through
+// a bit set of the whole set, which takes a pass over n / 64 words.
+constexpr std::size_t kMostSorted = 4096;
+constexpr std::size_t kWordBits = 64;
 
 TPlanBox BoxOf(const TPlanCorners& corners) {
   const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
@@ -135,8 +140,23 @@ std::vector<int> TPlanIndex::Meeting(const TPlanBox& box) const {
   for (const std::uint32_t i : wide_) {
     if (Meet(boxes_[i], box)) numbers.push_back(static_cast<int>(i) + 1);
   }
-  std::sort(numbers.begin(), numbers.end());
-  numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+  if (numbers.size() < kMostSorted) {
+    std::sort(numbers.begin(), numbers.end());
+    numbers.erase(std::unique(numbers.begin(), numbers.end()), numbers.end());
+    return numbers;
+  }
+  // Many, each listed in a few cells: marked in a bit set and read back in order.
+  std::vector<std::uint64_t> marks((boxes_.size() + kWordBits - 1) / kWordBits, 0);
+  for (const int number : numbers) {
+    const auto i = static_cast<std::size_t>(number - 1);
+    marks[i / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
+  }
+  numbers.clear();
+  for (std::size_t word = 0; word < marks.size(); ++word) {
+    for (std::uint64_t bits = marks[word]; bits != 0; bits &= bits - 1) {
+      numbers.push_back(static_cast<int>(word * kWordBits) + std::countr_zero(bits) + 1);
+    }
+  }
   return numbers;
 }
 

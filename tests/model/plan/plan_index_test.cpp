@@ -30,19 +30,18 @@ std::vector<TPlanTriangle> Triangles(const std::vector<TPlanCorners>& corners) {
   return triangles;
 }
 
-// A 20 × 10 grid of unit cells cut in two, its inner vertices moved a little: corners and edges
-// are shared, as a surface's are.
-std::vector<TPlanCorners> Surface() {
-  std::mt19937_64 random(1);
+// A grid of unit cells cut in two, its inner vertices moved a little: corners and edges are
+// shared, as a surface's are.
+std::vector<TPlanCorners> Surface(int columns, int rows) {
   std::uniform_real_distribution<double> jitter(-0.3, 0.3);
   const auto at = [&](int i, int j) {
     std::mt19937_64 seeded(static_cast<unsigned>(i * 1000 + j));
-    const bool inner = i > 0 && i < 20 && j > 0 && j < 10;
+    const bool inner = i > 0 && i < columns && j > 0 && j < rows;
     return TPlanPoint{i + (inner ? jitter(seeded) : 0), j + (inner ? jitter(seeded) : 0)};
   };
   std::vector<TPlanCorners> corners;
-  for (int j = 0; j < 10; ++j) {
-    for (int i = 0; i < 20; ++i) {
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < columns; ++i) {
       corners.push_back({at(i, j), at(i + 1, j), at(i + 1, j + 1)});
       corners.push_back({at(i, j), at(i + 1, j + 1), at(i, j + 1)});
     }
@@ -71,7 +70,9 @@ struct TIndexCase {
 };
 
 const TIndexCase kIndexCases[] = {
-    {"surface", Surface},
+    {"surface", [] { return Surface(20, 10); }},
+    // Boxes that meet thousands of triangles, which the index puts in order through a bit set.
+    {"large surface", [] { return Surface(80, 40); }},
     {"scattered and overlapping", [] { return Scattered(100, 400); }},
     {"near the largest double", [] { return Scattered(8E307, 50); }},
     {"extent below the inverse's range",
