@@ -301,9 +301,9 @@ class TPlanPainter {
     for (const QPolygonF& ring : rings) painter_.drawPolygon(ring);
   }
 
-  // A number is written only where its whole box lies inside its triangle, and clear of the
-  // legend and the scale bar. Digits share one width in the usual fonts, so the box is measured
-  // once per number of digits.
+  // A number is written at the centroid, else at the incentre, only where its whole box lies
+  // inside its triangle, and clear of the legend and the scale bar. Digits share one width in the
+  // usual fonts, so the box is measured once per number of digits.
   void PaintNumbers() {
     const QFontMetricsF metrics(painter_.font());
     const QRectF window({0, 0}, size_);
@@ -317,11 +317,14 @@ class TPlanPainter {
       if (widths.at(digits) == 0)
         widths.at(digits) = metrics.horizontalAdvance(IntegerText(number));
       const TCornerPoints corners = Corners(plan);
-      const QRectF box = LabelBox(corners, {widths.at(digits), metrics.height()});
-      if (!window.contains(box) || box.intersects(legend) || box.intersects(scaleBar) ||
-          !Holds(corners, box)) {
-        continue;
-      }
+      const QSizeF textSize(widths.at(digits), metrics.height());
+      const auto fits = [&](const QRectF& box) {
+        return window.contains(box) && !box.intersects(legend) && !box.intersects(scaleBar) &&
+               Holds(corners, box);
+      };
+      QRectF box = LabelBox(Centroid(corners), textSize);
+      if (!fits(box)) box = LabelBox(Incentre(corners), textSize);
+      if (!fits(box)) continue;
       written_.push_back(box);
       const QColor fill = SlopeColour(plan.slope, picture_.measurement.largestSlope);
       painter_.setPen(QColor(fill.lightness() < kDarkFill ? kTextOnDark : kText));
@@ -333,9 +336,21 @@ class TPlanPainter {
     return CornerPoints(picture_.view, size_, plan.corners);
   }
 
-  [[nodiscard]] static QRectF LabelBox(const TCornerPoints& corners, QSizeF textSize) {
-    const QPointF middle = Centroid(corners);
+  [[nodiscard]] static QRectF LabelBox(QPointF middle, QSizeF textSize) {
     return {middle - QPointF(textSize.width() / 2, textSize.height() / 2), textSize};
+  }
+
+  // The centre of the inscribed circle: in a narrow or right-angled triangle it lies further from
+  // every side than the centroid, so a number that misses there may fit here.
+  [[nodiscard]] static QPointF Incentre(const TCornerPoints& corners) {
+    const auto& [a, b, c] = corners;
+    const auto length = [](QPointF v) { return std::hypot(v.x(), v.y()); };
+    const double facingA = length(c - b);
+    const double facingB = length(a - c);
+    const double facingC = length(b - a);
+    const double sum = facingA + facingB + facingC;
+    if (!(sum > 0)) return a;
+    return (a * facingA + b * facingB + c * facingC) / sum;
   }
 
   [[nodiscard]] static bool Holds(const TCornerPoints& corners, const QRectF& box) {
