@@ -239,10 +239,13 @@ model::TSiteBoundary StarBoundary(model::TPlanPoint centre, double radius, int c
 // 996 survey triangles, give or take the few that a dropped point costs, under a 10,000-corner
 // star.
 const model::TJob& StarJob() {
-  static const model::TJob job = [] {
+  static const model::TJob kJob = [] {
+    constexpr int kPoints = 500;
     std::mt19937_64 random(5);
     std::vector<model::TSurveyPoint> points;
-    for (int i = 0; i < 500; ++i) points.push_back({bench::SurveyPoint(random), points.size() + 1});
+    points.reserve(kPoints);
+    for (int i = 0; i < kPoints; ++i)
+      points.push_back({bench::SurveyPoint(random), points.size() + 1});
     std::vector<model::TTriangle> triangles;
     while (triangles.empty()) {
       try {
@@ -257,7 +260,7 @@ const model::TJob& StarJob() {
                                      StarBoundary({2500, 2500}, 2400, 10'000)));
     return made;
   }();
-  return job;
+  return kJob;
 }
 
 void BM_PaintUnderStar(benchmark::State& state) {

@@ -164,9 +164,10 @@ int TPlanIndex::Pick(TPlanPoint point, std::span<const TPlanTriangle> triangles)
   if (boxes_.empty() || !Holds(box_, point)) return 0;
   int best = 0;
   const std::span<const std::uint32_t> listed = Listed(CellOf(point.x, point.y));
-  for (auto i = listed.rbegin(); i != listed.rend(); ++i) {
-    if (InTriangle(point, triangles[*i].corners)) {
-      best = static_cast<int>(*i) + 1;
+  for (std::size_t k = listed.size(); k > 0; --k) {
+    const std::uint32_t i = listed[k - 1];
+    if (InTriangle(point, triangles[i].corners)) {
+      best = static_cast<int>(i) + 1;
       break;
     }
   }

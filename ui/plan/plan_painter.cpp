@@ -62,8 +62,8 @@ constexpr std::size_t kMostOutlined = 10'000;
 // Below this mean area in square pixels, an outline would hide its triangle's fill, and no number
 // would fit: the set is drawn as a colour field.
 constexpr double kLeastOutlinedArea = 24.0;
-// The field's colours, one per step of the slope's share of the scale: finer than one step of
-// a colour channel on either half of the scale.
+// The field's colours, one for each of as many equal parts of the slope's share of the scale,
+// taken at its middle: finer than one step of a colour channel on either half of the scale.
 constexpr std::size_t kFieldShades = 1024;
 // A point's name needs this much of the window to itself, about 90 pixels square: with more
 // points in the window than that leaves room for, no name is written.
@@ -233,7 +233,7 @@ class TPlanPainter {
     std::array<QRgb, kFieldShades> shades{};
     const double largest = picture_.measurement.largestSlope;
     for (std::size_t i = 0; i < shades.size(); ++i) {
-      const double share = static_cast<double>(i) / (shades.size() - 1);
+      const double share = (static_cast<double>(i) + 0.5) / static_cast<double>(shades.size());
       shades[i] = SlopeColour(1.0 + share * (largest - 1.0), largest).rgb();
     }
     const auto centreX = static_cast<double>(picture_.view.centreX);
@@ -247,7 +247,8 @@ class TPlanPainter {
       if (plan.shape == model::TPlanShape::Filled) {
         const double share =
             largest > 1.0 ? std::clamp((plan.slope - 1.0) / (largest - 1.0), 0.0, 1.0) : 0.0;
-        colour = shades[static_cast<std::size_t>(share * (shades.size() - 1) + 0.5)];
+        const auto shade = static_cast<std::size_t>(share * static_cast<double>(shades.size()));
+        colour = shades[std::min(shade, shades.size() - 1)];
       }
       std::array<QPointF, model::kVerticesPerTriangle> corners;
       std::transform(
@@ -354,7 +355,9 @@ class TPlanPainter {
   }
 
   [[nodiscard]] static bool Holds(const TCornerPoints& corners, const QRectF& box) {
-    const auto& [a, b, c] = corners;
+    const QPointF a = corners[0];
+    const QPointF b = corners[1];
+    const QPointF c = corners[2];
     const double turn = Cross(a, b, c);
     if (turn == 0) return false;
     const std::array<QPointF, 4> points = {box.topLeft(), box.topRight(), box.bottomLeft(),
