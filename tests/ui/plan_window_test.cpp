@@ -178,13 +178,32 @@ class TPlanWindowTest : public QObject {
     ui::TPlanWindow* plan = OpenPlan();
     ui::TPlanCanvas* canvas = plan->Canvas();
     const QPointF over = At(plan, {6, 1});
-    QMouseEvent move(QEvent::MouseMove, over, canvas->mapToGlobal(over), Qt::NoButton,
-                     Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, over, canvas->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
     QApplication::sendEvent(canvas, &move);
     QVERIFY(plan->StatusText().startsWith("Треугольник 2:"));
     for (int i = 0; i < 3; ++i) QTest::keyClick(canvas, Qt::Key_Right);
     QCOMPARE(canvas->TriangleAt(over), 0);
     QVERIFY2(plan->StatusText().startsWith("Площадь в плане:"), qPrintable(plan->StatusText()));
+  }
+
+  // Five named points of a flat square, few enough for the window at the fit: the middle one's
+  // name is written above and right of it, in the names' dark blue amid the pale flat fill.
+  void pointNamesFollowThePaste() {
+    driver_->PasteAll(
+        "Point\tX\tY\tH\nA1\t0\t0\t1\nA2\t10\t0\t1\nA3\t10\t10\t1\n"
+        "A4\t0\t10\t1\nA5\t5\t5\t1\n");
+    ui::TPlanWindow* plan = OpenPlan();
+    const QImage picture = plan->Picture().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = At(plan, {5, 5});
+    int blue = 0;
+    for (int y = at.y() - 24; y < at.y(); ++y) {
+      for (int x = at.x(); x < at.x() + 24; ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        blue += qBlue(pixel) > qRed(pixel) + 30 && qGray(pixel) < 160 ? 1 : 0;
+      }
+    }
+    QVERIFY2(blue >= 3, qPrintable(QString::number(blue)));
   }
 
   // The wheel and the keys zoom and pan; Home and a double-click on empty space fit again.
