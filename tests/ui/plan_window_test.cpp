@@ -96,6 +96,17 @@ class TPlanWindowTest : public QObject {
     QVERIFY(!IsUniform(picture));  // the text «Нет треугольников»
   }
 
+  // A site boundary pasted before any triangle: the plan fits it and draws it, with the text.
+  void boundaryWithoutTrianglesIsDrawn() {
+    driver_->PasteAll("10\t20\n50\t20\n50\t40\n10\t40\n");
+    QCOMPARE(model::Store.TriangleCount, 0);
+    ui::TPlanWindow* plan = OpenPlan();
+    const QImage picture = plan->Picture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.pixel(At(plan, {30, 20})), ui::kPlanBoundary);
+    QCOMPARE(picture.pixel(At(plan, {50, 30})), ui::kPlanBoundary);
+    QCOMPARE(picture.pixel(At(plan, {30, 30})), ui::kPlanBackground);
+  }
+
   // Fill beside the number written at the centroid, the shown triangle's bold outline, and the
   // warning line of the sliver.
   void pictureShowsFillOutlineAndWarning() {
