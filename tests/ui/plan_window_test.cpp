@@ -96,6 +96,17 @@ class TPlanWindowTest : public QObject {
     QVERIFY(!IsUniform(picture));  // the text «Нет треугольников»
   }
 
+  // A site boundary pasted before any triangle: the plan fits it and draws it, with the text.
+  void boundaryWithoutTrianglesIsDrawn() {
+    driver_->PasteAll("10\t20\n50\t20\n50\t40\n10\t40\n");
+    QCOMPARE(model::Store.TriangleCount, 0);
+    ui::TPlanWindow* plan = OpenPlan();
+    const QImage picture = plan->Picture().convertToFormat(QImage::Format_RGB32);
+    QCOMPARE(picture.pixel(At(plan, {30, 20})), ui::kPlanBoundary);
+    QCOMPARE(picture.pixel(At(plan, {50, 30})), ui::kPlanBoundary);
+    QCOMPARE(picture.pixel(At(plan, {30, 30})), ui::kPlanBackground);
+  }
+
   // Fill beside the number written at the centroid, the shown triangle's bold outline, and the
   // warning line of the sliver.
   void pictureShowsFillOutlineAndWarning() {
@@ -169,6 +180,41 @@ class TPlanWindowTest : public QObject {
                      Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(plan->Canvas(), &move);
     QTRY_VERIFY2(plan->StatusText().startsWith(line + '\n'), qPrintable(plan->StatusText()));
+  }
+
+  // A pan from the keyboard moves the plan under a pointer that stays put: the status line names
+  // what is under the pointer now, which is what a click there picks.
+  void hoverFollowsTheViewUnderAStillPointer() {
+    driver_->PasteAll(kFourTriangles);
+    ui::TPlanWindow* plan = OpenPlan();
+    ui::TPlanCanvas* canvas = plan->Canvas();
+    const QPointF over = At(plan, {6, 1});
+    QMouseEvent move(QEvent::MouseMove, over, canvas->mapToGlobal(over), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(canvas, &move);
+    QVERIFY(plan->StatusText().startsWith("Треугольник 2:"));
+    for (int i = 0; i < 3; ++i) QTest::keyClick(canvas, Qt::Key_Right);
+    QCOMPARE(canvas->TriangleAt(over), 0);
+    QVERIFY2(plan->StatusText().startsWith("Площадь в плане:"), qPrintable(plan->StatusText()));
+  }
+
+  // Five named points of a flat square, few enough for the window at the fit: the middle one's
+  // name is written above and right of it, in the names' dark blue amid the pale flat fill.
+  void pointNamesFollowThePaste() {
+    driver_->PasteAll(
+        "Point\tX\tY\tH\nA1\t0\t0\t1\nA2\t10\t0\t1\nA3\t10\t10\t1\n"
+        "A4\t0\t10\t1\nA5\t5\t5\t1\n");
+    ui::TPlanWindow* plan = OpenPlan();
+    const QImage picture = plan->Picture().convertToFormat(QImage::Format_RGB32);
+    const QPoint at = At(plan, {5, 5});
+    int blue = 0;
+    for (int y = at.y() - 24; y < at.y(); ++y) {
+      for (int x = at.x(); x < at.x() + 24; ++x) {
+        const QRgb pixel = picture.pixel(x, y);
+        blue += qBlue(pixel) > qRed(pixel) + 30 && qGray(pixel) < 160 ? 1 : 0;
+      }
+    }
+    QVERIFY2(blue >= 3, qPrintable(QString::number(blue)));
   }
 
   // The wheel and the keys zoom and pan; Home and a double-click on empty space fit again.

@@ -11,6 +11,8 @@
 #include <QWheelEvent>
 #include <algorithm>
 #include <cmath>
+#include <span>
+#include <vector>
 
 #include "ui/plan/plan_painter.h"
 #include "ui/plan/plan_pixels.h"
@@ -46,12 +48,17 @@ TPlanCanvas::TPlanCanvas(QWidget* parent) : QWidget(parent) {
 
 void TPlanCanvas::SetMeasurement(const model::TMeasurement* measurement, int current,
                                  TPlanOverlays overlays) {
-  const bool boxChanged =
-      measurement_ == nullptr || measurement == nullptr || measurement_->box != measurement->box;
+  // The owner may hand the same object again with new contents, so the box is kept apart.
+  const std::optional<model::TPlanBox> box =
+      measurement == nullptr ? std::nullopt : measurement->box;
+  const bool boxChanged = measurement_ == nullptr || measurement == nullptr || box != shownBox_;
+  shownBox_ = box;
   measurement_ = measurement;
+  index_ = measurement == nullptr ? model::TPlanIndex() : model::TPlanIndex(measurement->triangles);
   current_ = current;
   overlays_ = overlays;
   if (boxChanged) FitAll();
+  HoverAgain();
   update();
 }
 
@@ -61,29 +68,39 @@ void TPlanCanvas::FitAll() {
   navigated_ = false;
   if (measurement_ != nullptr && measurement_->box)
     view_ = model::FitView(*measurement_->box, ViewSize(), kPlanMargin);
+  HoverAgain();
   update();
 }
 
 int TPlanCanvas::TriangleAt(QPointF position) const {
   if (measurement_ == nullptr) return 0;
-  return model::PickTriangle(model::ToPlan(view_, ViewSize(), Pixel(position)),
-                             measurement_->triangles);
+  return index_.Pick(model::ToPlan(view_, ViewSize(), Pixel(position)), measurement_->triangles);
 }
 
+// The candidates are the triangles whose boxes come within the reach and a pixel more, which
+// holds every edge within the reach whatever the rounding of the pixels.
 std::optional<TPlanEdge> TPlanCanvas::EdgeAt(QPointF position) const {
   if (measurement_ == nullptr) return std::nullopt;
   const int under = TriangleAt(position);
   if (under > 0) {
-    if (const std::optional<TPlanEdge> edge = NearestEdge(position, under, under)) return edge;
+    if (const std::optional<TPlanEdge> edge = NearestEdge(position, std::span(&under, 1))) {
+      return edge;
+    }
   }
-  return NearestEdge(position, 1, static_cast<int>(measurement_->triangles.size()));
+  const QPointF reach(kEdgeReach + 1, kEdgeReach + 1);
+  const model::TPlanPoint low = model::ToPlan(view_, ViewSize(), Pixel(position - reach));
+  const model::TPlanPoint high = model::ToPlan(view_, ViewSize(), Pixel(position + reach));
+  const std::vector<int> near = index_.Meeting({std::min(low.x, high.x), std::min(low.y, high.y),
+                                                std::max(low.x, high.x), std::max(low.y, high.y)});
+  return NearestEdge(position, near);
 }
 
 // Where edges of several triangles are equally near, the highest number wins, as in picking.
-std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position, int first, int last) const {
+std::optional<TPlanEdge> TPlanCanvas::NearestEdge(QPointF position,
+                                                  std::span<const int> numbers) const {
   std::optional<TPlanEdge> nearest;
   double nearestDistance = kEdgeReach;
-  for (int number = first; number <= last; ++number) {
+  for (const int number : numbers) {
     const TCornerPoints corners = CornerPoints(
         view_, size(), measurement_->triangles.at(static_cast<std::size_t>(number - 1)).corners);
     for (int edge = 1; edge <= model::kVerticesPerTriangle; ++edge) {
@@ -112,7 +129,7 @@ QPoint TPlanCanvas::KeyboardMenuPoint() const {
 void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (measurement_ == nullptr) return;
-  PaintPlan(painter, size(), {*measurement_, view_, current_, overlays_});
+  PaintPlan(painter, size(), {*measurement_, view_, current_, overlays_, &index_});
 }
 
 void TPlanCanvas::resizeEvent(QResizeEvent* event) {
@@ -128,6 +145,7 @@ void TPlanCanvas::mousePressEvent(QMouseEvent* event) {
 }
 
 void TPlanCanvas::mouseMoveEvent(QMouseEvent* event) {
+  pointer_ = event->position();
   Hover(TriangleAt(event->position()));
   emit PointerMoved(event->position());
   if (!pressedAt_ || !(event->buttons() & Qt::LeftButton)) return;
@@ -154,6 +172,7 @@ void TPlanCanvas::mouseDoubleClickEvent(QMouseEvent* event) {
 }
 
 void TPlanCanvas::wheelEvent(QWheelEvent* event) {
+  pointer_ = event->position();
   const double notches = event->angleDelta().y() / kWheelNotch;
   if (notches != 0) ZoomAbout(event->position(), std::pow(kZoomStep, notches));
   event->accept();
@@ -189,6 +208,7 @@ void TPlanCanvas::keyPressEvent(QKeyEvent* event) {
 }
 
 void TPlanCanvas::leaveEvent(QEvent* event) {
+  pointer_.reset();
   Hover(0);
   QWidget::leaveEvent(event);
 }
@@ -204,6 +224,7 @@ void TPlanCanvas::ZoomAbout(QPointF at, double factor) {
   if (measurement_ == nullptr || !measurement_->box) return;
   navigated_ = true;
   view_ = model::ZoomAbout(view_, ViewSize(), Pixel(at), factor, *measurement_->box, kPlanMargin);
+  HoverAgain();
   update();
 }
 
@@ -212,6 +233,7 @@ void TPlanCanvas::PanBy(QPointF delta) {
   if (measurement_ == nullptr || !measurement_->box) return;
   navigated_ = true;
   view_ = model::Pan(view_, delta.x(), delta.y(), *measurement_->box);
+  HoverAgain();
   update();
 }
 
@@ -219,6 +241,10 @@ void TPlanCanvas::Hover(int number) {
   if (number == hovered_) return;
   hovered_ = number;
   emit Hovered(number);
+}
+
+void TPlanCanvas::HoverAgain() {
+  if (pointer_) Hover(TriangleAt(*pointer_));
 }
 
 }  // namespace ui

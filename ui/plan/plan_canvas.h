@@ -5,8 +5,10 @@
 #include <QPoint>
 #include <QWidget>
 #include <optional>
+#include <span>
 
 #include "model/measure/measurement.h"
+#include "model/plan/plan_index.h"
 #include "model/plan/plan_view.h"
 #include "ui/plan/plan_painter.h"
 
@@ -18,9 +20,13 @@ struct TPlanEdge {
   int edge = 0;
 };
 
-// Shows a measurement that its owner keeps alive and replaces with SetMeasurement. The view fits
-// the set until the user zooms or pans, and fits it again when the set's box changes, on Home, and
-// on a double-click where no triangle is.
+// Shows a measurement that its owner keeps alive and replaces with SetMeasurement, which indexes
+// its triangles once for every pick, hover and paint until the next. The view fits the set until
+// the user zooms or pans, and fits it again when the set's box changes, on Home, and on a
+// double-click where no triangle is. Hover, click and the menu's edge all decide on the one view
+// at the pointer's point, and the hovered triangle is decided again whenever the view or the set
+// changes under a pointer that stays put, so that the status line names the triangle a click
+// there would pick.
 class TPlanCanvas : public QWidget {
   Q_OBJECT
 
@@ -30,6 +36,7 @@ class TPlanCanvas : public QWidget {
   void SetMeasurement(const model::TMeasurement* measurement, int current,
                       TPlanOverlays overlays = {});
   [[nodiscard]] const model::TPlanView& View() const { return view_; }
+  [[nodiscard]] const model::TPlanIndex& Index() const { return index_; }
   [[nodiscard]] model::TViewSize ViewSize() const;
   // The triangle under a point of the canvas, 0 for none.
   [[nodiscard]] int TriangleAt(QPointF position) const;
@@ -62,11 +69,15 @@ class TPlanCanvas : public QWidget {
   void ZoomAbout(QPointF at, double factor);
   void PanBy(QPointF delta);
   void Hover(int number);
-  [[nodiscard]] std::optional<TPlanEdge> NearestEdge(QPointF position, int first, int last) const;
+  void HoverAgain();
+  [[nodiscard]] std::optional<TPlanEdge> NearestEdge(QPointF position,
+                                                     std::span<const int> numbers) const;
   // Where a menu opened from the keyboard appears: amid the shown triangle, or amid the canvas.
   [[nodiscard]] QPoint KeyboardMenuPoint() const;
 
   const model::TMeasurement* measurement_ = nullptr;
+  std::optional<model::TPlanBox> shownBox_;  // the measurement's box at its last SetMeasurement
+  model::TPlanIndex index_;
   int current_ = 0;
   TPlanOverlays overlays_;
   model::TPlanView view_;
@@ -75,6 +86,7 @@ class TPlanCanvas : public QWidget {
   QPointF lastDragAt_;
   bool dragging_ = false;
   int hovered_ = 0;
+  std::optional<QPointF> pointer_;  // where the pointer is over the canvas, if it is
 };
 
 }  // namespace ui

@@ -1,18 +1,25 @@
-// The plan's picture: triangles in plan in number order, then their numbers, the shown triangle's
-// bold outline, the legend and the scale bar; «Нет треугольников» for an empty set.
+// The plan's picture: the triangles near the window in number order, outlined or as a colour
+// field, the breaklines, the boundary, the numbers, the points' names, the shown triangle's
+// outline, the legend and the scale bar; «Нет треугольников» for an empty set.
 #include "ui/plan/plan_painter.h"
 
 #include <QFontMetricsF>
 #include <QLinearGradient>
 #include <QPainter>
-#include <QPainterPath>
 #include <QPolygonF>
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <limits>
+#include <numeric>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include "model/text/number_text.h"
 #include "model/triangle.h"
+#include "ui/plan/plan_field.h"
 #include "ui/plan/plan_pixels.h"
 #include "ui/shared/model_text.h"
 
@@ -35,8 +42,8 @@ constexpr std::size_t DigitCount(int number) {
   for (; number >= 10; number /= 10) ++digits;
   return digits;
 }
-// Of a triangle's number; a pasted set numbers its triangles up to the paste's cap.
-constexpr std::size_t kMostDigits = DigitCount(model::kMostPastedTriangles);
+// Of a triangle's number: a set shown here need not fit the store's table.
+constexpr std::size_t kMostDigits = DigitCount(std::numeric_limits<int>::max());
 constexpr double kLegendWidth = 140.0;
 constexpr double kLegendHeight = 12.0;
 constexpr double kScaleBarMostPixels = 120.0;
@@ -49,6 +56,40 @@ QColor Blend(QRgb from, QRgb to, double t) {
   return {mix(a.red(), b.red()), mix(a.green(), b.green()), mix(a.blue(), b.blue())};
 }
 
+// At most this many triangles in the window are outlined one by one, as Qt's antialiased
+// polygons; with more, a frame would take too long, and the set is drawn as a colour field.
+constexpr std::size_t kMostOutlined = 10'000;
+// Below this mean area in square pixels, an outline would hide its triangle's fill, and no number
+// would fit: the set is drawn as a colour field.
+constexpr double kLeastOutlinedArea = 24.0;
+// The field's colours, one for each of as many equal parts of the slope's share of the scale,
+// taken at its middle: finer than one step of a colour channel on either half of the scale.
+constexpr std::size_t kFieldShades = 1024;
+// A point's name needs this much of the window to itself, about 90 pixels square: with more
+// points in the window than that leaves room for, no name is written.
+constexpr double kRoomPerName = 8'000.0;
+constexpr QRgb kNameText = 0xFF1F3B73;  // a dark blue, apart from the triangles' black numbers
+constexpr double kMostBoundaryInk = 100'000.0;
+constexpr double kNameDot = 2.0;     // the radius of a named point's dot
+constexpr double kNameOffset = 3.0;  // from the dot to its name, right and up
+constexpr QRgb kNameBacking = 0xC0FFFFFF;
+
+bool Meet(const model::TPlanBox& a, const model::TPlanBox& b) {
+  return a.left <= b.right && b.left <= a.right && a.bottom <= b.top && b.bottom <= a.top;
+}
+
+model::TPlanBox BoxOf(const model::TPlanCorners& corners) {
+  const auto [left, right] = std::minmax({corners[0].x, corners[1].x, corners[2].x});
+  const auto [bottom, top] = std::minmax({corners[0].y, corners[1].y, corners[2].y});
+  return {left, bottom, right, top};
+}
+
+// Twice the signed area of a, b, c in pixels, in doubles: only whether a number's box fits
+// rests on it, and a box an ulp off is as legible.
+double Cross(QPointF a, QPointF b, QPointF c) {
+  return (b.x() - a.x()) * (c.y() - a.y()) - (b.y() - a.y()) * (c.x() - a.x());
+}
+
 // The picture's state for one paint: the guard band is one window size on each side.
 class TPlanPainter {
  public:
@@ -56,112 +97,239 @@ class TPlanPainter {
       : painter_(painter),
         size_(size),
         picture_(picture),
-        guard_(std::max(size.width(), size.height())) {}
+        guard_(std::max(size.width(), size.height())),
+        window_(WindowBox()) {}
 
   void Paint() {
     painter_.fillRect(QRectF({0, 0}, size_), QColor(kPlanBackground));
-    if (picture_.measurement.triangles.empty()) {
-      painter_.setPen(QColor(kText));
-      painter_.drawText(QRectF({0, 0}, size_), Qt::AlignCenter, QString::fromUtf8(kNoTriangles));
+    const bool none = picture_.measurement.triangles.empty();
+    if (none && picture_.overlays.boundary == nullptr) {
+      PaintNoTriangles(Qt::AlignCenter);
       return;
     }
     painter_.setRenderHint(QPainter::Antialiasing, true);
-    PaintTriangles();
-    PaintBoundary();
+    if (!none) {
+      near_ = Near();
+      field_ = AsField();
+      PaintTriangles();
+    }
     PaintBreaklines();
-    PaintNumbers();
+    PaintBoundary();
+    if (!field_) PaintNumbers();
+    PaintPointNames();
     PaintCurrent();
     painter_.setRenderHint(QPainter::Antialiasing, false);
-    PaintLegend();
+    if (none) {
+      PaintNoTriangles(Qt::AlignHCenter | Qt::AlignTop);
+    } else {
+      PaintLegend();
+    }
     PaintScaleBar();
   }
 
  private:
+  [[nodiscard]] const model::TPlanTriangle& Triangle(int number) const {
+    return picture_.measurement.triangles[static_cast<std::size_t>(number - 1)];
+  }
+
   [[nodiscard]] QPolygonF Polygon(const model::TPlanTriangle& plan) const {
     return ui::Polygon(model::ScreenPolygon(picture_.view, ViewSize(size_), plan.corners, guard_));
   }
 
-  // Under a boundary every triangle is first painted pale, then again in its slope colour
-  // through the region, so that the part outside stays pale.
-  void PaintTriangles() {
-    if (picture_.overlays.boundary == nullptr) {
-      PaintTriangles(false);
+  // The plan seen through the window and a pixel around it.
+  [[nodiscard]] model::TPlanBox WindowBox() const {
+    const model::TPlanPoint low = model::ToPlan(picture_.view, ViewSize(size_), {-1, -1});
+    const model::TPlanPoint high =
+        model::ToPlan(picture_.view, ViewSize(size_), {size_.width() + 1, size_.height() + 1});
+    return {std::min(low.x, high.x), std::min(low.y, high.y), std::max(low.x, high.x),
+            std::max(low.y, high.y)};
+  }
+
+  // The numbers of the triangles whose boxes meet the window, ascending.
+  [[nodiscard]] std::vector<int> Near() const {
+    if (picture_.index != nullptr) return picture_.index->Meeting(window_);
+    std::vector<int> numbers;
+    const auto count = static_cast<int>(picture_.measurement.triangles.size());
+    for (int number = 1; number <= count; ++number) {
+      if (Meet(BoxOf(Triangle(number).corners), window_)) numbers.push_back(number);
+    }
+    return numbers;
+  }
+
+  // The triangles to draw, in number order: those near the window, or all without an index.
+  template <typename TVisit>
+  void ForEachDrawn(TVisit&& visit) const {
+    if (picture_.index != nullptr) {
+      for (const int number : near_) visit(number);
       return;
     }
-    PaintTriangles(true);
-    painter_.save();
-    painter_.setClipPath(RegionPath());
-    PaintTriangles(false);
-    painter_.restore();
+    const auto count = static_cast<int>(picture_.measurement.triangles.size());
+    for (int number = 1; number <= count; ++number) visit(number);
   }
 
-  void PaintTriangles(bool pale) {
+  [[nodiscard]] bool AsField() const {
+    if (near_.size() > kMostOutlined) return true;
+    double area = 0;
+    std::size_t counted = 0;
+    for (const int number : near_) {
+      if (const std::optional<double> plan = Triangle(number).planArea) {
+        area += *plan;
+        ++counted;
+      }
+    }
+    const auto scale = static_cast<double>(picture_.view.scale);
+    return counted > 0 && area / static_cast<double>(counted) * scale * scale < kLeastOutlinedArea;
+  }
+
+  // Outlined triangles straight onto the picture; a field, or the triangles under a boundary,
+  // on a layer of their own first, which the boundary's wash then pales outside the region.
+  void PaintTriangles() {
+    if (!field_ && picture_.overlays.boundary == nullptr) {
+      PaintOutlined(painter_);
+      return;
+    }
+    const qreal ratio = painter_.device()->devicePixelRatioF();
+    QImage layer((size_ * ratio).toSize(), QImage::Format_ARGB32_Premultiplied);
+    layer.fill(Qt::transparent);
+    if (field_) {
+      PaintField(layer, ratio);
+    } else {
+      layer.setDevicePixelRatio(ratio);
+      QPainter onLayer(&layer);
+      onLayer.setRenderHint(QPainter::Antialiasing, true);
+      PaintOutlined(onLayer);
+    }
+    layer.setDevicePixelRatio(ratio);
+    if (picture_.overlays.boundary != nullptr) {
+      QImage inside(layer.size(), QImage::Format_Alpha8);
+      inside.fill(0);
+      FillRegionPixels(inside, RingPolygons(ratio));
+      WashOutside(layer, inside, kPlanOutsideWash, kPlanOutsidePaleness);
+    }
+    painter_.drawImage(QPointF(0, 0), layer);
+  }
+
+  void PaintOutlined(QPainter& painter) const {
     const QPen edge(QColor(kEdge), 0);
     const QPen warning(QColor(kPlanWarning), kPlanWarningWidth);
-    for (const model::TPlanTriangle& plan : picture_.measurement.triangles) {
+    ForEachDrawn([&](int number) {
+      const model::TPlanTriangle& plan = Triangle(number);
       const QPolygonF polygon = Polygon(plan);
-      if (polygon.isEmpty()) continue;
+      if (polygon.isEmpty()) return;
       if (plan.shape == model::TPlanShape::Filled) {
-        const QColor fill = SlopeColour(plan.slope, picture_.measurement.largestSlope);
-        painter_.setPen(edge);
-        painter_.setBrush(pale ? Blend(fill.rgb(), kPlanOutsideWash, kPlanOutsidePaleness) : fill);
+        painter.setPen(edge);
+        painter.setBrush(SlopeColour(plan.slope, picture_.measurement.largestSlope));
       } else {
-        painter_.setPen(warning);
-        painter_.setBrush(Qt::NoBrush);
+        painter.setPen(warning);
+        painter.setBrush(Qt::NoBrush);
       }
-      painter_.drawPolygon(polygon);
-    }
+      painter.drawPolygon(polygon);
+    });
   }
 
-  // The rings as closed subpaths: the holes lie inside the outer ring and apart from each other,
-  // so the odd-even rule leaves them out.
-  [[nodiscard]] QPainterPath RegionPath() const {
-    QPainterPath path;
-    path.setFillRule(Qt::OddEvenFill);
-    for (const model::TPlanRing& ring : picture_.overlays.boundary->rings) {
-      QPolygonF polygon;
-      for (const model::TRingCorner& corner : ring) {
-        polygon.append(Point(model::ToPixel(picture_.view, ViewSize(size_), corner.point)));
-      }
-      path.addPolygon(polygon);
-      path.closeSubpath();
+  // In the layer's device pixels, from the view rounded to doubles: at the finest zoom a pixel
+  // is still 2^-22 of the window's width in plan, so the rounding moves no pixel.
+  void PaintField(QImage& layer, qreal ratio) const {
+    std::array<QRgb, kFieldShades> shades{};
+    const double largest = picture_.measurement.largestSlope;
+    for (std::size_t i = 0; i < shades.size(); ++i) {
+      const double share = (static_cast<double>(i) + 0.5) / static_cast<double>(shades.size());
+      shades[i] = SlopeColour(1.0 + share * (largest - 1.0), largest).rgb();
     }
-    return path;
+    const auto centreX = static_cast<double>(picture_.view.centreX);
+    const auto centreY = static_cast<double>(picture_.view.centreY);
+    const double scale = static_cast<double>(picture_.view.scale) * ratio;
+    const double middleX = size_.width() * ratio / 2;
+    const double middleY = size_.height() * ratio / 2;
+    ForEachDrawn([&](int number) {
+      const model::TPlanTriangle& plan = Triangle(number);
+      QRgb colour = kPlanWarning;
+      if (plan.shape == model::TPlanShape::Filled) {
+        const double share =
+            largest > 1.0 ? std::clamp((plan.slope - 1.0) / (largest - 1.0), 0.0, 1.0) : 0.0;
+        const auto shade = static_cast<std::size_t>(share * static_cast<double>(shades.size()));
+        colour = shades[std::min(shade, shades.size() - 1)];
+      }
+      std::array<QPointF, model::kVerticesPerTriangle> corners;
+      std::transform(
+          plan.corners.begin(), plan.corners.end(), corners.begin(), [&](model::TPlanPoint p) {
+            return QPointF((p.x - centreX) * scale + middleX, (centreY - p.y) * scale + middleY);
+          });
+      FillTrianglePixels(layer, corners, colour);
+    });
+  }
+
+  // The rings in pixels, times `ratio`.
+  [[nodiscard]] std::vector<QPolygonF> RingPolygons(qreal ratio) const {
+    std::vector<QPolygonF> polygons;
+    for (const model::TPlanRing& ring : picture_.overlays.boundary->rings) {
+      QPolygonF& polygon = polygons.emplace_back();
+      polygon.reserve(static_cast<qsizetype>(ring.size()));
+      for (const model::TRingCorner& corner : ring) {
+        polygon.append(Point(model::ToPixel(picture_.view, ViewSize(size_), corner.point)) * ratio);
+      }
+    }
+    return polygons;
   }
 
   void PaintBreaklines() {
     painter_.setPen(QPen(QColor(kPlanBreakline), kPlanBreaklineWidth, Qt::SolidLine, Qt::RoundCap));
     for (const model::TBreaklineEdge& mark : picture_.overlays.lineMarks) {
+      const model::TPlanBox box{std::min(mark.from.x, mark.to.x), std::min(mark.from.y, mark.to.y),
+                                std::max(mark.from.x, mark.to.x), std::max(mark.from.y, mark.to.y)};
+      if (!Meet(box, window_)) continue;
       painter_.drawLine(Point(model::ToPixel(picture_.view, ViewSize(size_), mark.from)),
                         Point(model::ToPixel(picture_.view, ViewSize(size_), mark.to)));
     }
   }
 
+  // Over the triangles' edges and the breaklines, so that the site's outline is never broken. A
+  // ring whose edges run longer than kMostBoundaryInk pixels in all, as one of thousands of
+  // spikes does, is drawn with the thin pen, which Qt draws in time linear in its pixels; the
+  // wide pen's outline of it took Qt most of a second, and its spikes are a solid band either way.
   void PaintBoundary() {
     if (picture_.overlays.boundary == nullptr) return;
-    painter_.setPen(QPen(QColor(kPlanBoundary), kPlanBoundaryWidth));
+    const std::vector<QPolygonF> rings = RingPolygons(1.0);
+    double ink = 0;
+    for (const QPolygonF& ring : rings) {
+      for (qsizetype i = 0; i < ring.size(); ++i) {
+        const QPointF along = ring[(i + 1) % ring.size()] - ring[i];
+        ink += std::min(std::hypot(along.x(), along.y()), guard_);
+      }
+    }
+    painter_.setPen(QPen(QColor(kPlanBoundary), ink > kMostBoundaryInk ? 0 : kPlanBoundaryWidth));
     painter_.setBrush(Qt::NoBrush);
-    painter_.drawPath(RegionPath());
+    for (const QPolygonF& ring : rings) painter_.drawPolygon(ring);
   }
 
-  // A number is written only where its whole box lies inside its triangle. Digits share one
-  // width in the usual fonts, so the box is measured once per number of digits.
+  // A number is written at the centroid, else at the incentre, only where its whole box lies
+  // inside its triangle, and clear of the legend and the scale bar. Digits share one width in the
+  // usual fonts, so the box is measured once per number of digits.
   void PaintNumbers() {
     const QFontMetricsF metrics(painter_.font());
     const QRectF window({0, 0}, size_);
+    const QRectF legend = LegendBox(metrics);
+    const QRectF scaleBar = ScaleBarBox(metrics);
     std::array<double, kMostDigits + 1> widths{};
-    int number = 0;
-    for (const model::TPlanTriangle& plan : picture_.measurement.triangles) {
-      ++number;
+    for (const int number : near_) {
+      const model::TPlanTriangle& plan = Triangle(number);
       if (plan.shape != model::TPlanShape::Filled) continue;
-      const QString text = IntegerText(number);
-      const auto digits = static_cast<std::size_t>(text.size());
-      if (widths.at(digits) == 0) widths.at(digits) = metrics.horizontalAdvance(text);
-      const QRectF box = LabelBox(plan, {widths.at(digits), metrics.height()});
-      if (!window.contains(box) || !Holds(plan, box)) continue;
+      const auto digits = DigitCount(number);
+      if (widths.at(digits) == 0)
+        widths.at(digits) = metrics.horizontalAdvance(IntegerText(number));
+      const TCornerPoints corners = Corners(plan);
+      const QSizeF textSize(widths.at(digits), metrics.height());
+      const auto fits = [&](const QRectF& box) {
+        return window.contains(box) && !box.intersects(legend) && !box.intersects(scaleBar) &&
+               Holds(corners, box);
+      };
+      QRectF box = LabelBox(Centroid(corners), textSize);
+      if (!fits(box)) box = LabelBox(Incentre(corners), textSize);
+      if (!fits(box)) continue;
+      written_.push_back(box);
       const QColor fill = SlopeColour(plan.slope, picture_.measurement.largestSlope);
       painter_.setPen(QColor(fill.lightness() < kDarkFill ? kTextOnDark : kText));
-      painter_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
+      painter_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), IntegerText(number));
     }
   }
 
@@ -169,40 +337,117 @@ class TPlanPainter {
     return CornerPoints(picture_.view, size_, plan.corners);
   }
 
-  [[nodiscard]] QRectF LabelBox(const model::TPlanTriangle& plan, QSizeF textSize) const {
-    const QPointF middle = Centroid(Corners(plan));
+  [[nodiscard]] static QRectF LabelBox(QPointF middle, QSizeF textSize) {
     return {middle - QPointF(textSize.width() / 2, textSize.height() / 2), textSize};
   }
 
-  [[nodiscard]] bool Holds(const model::TPlanTriangle& plan, const QRectF& box) const {
-    const TCornerPoints corners = Corners(plan);
-    model::TPlanCorners pixels;
-    std::transform(corners.begin(), corners.end(), pixels.begin(), [](QPointF p) {
-      return model::TPlanPoint{p.x(), p.y()};
-    });
+  // The centre of the inscribed circle: in a narrow or right-angled triangle it lies further from
+  // every side than the centroid, so a number that misses there may fit here.
+  [[nodiscard]] static QPointF Incentre(const TCornerPoints& corners) {
+    const auto& [a, b, c] = corners;
+    const auto length = [](QPointF v) { return std::hypot(v.x(), v.y()); };
+    const double facingA = length(c - b);
+    const double facingB = length(a - c);
+    const double facingC = length(b - a);
+    const double sum = facingA + facingB + facingC;
+    if (!(sum > 0)) return a;
+    return (a * facingA + b * facingB + c * facingC) / sum;
+  }
+
+  [[nodiscard]] static bool Holds(const TCornerPoints& corners, const QRectF& box) {
+    const QPointF a = corners[0];
+    const QPointF b = corners[1];
+    const QPointF c = corners[2];
+    const double turn = Cross(a, b, c);
+    if (turn == 0) return false;
     const std::array<QPointF, 4> points = {box.topLeft(), box.topRight(), box.bottomLeft(),
                                            box.bottomRight()};
-    return std::all_of(points.begin(), points.end(), [&](const QPointF& p) {
-      return model::InTriangle({p.x(), p.y()}, pixels);
+    return std::all_of(points.begin(), points.end(), [&](QPointF p) {
+      return Cross(a, b, p) * turn >= 0 && Cross(b, c, p) * turn >= 0 && Cross(c, a, p) * turn >= 0;
     });
   }
 
+  // The names of the points in the window, when it holds few enough: each beside its dot where
+  // it covers no name written before it.
+  void PaintPointNames() {
+    const TPlanPointNames* ordered = picture_.overlays.pointNames;
+    if (field_ || ordered == nullptr || !ordered->names) return;
+    const std::vector<model::TPointName>& names = *ordered->names;
+    const auto most = static_cast<std::size_t>(size_.width() * size_.height() / kRoomPerName);
+    const auto byX = [&](std::uint32_t i) { return names[i].point.X; };
+    const auto from = std::lower_bound(ordered->byX.begin(), ordered->byX.end(), window_.left,
+                                       [&](std::uint32_t i, double x) { return byX(i) < x; });
+    std::vector<std::uint32_t> shown;
+    for (auto i = from; i != ordered->byX.end() && byX(*i) <= window_.right; ++i) {
+      const double y = names[*i].point.Y;
+      if (y < window_.bottom || y > window_.top || names[*i].name.empty()) continue;
+      if (shown.size() == most) return;
+      shown.push_back(*i);
+    }
+    const QFontMetricsF metrics(painter_.font());
+    std::vector<QRectF>& taken = written_;
+    taken.push_back(LegendBox(metrics));
+    taken.push_back(ScaleBarBox(metrics));
+    for (const std::uint32_t i : shown) {
+      const QPointF at =
+          Point(model::ToPixel(picture_.view, ViewSize(size_), model::PlanPoint(names[i].point)));
+      painter_.setPen(Qt::NoPen);
+      painter_.setBrush(QColor(kText));
+      painter_.drawEllipse(at, kNameDot, kNameDot);
+      const QString text = FromUtf8(names[i].name);
+      const QRectF box(at.x() + kNameOffset, at.y() - kNameOffset - metrics.height(),
+                       metrics.horizontalAdvance(text), metrics.height());
+      if (std::any_of(taken.begin(), taken.end(),
+                      [&](const QRectF& r) { return r.intersects(box); }))
+        continue;
+      taken.push_back(box);
+      painter_.fillRect(box, QColor::fromRgba(kNameBacking));
+      painter_.setPen(QColor(kNameText));
+      painter_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), text);
+    }
+  }
+
+  // On a white casing, so that the outline stands apart from the fills on both of its sides.
   void PaintCurrent() {
     const int current = picture_.current;
     if (current < 1 || current > static_cast<int>(picture_.measurement.triangles.size())) return;
-    const QPolygonF polygon =
-        Polygon(picture_.measurement.triangles[static_cast<std::size_t>(current - 1)]);
+    const QPolygonF polygon = Polygon(Triangle(current));
     if (polygon.isEmpty()) return;
-    painter_.setPen(QPen(QColor(kPlanCurrentOutline), kPlanCurrentOutlineWidth));
     painter_.setBrush(Qt::NoBrush);
+    painter_.setPen(QPen(QColor(kPlanCurrentCasing), kPlanCurrentCasingWidth));
     painter_.drawPolygon(polygon);
+    painter_.setPen(QPen(QColor(kPlanCurrentOutline), kPlanCurrentOutlineWidth));
+    painter_.drawPolygon(polygon);
+  }
+
+  void PaintNoTriangles(Qt::Alignment alignment) {
+    painter_.setPen(QColor(kText));
+    const QRectF room = QRectF({0, 0}, size_).adjusted(0, kPlanMargin / 2, 0, 0);
+    painter_.drawText(room, static_cast<int>(alignment), QString::fromUtf8(kNoTriangles));
+  }
+
+  [[nodiscard]] QRectF LegendBar() const {
+    return {size_.width() - kLegendWidth - kPlanMargin / 2, kPlanMargin / 2, kLegendWidth,
+            kLegendHeight};
+  }
+
+  // Where the legend and its ends' numbers may be written, on one line or two.
+  [[nodiscard]] QRectF LegendBox(const QFontMetricsF& metrics) const {
+    const QRectF bar = LegendBar();
+    return bar.adjusted(-kLegendHeight * 2, 0, 0, 2 * metrics.height());
+  }
+
+  // Where the scale bar and its length may be written.
+  [[nodiscard]] QRectF ScaleBarBox(const QFontMetricsF& metrics) const {
+    const double y = size_.height() - kPlanMargin / 2;
+    return {0, y - metrics.height(), kPlanMargin + kScaleBarMostPixels * 2,
+            kPlanMargin / 2 + metrics.height()};
   }
 
   // Top right: the colour bar from k = 1 to the largest k, named on its left, its ends below.
   void PaintLegend() {
     const QFontMetricsF metrics(painter_.font());
-    const QRectF bar(size_.width() - kLegendWidth - kPlanMargin / 2, kPlanMargin / 2, kLegendWidth,
-                     kLegendHeight);
+    const QRectF bar = LegendBar();
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
     for (std::size_t i = 0; i < kSlopeStops.size(); ++i) {
       gradient.setColorAt(static_cast<double>(i) / (kSlopeStops.size() - 1),
@@ -251,9 +496,24 @@ class TPlanPainter {
   QSizeF size_;
   const TPlanPicture& picture_;
   double guard_;
+  model::TPlanBox window_;
+  std::vector<int> near_;
+  bool field_ = false;
+  std::vector<QRectF> written_;  // the boxes of the numbers written so far, which names avoid
 };
 
 }  // namespace
+
+TPlanPointNames OrderedPointNames(model::TPointNamesHandle names) {
+  TPlanPointNames ordered{std::move(names), {}};
+  if (!ordered.names) return ordered;
+  const std::vector<model::TPointName>& list = *ordered.names;
+  ordered.byX.resize(list.size());
+  std::iota(ordered.byX.begin(), ordered.byX.end(), 0U);
+  std::sort(ordered.byX.begin(), ordered.byX.end(),
+            [&](std::uint32_t a, std::uint32_t b) { return list[a].point.X < list[b].point.X; });
+  return ordered;
+}
 
 QColor SlopeColour(double slope, double largest) {
   const double t = largest > 1.0 ? std::clamp((slope - 1.0) / (largest - 1.0), 0.0, 1.0) : 0.0;

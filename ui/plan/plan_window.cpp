@@ -85,6 +85,7 @@ void TPlanWindow::ReadJob() {
   measurement_ = model::Measure(job_);
   boundary_ = job_.boundary;
   lineMarks_ = model::LiveLineMarks(job_);
+  if (job_.pointNames != pointNames_.names) pointNames_ = OrderedPointNames(job_.pointNames);
   canvas_->SetMeasurement(&measurement_, job_.CurrentTriangle, Overlays());
   lists_->setText(ListsText());
   lists_->setVisible(!lists_->text().isEmpty());
@@ -157,7 +158,7 @@ QImage TPlanWindow::Picture() const {
   image.setDevicePixelRatio(ratio);
   QPainter painter(&image);
   PaintPlan(painter, canvas_->size(),
-            {measurement_, canvas_->View(), job_.CurrentTriangle, Overlays()});
+            {measurement_, canvas_->View(), job_.CurrentTriangle, Overlays(), &canvas_->Index()});
   return image;
 }
 

@@ -61,7 +61,9 @@ class TPlanWindow : public QWidget {
   void ReadJob();
   void ShowHovered(int number);
   void ShowPointer(QPointF position);
-  [[nodiscard]] TPlanOverlays Overlays() const { return {boundary_.get(), lineMarks_}; }
+  [[nodiscard]] TPlanOverlays Overlays() const {
+    return {boundary_.get(), lineMarks_, &pointNames_};
+  }
   void ShowSummary();
   // «Изменить точку…» for the point within a few pixels of a point of the canvas.
   [[nodiscard]] TPointEntry PointEntry(QPoint position) const;
@@ -71,11 +73,12 @@ class TPlanWindow : public QWidget {
   TPlanCanvas* canvas_ = nullptr;
   QLabel* lists_ = nullptr;
   TPlanStatusLine* status_ = nullptr;
-  // As the job stood at the last reading: its figures, the boundary they were measured under, and
-  // its live breakline marks.
+  // As the job stood at the last reading: its figures, the boundary they were measured under, its
+  // live breakline marks, and its points' names, ordered anew only when they change.
   model::TMeasurement measurement_;
   model::TBoundaryHandle boundary_;
   std::vector<model::TBreaklineEdge> lineMarks_;
+  TPlanPointNames pointNames_;
   std::optional<std::string> hoveredLine_;  // the name of the breakline under the pointer
   bool readPending_ = false;
   int hovered_ = 0;
