@@ -51,8 +51,8 @@ struct TZoneFigures {
 // the boundary when there is one.
 struct TSlopeClassFigures {
   TSlopeClassesHandle classes;
-  std::vector<std::size_t> classOf;     // triangle n's class at index n − 1
-  std::vector<TSlopeClassAreas> areas;  // in the classes' order
+  std::vector<TSlopeClassIndex> classOf;  // triangle n's class at index n − 1
+  std::vector<TSlopeClassAreas> areas;    // in the classes' order
 };
 
 // The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.

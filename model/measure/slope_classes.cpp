@@ -199,7 +199,7 @@ TSlopeClassSums SumByClass(const TSlopeClassifier& classifier, std::span<const T
   std::vector<TExactSum> trueSums(classifier.ClassCount());
   for (std::size_t i = 0; i < triangles.size(); ++i) {
     const std::size_t slopeClass = classifier.ClassOf(triangles[i]);
-    sums.classOf.push_back(slopeClass);
+    sums.classOf.push_back(static_cast<TSlopeClassIndex>(slopeClass));
     planSums[slopeClass].Add(areas[i].planArea);
     trueSums[slopeClass].Add(areas[i].trueArea);
   }

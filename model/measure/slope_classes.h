@@ -2,6 +2,8 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
+#include <limits>
 #include <optional>
 #include <span>
 #include <vector>
@@ -71,8 +73,12 @@ struct TSlopeClassAreas {
 // 0), or their parts inside the boundary. Throws EOverflow when a class's sum is beyond the 64-bit
 // range, which it is only where the sum of all of them is. O(triangles · classes), the classes at
 // most kMostSlopeBounds + 1.
+// A triangle's class, one byte of it for each triangle of a million-point surface.
+using TSlopeClassIndex = std::uint8_t;
+static_assert(kMostSlopeBounds + 1 <= std::numeric_limits<TSlopeClassIndex>::max());
+
 struct TSlopeClassSums {
-  std::vector<std::size_t> classOf;
+  std::vector<TSlopeClassIndex> classOf;
   std::vector<TSlopeClassAreas> classes;
 };
 [[nodiscard]] TSlopeClassSums SumByClass(const TSlopeClassifier& classifier,
