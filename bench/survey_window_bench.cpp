@@ -105,14 +105,15 @@ void BM_DrawSurveyPlan(benchmark::State& state) {
 BENCHMARK(BM_DrawSurveyPlan)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
 
 // Everything the window holds for the job once it has been pasted, reported and drawn: the set,
-// the history's step of the paste, the marks, the report and the plan; the text on the clipboard
-// is held before and after, and does not count.
+// the history's step of the paste, the marks, the report and the plan. The text on the clipboard
+// is not the job's: it is held before the paste and let go after it.
 void BM_SurveyJobMemory(benchmark::State& state) {
   for (auto _ : state) {
     TSurveyWindow window(static_cast<int>(state.range(0)));
     QApplication::clipboard()->setText(QString());
     const std::size_t before = ResidentBytes();
     window.Paste();
+    QApplication::clipboard()->setText(QString());
     window.Calculate();
     window.DrawPlan();
     const std::size_t after = ResidentBytes();

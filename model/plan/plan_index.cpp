@@ -57,8 +57,7 @@ int CellAlong(double offset, double perUnit, int cells) {
 
 TPlanIndex::TPlanIndex(std::span<const TPlanTriangle> triangles) {
   if (triangles.empty()) return;
-  boxes_.reserve(triangles.size());
-  for (const TPlanTriangle& triangle : triangles) boxes_.push_back(BoxOf(triangle.corners));
+  size_ = triangles.size();
   box_ = *BoundingBox(triangles);
   const auto count = static_cast<double>(triangles.size());
   const double width = box_.right - box_.left;
@@ -92,16 +91,16 @@ TPlanIndex::TPlanIndex(std::span<const TPlanTriangle> triangles) {
     }
     return true;
   };
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    if (!forEachCell(boxes_[i], [&](std::size_t cell) { ++counts[cell + 1]; })) {
+  for (std::size_t i = 0; i < size_; ++i) {
+    if (!forEachCell(BoxOf(triangles[i].corners), [&](std::size_t cell) { ++counts[cell + 1]; })) {
       wide_.push_back(static_cast<std::uint32_t>(i));
     }
   }
   for (std::size_t cell = 0; cell < cells; ++cell) counts[cell + 1] += counts[cell];
   starts_ = counts;
   ids_.resize(counts[cells]);
-  for (std::size_t i = 0; i < boxes_.size(); ++i) {
-    static_cast<void>(forEachCell(boxes_[i], [&](std::size_t cell) {
+  for (std::size_t i = 0; i < size_; ++i) {
+    static_cast<void>(forEachCell(BoxOf(triangles[i].corners), [&](std::size_t cell) {
       ids_[counts[cell]++] = static_cast<std::uint32_t>(i);
     }));
   }
@@ -117,28 +116,32 @@ std::span<const std::uint32_t> TPlanIndex::Listed(TCell cell) const {
   return std::span<const std::uint32_t>(ids_).subspan(starts_[at], starts_[at + 1] - starts_[at]);
 }
 
-std::vector<int> TPlanIndex::Meeting(const TPlanBox& box) const {
+std::vector<int> TPlanIndex::Meeting(const TPlanBox& box,
+                                     std::span<const TPlanTriangle> triangles) const {
   std::vector<int> numbers;
-  if (boxes_.empty() || !Meet(box, box_)) return numbers;
+  if (size_ == 0 || !Meet(box, box_)) return numbers;
+  const auto meets = [&box, triangles](std::size_t i) {
+    return Meet(BoxOf(triangles[i].corners), box);
+  };
   const TCell from = CellOf(box.left, box.bottom);
   const TCell to = CellOf(box.right, box.top);
   const long long spanned =
       static_cast<long long>(to.column - from.column + 1) * (to.row - from.row + 1);
   if (spanned * kLinearShare > static_cast<long long>(columns_) * rows_) {
-    for (std::size_t i = 0; i < boxes_.size(); ++i) {
-      if (Meet(boxes_[i], box)) numbers.push_back(static_cast<int>(i) + 1);
+    for (std::size_t i = 0; i < size_; ++i) {
+      if (meets(i)) numbers.push_back(static_cast<int>(i) + 1);
     }
     return numbers;
   }
   for (int row = from.row; row <= to.row; ++row) {
     for (int column = from.column; column <= to.column; ++column) {
       for (const std::uint32_t i : Listed({column, row})) {
-        if (Meet(boxes_[i], box)) numbers.push_back(static_cast<int>(i) + 1);
+        if (meets(i)) numbers.push_back(static_cast<int>(i) + 1);
       }
     }
   }
   for (const std::uint32_t i : wide_) {
-    if (Meet(boxes_[i], box)) numbers.push_back(static_cast<int>(i) + 1);
+    if (meets(i)) numbers.push_back(static_cast<int>(i) + 1);
   }
   if (numbers.size() < kMostSorted) {
     std::sort(numbers.begin(), numbers.end());
@@ -146,7 +149,7 @@ std::vector<int> TPlanIndex::Meeting(const TPlanBox& box) const {
     return numbers;
   }
   // Many, each listed in a few cells: marked in a bit set and read back in order.
-  std::vector<std::uint64_t> marks((boxes_.size() + kWordBits - 1) / kWordBits, 0);
+  std::vector<std::uint64_t> marks((size_ + kWordBits - 1) / kWordBits, 0);
   for (const int number : numbers) {
     const auto i = static_cast<std::size_t>(number - 1);
     marks[i / kWordBits] |= std::uint64_t{1} << (i % kWordBits);
@@ -161,7 +164,7 @@ std::vector<int> TPlanIndex::Meeting(const TPlanBox& box) const {
 }
 
 int TPlanIndex::Pick(TPlanPoint point, std::span<const TPlanTriangle> triangles) const {
-  if (boxes_.empty() || !Holds(box_, point)) return 0;
+  if (size_ == 0 || !Holds(box_, point)) return 0;
   int best = 0;
   const std::span<const std::uint32_t> listed = Listed(CellOf(point.x, point.y));
   for (std::size_t k = listed.size(); k > 0; --k) {

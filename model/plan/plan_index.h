@@ -22,10 +22,13 @@ class TPlanIndex {
   TPlanIndex() = default;
   explicit TPlanIndex(std::span<const TPlanTriangle> triangles);
 
-  [[nodiscard]] std::size_t Size() const { return boxes_.size(); }
+  [[nodiscard]] std::size_t Size() const { return size_; }
 
-  // The numbers 1..Size, ascending, of the triangles whose closed boxes meet the closed `box`.
-  [[nodiscard]] std::vector<int> Meeting(const TPlanBox& box) const;
+  // The numbers 1..Size, ascending, of the triangles whose closed boxes meet the closed `box`;
+  // `triangles` must be the set the index was built from. Their boxes are made again from the
+  // corners rather than kept: 32 bytes a triangle of a million-point surface.
+  [[nodiscard]] std::vector<int> Meeting(const TPlanBox& box,
+                                         std::span<const TPlanTriangle> triangles) const;
 
   // PickTriangle over the set the index was built from, which `triangles` must be: the highest
   // number whose triangle holds the point, 0 for none.
@@ -44,7 +47,7 @@ class TPlanIndex {
   int rows_ = 1;
   double perX_ = 0.0;  // cells per unit of X; 0 with one column
   double perY_ = 0.0;
-  std::vector<TPlanBox> boxes_;        // triangle n's at n − 1
+  std::size_t size_ = 0;
   std::vector<std::uint32_t> starts_;  // cell c lists ids_[starts_[c]..starts_[c + 1])
   std::vector<std::uint32_t> ids_;     // indices 0..n − 1, ascending in each cell
   std::vector<std::uint32_t> wide_;    // ascending

@@ -91,7 +91,8 @@ std::optional<TPlanEdge> TPlanCanvas::EdgeAt(QPointF position) const {
   const model::TPlanPoint low = model::ToPlan(view_, ViewSize(), Pixel(position - reach));
   const model::TPlanPoint high = model::ToPlan(view_, ViewSize(), Pixel(position + reach));
   const std::vector<int> near = index_.Meeting({std::min(low.x, high.x), std::min(low.y, high.y),
-                                                std::max(low.x, high.x), std::max(low.y, high.y)});
+                                                std::max(low.x, high.x), std::max(low.y, high.y)},
+                                               measurement_->triangles);
   return NearestEdge(position, near);
 }
 

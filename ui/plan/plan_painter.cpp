@@ -147,7 +147,8 @@ class TPlanPainter {
 
   // The numbers of the triangles whose boxes meet the window, ascending.
   [[nodiscard]] std::vector<int> Near() const {
-    if (picture_.index != nullptr) return picture_.index->Meeting(window_);
+    if (picture_.index != nullptr)
+      return picture_.index->Meeting(window_, picture_.measurement.triangles);
     std::vector<int> numbers;
     const auto count = static_cast<int>(picture_.measurement.triangles.size());
     for (int number = 1; number <= count; ++number) {

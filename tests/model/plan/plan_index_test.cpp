@@ -144,7 +144,7 @@ TEST_P(TPlanIndexTest, FindsEveryBoxThatMeets) {
         expected.push_back(static_cast<int>(i) + 1);
       }
     }
-    ASSERT_EQ(index.Meeting(box), expected) << "box " << n;
+    ASSERT_EQ(index.Meeting(box, triangles), expected) << "box " << n;
   }
 }
 
@@ -154,7 +154,7 @@ INSTANTIATE_TEST_SUITE_P(Plan, TPlanIndexTest, ::testing::ValuesIn(kIndexCases),
 TEST(TPlanIndexTest, EmptySetPicksNothing) {
   const model::TPlanIndex index(std::span<const TPlanTriangle>{});
   EXPECT_EQ(index.Pick({0, 0}, {}), 0);
-  EXPECT_TRUE(index.Meeting({-1, -1, 1, 1}).empty());
+  EXPECT_TRUE(index.Meeting({-1, -1, 1, 1}, {}).empty());
 }
 
 }  // namespace
