@@ -8,6 +8,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <chrono>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <exception>
 #include <memory>
 
@@ -48,9 +51,20 @@ class TBusyCursor {
   TBusyCursor& operator=(TBusyCursor&&) = delete;
 };
 
+// A step allocates on its worker thread, and the C library would give each such thread a heap of
+// its own, which keeps what the step let go: a hundred megabytes and more after a paste of a
+// million points. The window runs one step at a time, so every thread shares the one heap.
+void ShareTheHeap() {
+#if defined(__GLIBC__)
+  static const bool shared = mallopt(M_ARENA_MAX, 1) == 1;
+  static_cast<void>(shared);
+#endif
+}
+
 }  // namespace
 
 void RunLongStep(QWidget* window, const QString& status, const std::function<void()>& work) {
+  ShareTheHeap();
   const TBusyCursor busy;
   std::exception_ptr failure;
   const std::unique_ptr<QThread> worker(QThread::create([&work, &failure] {
