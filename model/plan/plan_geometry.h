@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <limits>
 #include <optional>
 #include <span>
 
@@ -23,13 +24,46 @@ enum class TPlanShape {
   OutOfRange,  // an area beyond the 64-bit range
 };
 
+// An area, or none where it is beyond the 64-bit range: std::optional<double> in half its room,
+// the none kept as a NaN, which no area is. The plan keeps two of them for each triangle of a
+// million-point surface.
+class TAreaOrNone {
+ public:
+  constexpr TAreaOrNone() = default;
+  constexpr TAreaOrNone(std::nullopt_t /*none*/) {}    // NOLINT(google-explicit-constructor)
+  constexpr TAreaOrNone(double area) : area_(area) {}  // NOLINT(google-explicit-constructor)
+
+  [[nodiscard]] constexpr bool has_value() const { return area_ == area_; }  // NOLINT
+  constexpr explicit operator bool() const { return has_value(); }
+  [[nodiscard]] double value() const {  // NOLINT(readability-identifier-naming)
+    if (!has_value()) throw std::bad_optional_access();
+    return area_;
+  }
+  [[nodiscard]] constexpr double operator*() const { return area_; }
+  [[nodiscard]] constexpr double value_or(double other) const {  // NOLINT
+    return has_value() ? area_ : other;
+  }
+  // Where a figure is read as the optional it stands for.
+  operator std::optional<double>() const {  // NOLINT(google-explicit-constructor)
+    return has_value() ? std::optional<double>(area_) : std::nullopt;
+  }
+  friend constexpr bool operator==(const TAreaOrNone& a, const TAreaOrNone& b) {
+    return a.has_value() == b.has_value() && (!a.has_value() || a.area_ == b.area_);
+  }
+
+ private:
+  double area_ = std::numeric_limits<double>::quiet_NaN();
+};
+
+static_assert(sizeof(TAreaOrNone) == sizeof(double));
+
 // A triangle in plan with its figures, as the measurement gives it.
 struct TPlanTriangle {
   TPlanCorners corners;
   TPlanShape shape = TPlanShape::Filled;
   // None where the area is beyond the 64-bit range (the shape is then OutOfRange).
-  std::optional<double> trueArea;
-  std::optional<double> planArea;
+  TAreaOrNone trueArea;
+  TAreaOrNone planArea;
   double slope = 1.0;  // true area ÷ plan area, for a Filled triangle only
 };
 
