@@ -41,6 +41,7 @@ class TPlanCanvas : public QWidget {
   [[nodiscard]] model::TViewSize ViewSize() const;
   // The triangle under a point of the canvas, 0 for none.
   [[nodiscard]] int TriangleAt(QPointF position) const;
+  [[nodiscard]] int HoveredTriangle() const { return hovered_; }
   // The edge on which, or within a few pixels of which, a point of the canvas lies: an edge of the
   // triangle under it where one is near, else the nearest of all; none when none is near.
   [[nodiscard]] std::optional<TPlanEdge> EdgeAt(QPointF position) const;

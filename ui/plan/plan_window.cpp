@@ -166,8 +166,10 @@ void TPlanWindow::ShowHovered(int number) {
   status_->SetFullText(StatusText());
 }
 
-// Near a breakline's edge the status line names the line.
+// Near a breakline's edge the status line names the line. A move within one triangle names it
+// again after a key named another.
 void TPlanWindow::ShowPointer(QPointF position) {
+  if (hovered_ != canvas_->HoveredTriangle()) ShowHovered(canvas_->HoveredTriangle());
   std::optional<std::string> line;
   if (const std::optional<TPlanEdge> edge = canvas_->EdgeAt(position)) {
     const model::TPlanCorners& corners =
