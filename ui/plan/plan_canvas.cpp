@@ -1,6 +1,6 @@
 // The plan's drawing area: painting on paint events only, picking a triangle or an edge, zoom
-// about the cursor or the centre, panning by drag or arrow keys, fitting the whole set, and the
-// requests for the context menu.
+// about the cursor or the centre, panning by drag or arrow keys, fitting the whole set, keeping
+// a triangle in sight, and the requests for the context menu and for steps between triangles.
 #include "ui/plan/plan_canvas.h"
 
 #include <QApplication>
@@ -127,6 +127,23 @@ QPoint TPlanCanvas::KeyboardMenuPoint() const {
   return rect().center();
 }
 
+// A triangle bigger than the window is in sight once its middle is at the centre.
+void TPlanCanvas::ShowTriangle(int number) {
+  if (measurement_ == nullptr || number < 1 ||
+      static_cast<std::size_t>(number) > measurement_->triangles.size()) {
+    return;
+  }
+  const TCornerPoints corners = CornerPoints(
+      view_, size(), measurement_->triangles.at(static_cast<std::size_t>(number - 1)).corners);
+  const QRectF sight =
+      QRectF(rect()).adjusted(kPlanMargin, kPlanMargin, -kPlanMargin, -kPlanMargin);
+  if (std::all_of(corners.begin(), corners.end(),
+                  [&sight](QPointF corner) { return sight.contains(corner); })) {
+    return;
+  }
+  PanBy(QRectF(rect()).center() - Centroid(corners));
+}
+
 void TPlanCanvas::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   if (measurement_ == nullptr) return;
@@ -184,6 +201,21 @@ void TPlanCanvas::keyPressEvent(QKeyEvent* event) {
     emit MenuRequested(KeyboardMenuPoint(), true);
     return;
   }
+  // Ctrl alone with an arrow; the keypad's arrows carry a modifier of their own.
+  if ((event->modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier) {
+    switch (event->key()) {
+      case Qt::Key_Left:
+        return emit NeighbourRequested(-1, 0);
+      case Qt::Key_Right:
+        return emit NeighbourRequested(1, 0);
+      case Qt::Key_Up:
+        return emit NeighbourRequested(0, 1);
+      case Qt::Key_Down:
+        return emit NeighbourRequested(0, -1);
+      default:
+        break;
+    }
+  }
   const QPointF centre(width() / 2.0, height() / 2.0);
   const double stepX = width() * kKeyPanShare;
   const double stepY = height() * kKeyPanShare;
@@ -203,6 +235,10 @@ void TPlanCanvas::keyPressEvent(QKeyEvent* event) {
       return PanBy({0, -stepY});
     case Qt::Key_Home:
       return FitAll();
+    case Qt::Key_PageDown:
+      return emit StepRequested(1);
+    case Qt::Key_PageUp:
+      return emit StepRequested(-1);
     default:
       QWidget::keyPressEvent(event);
   }

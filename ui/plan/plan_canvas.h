@@ -1,5 +1,6 @@
 // The plan's drawing area: paints the set, and turns clicks, the wheel, drags and keys into
-// picks, zoom and pan, and right-clicks into requests for the context menu at an edge.
+// picks, zoom, pan and steps from the current triangle, and right-clicks into requests for the
+// context menu at an edge.
 #pragma once
 
 #include <QPoint>
@@ -40,10 +41,13 @@ class TPlanCanvas : public QWidget {
   [[nodiscard]] model::TViewSize ViewSize() const;
   // The triangle under a point of the canvas, 0 for none.
   [[nodiscard]] int TriangleAt(QPointF position) const;
+  [[nodiscard]] int HoveredTriangle() const { return hovered_; }
   // The edge on which, or within a few pixels of which, a point of the canvas lies: an edge of the
   // triangle under it where one is near, else the nearest of all; none when none is near.
   [[nodiscard]] std::optional<TPlanEdge> EdgeAt(QPointF position) const;
   void FitAll();
+  // Pans, when triangle `number` is not wholly in sight, to bring its middle to the centre.
+  void ShowTriangle(int number);
 
  signals:
   void Picked(int number);   // a click on triangle `number`
@@ -52,6 +56,10 @@ class TPlanCanvas : public QWidget {
   // The context menu, asked for with the pointer at `position` or from the keyboard (the Menu key
   // or Shift+F10).
   void MenuRequested(QPoint position, bool fromKeyboard);
+  // Page Down (+1) or Page Up (−1): the next or the previous triangle by number.
+  void StepRequested(int by);
+  // Ctrl with an arrow: the neighbour across the edge that faces (dx, dy), in plan axes (y up).
+  void NeighbourRequested(double dx, double dy);
 
  protected:
   void paintEvent(QPaintEvent* event) override;

@@ -4,9 +4,11 @@
 #include <QMenu>
 #include <QObject>
 
+#include "model/errors.h"
 #include "model/job.h"
 #include "model/set/set_edits.h"
 #include "model/triangle.h"
+#include "ui/shared/error_box.h"
 #include "ui/shared/model_text.h"
 
 namespace ui {
@@ -17,6 +19,20 @@ namespace {
 bool CanSwap(const model::TJob& job, const std::optional<TPlanEdge>& edge) {
   return edge && edge->triangle >= 1 && edge->triangle <= job.TriangleCount &&
          model::EdgeNeighbour(job, edge->triangle, edge->edge) != 0;
+}
+
+// Why an edge cannot be swapped, in the words of the error that the swap would raise, so that the
+// greyed entry says what choosing it would have said.
+QString SwapRefusal(const model::TJob& job, const std::optional<TPlanEdge>& edge) {
+  if (!edge || edge->triangle < 1 || edge->triangle > job.TriangleCount) {
+    return QString::fromUtf8(kNoEdgeReason);
+  }
+  try {
+    (void)model::EdgeSwap(job, edge->triangle, edge->edge);
+  } catch (const model::Exception& error) {
+    return ErrorBoxText(FromUtf8(error.Message()));
+  }
+  return {};
 }
 
 }  // namespace
@@ -40,9 +56,15 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
                   const TPlanSetActions& actions, const model::TJob& job, const TSwapEdge& swap,
                   const TPointEntry& point) {
   QMenu menu(parent);
+  menu.setToolTipsVisible(true);
   for (const TSwapEntry& entry : swaps) {
     QAction* action = menu.addAction(entry.caption);
     action->setEnabled(CanSwap(job, entry.edge));
+    if (!action->isEnabled()) {
+      const QString reason = SwapRefusal(job, entry.edge);
+      action->setToolTip(reason);
+      action->setStatusTip(reason);
+    }
     if (entry.edge) {
       QObject::connect(action, &QAction::triggered, &menu,
                        [&swap, edge = *entry.edge] { swap(edge); });

@@ -20,9 +20,11 @@ inline constexpr char kSwapEdgeCaption[] = "Повернуть ребро";
 inline constexpr char kSwapNumberedEdgeCaption[] = "Повернуть ребро %1–%2";
 inline constexpr char kEditPointCaption[] = "Изменить точку…";
 inline constexpr char kEditNamedPointCaption[] = "Изменить точку %1…";
+// Why «Повернуть ребро» is greyed where no edge is near the pointer, or the triangle is gone.
+inline constexpr char kNoEdgeReason[] = "Рядом с указателем нет ребра";
 
 // One entry that swaps an edge; without an edge, or with one that has no neighbour, it is shown
-// disabled.
+// disabled, with the reason as its tooltip and status tip.
 struct TSwapEntry {
   QString caption;
   std::optional<TPlanEdge> edge;
@@ -39,6 +41,7 @@ struct TPlanSetActions {
   QAction* undo = nullptr;
   QAction* redo = nullptr;
   QAction* pasteAll = nullptr;
+  QAction* copyAll = nullptr;  // its shortcut only: the menu lists no copy of the set
   QAction* copyJob = nullptr;
   QAction* deleteOutside = nullptr;
   QAction* deleteSlivers = nullptr;
@@ -47,8 +50,8 @@ struct TPlanSetActions {
   QAction* removeZones = nullptr;
   QAction* slopeClasses = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
-    return {deleteTriangle, undo,          redo,           pasteAll,    copyJob,
-            deleteOutside,  deleteSlivers, removeBoundary, slopeClasses};
+    return {deleteTriangle, undo,          redo,          pasteAll,       copyAll,
+            copyJob,        deleteOutside, deleteSlivers, removeBoundary, slopeClasses};
   }
 };
 

@@ -1,6 +1,6 @@
 // The plan window: its layout, Escape, Ctrl+C and the main window's edit commands, the deferred
-// reading of the job, the context menu, and where the lists, the status line and the summary a
-// screen reader hears are shown.
+// reading of the job, the context menu, the steps between triangles from the keyboard, and where
+// the lists, the status line and the summary a screen reader hears are shown.
 #include "ui/plan/plan_window.h"
 
 #include <QAction>
@@ -11,6 +11,8 @@
 #include <QLabel>
 #include <QPainter>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cstddef>
 #include <optional>
 #include <string>
 #include <utility>
@@ -71,6 +73,8 @@ TPlanWindow::TPlanWindow(QWidget* owner, const model::TJob& job, TPlanCommands c
   connect(canvas_, &TPlanCanvas::MenuRequested, this, &TPlanWindow::ShowMenu);
   connect(canvas_, &TPlanCanvas::Hovered, this, &TPlanWindow::ShowHovered);
   connect(canvas_, &TPlanCanvas::PointerMoved, this, &TPlanWindow::ShowPointer);
+  connect(canvas_, &TPlanCanvas::StepRequested, this, &TPlanWindow::StepBy);
+  connect(canvas_, &TPlanCanvas::NeighbourRequested, this, &TPlanWindow::StepToward);
   ReadJob();
 }
 
@@ -119,13 +123,53 @@ TPointEntry TPlanWindow::PointEntry(QPoint position) const {
           [this, vertex = *point] { commands_.editPoint(vertex); }};
 }
 
+// From none, Page Down starts at the first triangle and Page Up at the last.
+void TPlanWindow::StepBy(int by) {
+  if (readPending_) ReadJob();
+  const auto count = static_cast<int>(measurement_.triangles.size());
+  if (count == 0) return;
+  const int current = job_.CurrentTriangle;
+  if (current < 1 || current > count) return GoTo(by > 0 ? 1 : count);
+  GoTo(std::clamp(current + by, 1, count));
+}
+
+// Where the edge that faces the arrow has no neighbour, the current triangle stays.
+void TPlanWindow::StepToward(double dx, double dy) {
+  if (readPending_) ReadJob();
+  const int current = job_.CurrentTriangle;
+  if (current < 1 || static_cast<std::size_t>(current) > measurement_.triangles.size()) return;
+  const int edge = model::EdgeToward(
+      measurement_.triangles.at(static_cast<std::size_t>(current - 1)).corners, dx, dy);
+  const int across = Neighbours().Across(current, edge);
+  GoTo(across == 0 ? current : across);
+}
+
+// The main window takes the pick as a click's; it may refuse it, showing why, and the status line
+// then names the triangle that stays current.
+void TPlanWindow::GoTo(int number) {
+  if (number != job_.CurrentTriangle) commands_.pick(number);
+  if (readPending_) ReadJob();
+  canvas_->ShowTriangle(job_.CurrentTriangle);
+  ShowHovered(job_.CurrentTriangle);
+}
+
+const model::TPlanNeighbours& TPlanWindow::Neighbours() {
+  if (!neighbours_ || neighboursRevision_ != job_.trianglesRevision) {
+    neighbours_.emplace(measurement_.triangles);
+    neighboursRevision_ = job_.trianglesRevision;
+  }
+  return *neighbours_;
+}
+
 void TPlanWindow::ShowHovered(int number) {
   hovered_ = number;
   status_->SetFullText(StatusText());
 }
 
-// Near a breakline's edge the status line names the line.
+// Near a breakline's edge the status line names the line. A move within one triangle names it
+// again after a key named another.
 void TPlanWindow::ShowPointer(QPointF position) {
+  if (hovered_ != canvas_->HoveredTriangle()) ShowHovered(canvas_->HoveredTriangle());
   std::optional<std::string> line;
   if (const std::optional<TPlanEdge> edge = canvas_->EdgeAt(position)) {
     const model::TPlanCorners& corners =

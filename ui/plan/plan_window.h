@@ -1,10 +1,11 @@
 // The window «План поверхности»: the plan of the job's triangles, the lists of those that cannot
-// be filled, the status line of the triangle under the pointer and of the whole set, and the
-// commands that edit the set.
+// be filled, the status line of the triangle under the pointer or reached from the keyboard and
+// of the whole set, and the commands that edit the set.
 #pragma once
 
 #include <QString>
 #include <QWidget>
+#include <cstdint>
 #include <functional>
 #include <optional>
 #include <string>
@@ -12,6 +13,7 @@
 
 #include "model/job.h"
 #include "model/measure/measurement.h"
+#include "model/plan/plan_neighbours.h"
 #include "model/surface/delaunay.h"
 #include "ui/plan/plan_menu.h"
 #include "ui/plan/plan_painter.h"
@@ -60,6 +62,12 @@ class TPlanWindow : public QWidget {
  private:
   void ReadJob();
   void ShowHovered(int number);
+  // The keys' steps: through the numbers, stopping at the ends, and across an edge.
+  void StepBy(int by);
+  void StepToward(double dx, double dy);
+  // Picks the triangle as a click would, keeps it in sight, and names it in the status line.
+  void GoTo(int number);
+  [[nodiscard]] const model::TPlanNeighbours& Neighbours();
   void ShowPointer(QPointF position);
   [[nodiscard]] TPlanOverlays Overlays() const {
     return {boundary_.get(), lineMarks_, &pointNames_};
@@ -79,6 +87,9 @@ class TPlanWindow : public QWidget {
   model::TBoundaryHandle boundary_;
   std::vector<model::TBreaklineEdge> lineMarks_;
   TPlanPointNames pointNames_;
+  // Built on the first step across an edge after the set's triangles change.
+  std::optional<model::TPlanNeighbours> neighbours_;
+  std::uint64_t neighboursRevision_ = 0;
   std::optional<std::string> hoveredLine_;  // the name of the breakline under the pointer
   bool readPending_ = false;
   int hovered_ = 0;
