@@ -78,7 +78,7 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
   menu.addSeparator();
   menu.addActions({actions.deleteOutside, actions.deleteSlivers});
   menu.addSeparator();
-  menu.addActions({actions.pasteAll, actions.copyJob, actions.removeBoundary});
+  menu.addActions({actions.pasteAll, actions.copyAll, actions.copyJob, actions.removeBoundary});
   if (actions.removeZones != nullptr && actions.removeZones->isEnabled()) {
     menu.addAction(actions.removeZones);
   }
