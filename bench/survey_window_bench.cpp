@@ -14,6 +14,7 @@
 
 #include "model/triangle_store.h"
 #include "random_triangles.h"
+#include "ui/controls/triangle_selector.h"
 #include "ui/form/unMain.h"
 #include "ui/plan/plan_window.h"
 
@@ -67,6 +68,13 @@ class TSurveyWindow {
     form_.btnCalculate->click();
     QApplication::processEvents();
   }
+  // A delete of a triangle in the middle of the set, and its undo, as the keys make them.
+  void DeleteThenUndo() {
+    form_.cbxTriangles->Pick(model::Store.TriangleCount / 2);
+    form_.actDeleteTriangle->trigger();
+    form_.actUndo->trigger();
+    QApplication::processEvents();
+  }
   void DrawPlan() {
     form_.actShowPlan->trigger();
     form_.planWindow->repaint();
@@ -83,7 +91,11 @@ void BM_PasteSurvey(benchmark::State& state) {
   for (auto _ : state) window.Paste();
   state.counters["triangles"] = model::Store.TriangleCount;
 }
-BENCHMARK(BM_PasteSurvey)->Arg(100'000)->Arg(1'000'000)->Iterations(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_PasteSurvey)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(2)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_CalculateSurvey(benchmark::State& state) {
   TSurveyWindow window(static_cast<int>(state.range(0)));
@@ -102,7 +114,26 @@ void BM_DrawSurveyPlan(benchmark::State& state) {
   window.Calculate();
   for (auto _ : state) window.DrawPlan();
 }
-BENCHMARK(BM_DrawSurveyPlan)->Arg(100'000)->Arg(1'000'000)->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_DrawSurveyPlan)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
+
+// A delete and its undo in a large surface, with the plan closed and then open, where each step
+// measures the set again.
+void BM_DeleteThenUndoInSurvey(benchmark::State& state) {
+  TSurveyWindow window(static_cast<int>(state.range(0)));
+  window.Paste();
+  if (state.range(1) != 0) window.DrawPlan();
+  for (auto _ : state) window.DeleteThenUndo();
+}
+BENCHMARK(BM_DeleteThenUndoInSurvey)
+    ->Args({100'000, 0})
+    ->Args({1'000'000, 0})
+    ->Args({1'000'000, 1})
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 // Everything the window holds for the job once it has been pasted, reported and drawn: the set,
 // the history's step of the paste, the marks, the report and the plan. The text on the clipboard
