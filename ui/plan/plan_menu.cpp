@@ -64,6 +64,7 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
     menu.addSeparator();
     menu.addAction(actions.slopeClasses);
   }
+  if (actions.areaSchedule != nullptr) menu.addAction(actions.areaSchedule);
   menu.exec(globalPosition);
 }
 

@@ -46,9 +46,11 @@ struct TPlanSetActions {
   // In the menu only while enabled, after the boundary's entry; it has no shortcut.
   QAction* removeZones = nullptr;
   QAction* slopeClasses = nullptr;
+  // After the classes' entry: the schedule of areas by slope class.
+  QAction* areaSchedule = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
-    return {deleteTriangle, undo,          redo,           pasteAll,    copyJob,
-            deleteOutside,  deleteSlivers, removeBoundary, slopeClasses};
+    return {deleteTriangle, undo,          redo,           pasteAll,     copyJob,
+            deleteOutside,  deleteSlivers, removeBoundary, slopeClasses, areaSchedule};
   }
 };
 
