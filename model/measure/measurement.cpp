@@ -17,6 +17,7 @@
 #include "model/geometry/plan_point.h"
 #include "model/geometry/plan_ring.h"
 #include "model/numbers/exact_sum.h"
+#include "model/numbers/extended.h"
 #include "model/site/site_boundary.h"
 #include "model/site/site_zones.h"
 
@@ -181,6 +182,25 @@ void MeasureZones(std::span<const TTriangle> triangles, const std::vector<TSiteZ
   }
 }
 
+// 100 · |C_xy| / |C_z| for the cross product C of two edges, the edges from the first corner in
+// 80 bits.
+double SlopePercent(const TTriangle& triangle) {
+  const TVertex& a = triangle.vertices[0];
+  const TVertex& b = triangle.vertices[1];
+  const TVertex& c = triangle.vertices[2];
+  const auto delta = [](double to, double from) {
+    return static_cast<TExtended>(to) - static_cast<TExtended>(from);
+  };
+  const TExtended ux = delta(b.X, a.X), uy = delta(b.Y, a.Y), uz = delta(b.H, a.H);
+  const TExtended vx = delta(c.X, a.X), vy = delta(c.Y, a.Y), vz = delta(c.H, a.H);
+  const TExtended cx = uy * vz - uz * vy;
+  const TExtended cy = uz * vx - ux * vz;
+  const TExtended cz = ux * vy - uy * vx;
+  const TExtended horizontal = std::hypot(cx, cy);
+  if (cz == 0) return horizontal == 0 ? std::nan("") : HUGE_VAL;
+  return static_cast<double>(100 * horizontal / std::fabs(cz));
+}
+
 // The triangles' classes are taken before the zones, which sum their parts by them; the classes'
 // areas then sum the very areas that the totals above them sum: the triangles' own, and their
 // parts inside the boundary where there is one. A triangle's own areas are in the totals, so only
@@ -201,7 +221,11 @@ std::optional<TSlopeClassFigures> ClassifySlopes(const TJob& job,
   }
   try {
     std::vector<TSlopeClassAreas> whole = SumClasses(classOf, classifier.ClassCount(), own);
-    return TSlopeClassFigures{std::move(classes), std::move(classOf), whole, whole};
+    std::vector<double> percent;
+    percent.reserve(triangles.size());
+    for (const TTriangle& triangle : triangles) percent.push_back(SlopePercent(triangle));
+    return TSlopeClassFigures{std::move(classes), std::move(classOf), whole, whole,
+                              std::move(percent)};
   } catch (const EOverflow&) {
     return std::nullopt;
   }

@@ -58,6 +58,10 @@ struct TSlopeClassFigures {
   std::vector<TSlopeClassIndex> classOf;     // triangle n's class at index n − 1
   std::vector<TSlopeClassAreas> areas;       // in the classes' order
   std::vector<TSlopeClassAreas> wholeAreas;  // in the classes' order
+  // Triangle n's slope 100 · |∇H| in per cent at index n − 1, for the plan's hover text: in 80-bit
+  // arithmetic from the corners, so a reading, never a class (classOf decides that exactly);
+  // +inf for a vertical triangle, NaN for one of no area.
+  std::vector<double> percent;
 };
 
 // The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.
