@@ -280,7 +280,8 @@ class TPlanEditTest : public QObject {
                      "Повторить Ctrl+Shift+Z -", "  +", "Удалить треугольники вне границы  -",
                      "Удалить клинья по краю  +", "  +", "Вставить все треугольники Ctrl+Shift+V +",
                      "Копировать задание Ctrl+Shift+S +", "Убрать границу участка  -", "  +",
-                     "Классы уклонов…  +", "Копировать ведомость площадей  +"}));
+                     "Классы уклонов…  +", "Копировать ведомость площадей  +", "  +",
+                     "Раскраска по k  -"}));
     QCOMPARE(model::Store.TriangleCount, 2);
   }
 
@@ -298,7 +299,7 @@ class TPlanEditTest : public QObject {
     SendMenuRequest(plan, QContextMenuEvent::Mouse, At(plan, {0.5, 0.5}));
     QCOMPARE(reader.Shown(), 1);
     QCOMPARE(entries.first(), QString("Повернуть ребро -"));
-    QCOMPARE(entries.size(), 11);
+    QCOMPARE(entries.size(), 12);
   }
 
   void pasteFromThePlanMenu() {

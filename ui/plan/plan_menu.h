@@ -20,6 +20,7 @@ inline constexpr char kSwapEdgeCaption[] = "Повернуть ребро";
 inline constexpr char kSwapNumberedEdgeCaption[] = "Повернуть ребро %1–%2";
 inline constexpr char kEditPointCaption[] = "Изменить точку…";
 inline constexpr char kEditNamedPointCaption[] = "Изменить точку %1…";
+inline constexpr char kColourByKCaption[] = "Раскраска по k";
 
 // One entry that swaps an edge; without an edge, or with one that has no neighbour, it is shown
 // disabled.
@@ -48,6 +49,9 @@ struct TPlanSetActions {
   QAction* slopeClasses = nullptr;
   // After the classes' entry: the schedule of areas by slope class.
   QAction* areaSchedule = nullptr;
+  // The plan window's own, last: the triangles filled by the colour scale of k rather than by
+  // slope class; checkable, and left out of All(), having no shortcut.
+  QAction* colourByK = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
     return {deleteTriangle, undo,          redo,           pasteAll,     copyJob,
             deleteOutside,  deleteSlivers, removeBoundary, slopeClasses, areaSchedule};

@@ -62,7 +62,7 @@ class TPlanWindow : public QWidget {
   void ShowHovered(int number);
   void ShowPointer(QPointF position);
   [[nodiscard]] TPlanOverlays Overlays() const {
-    return {boundary_.get(), lineMarks_, &pointNames_};
+    return {boundary_.get(), lineMarks_, &pointNames_, zones_.get(), colourByK_->isChecked()};
   }
   void ShowSummary();
   // «Изменить точку…» for the point within a few pixels of a point of the canvas.
@@ -77,6 +77,9 @@ class TPlanWindow : public QWidget {
   // live breakline marks, and its points' names, ordered anew only when they change.
   model::TMeasurement measurement_;
   model::TBoundaryHandle boundary_;
+  model::TZonesHandle zones_;
+  // «Раскраска по k»: the window's own, checkable; enabled where the set has slope classes.
+  QAction* colourByK_ = nullptr;
   std::vector<model::TBreaklineEdge> lineMarks_;
   TPlanPointNames pointNames_;
   std::optional<std::string> hoveredLine_;  // the name of the breakline under the pointer
