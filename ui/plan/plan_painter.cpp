@@ -502,22 +502,14 @@ class TPlanPainter {
     return bar.adjusted(-kLegendHeight * 2, 0, 0, 2 * metrics.height());
   }
 
-  // Each class's row, «0–5 %: 2348,85950834395», its range and its true area as the report's
-  // «По уклонам» gives them, as many as fit above the scale bar, the last then «…».
+  // As many rows as fit above the scale bar, the last then «…».
   [[nodiscard]] std::vector<QString> ClassLegendRows(const QFontMetricsF& metrics) const {
-    const model::TSlopeClassFigures& classes = *picture_.measurement.slopeClasses;
-    const std::vector<std::string> captions =
-        model::SlopeClassCaptions(*classes.classes, model::DecimalSeparator());
+    std::vector<QString> rows = SlopeClassLegendRows(*picture_.measurement.slopeClasses);
     const double room = size_.height() - kPlanMargin * 2 - metrics.height() * 2;
     const auto fit = static_cast<std::size_t>(std::max(1.0, room / metrics.height()));
-    std::vector<QString> rows;
-    for (std::size_t k = 0; k < captions.size(); ++k) {
-      if (rows.size() + 1 == fit && k + 1 < captions.size()) {
-        rows.push_back(QString::fromUtf8(kLegendMore));
-        break;
-      }
-      rows.push_back(QString::fromUtf8(kClassLegendRow)
-                         .arg(FromUtf8(captions[k]), RealText(classes.areas[k].trueArea)));
+    if (rows.size() > fit) {
+      rows.resize(fit);
+      rows.back() = QString::fromUtf8(kLegendMore);
     }
     return rows;
   }
@@ -641,6 +633,18 @@ QColor SlopeColour(double slope, double largest) {
   const double scaled = t * (kSlopeStops.size() - 1);
   const auto stop = std::min(static_cast<std::size_t>(scaled), kSlopeStops.size() - 2);
   return Blend(kSlopeStops[stop], kSlopeStops[stop + 1], scaled - static_cast<double>(stop));
+}
+
+std::vector<QString> SlopeClassLegendRows(const model::TSlopeClassFigures& classes) {
+  const std::vector<std::string> captions =
+      model::SlopeClassCaptions(*classes.classes, model::DecimalSeparator());
+  std::vector<QString> rows;
+  rows.reserve(captions.size());
+  for (std::size_t k = 0; k < captions.size(); ++k) {
+    rows.push_back(QString::fromUtf8(kClassLegendRow)
+                       .arg(FromUtf8(captions[k]), RealText(classes.areas.at(k).trueArea)));
+  }
+  return rows;
 }
 
 // Between the two stops about the class's share of the palette, blended in RGB: the stops'

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QSizeF>
+#include <QString>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -47,6 +48,9 @@ inline constexpr double kPlanMargin = 24.0;  // pixels kept clear around the fit
 // from pale yellow (flat) over green and blue to a dark navy (steepest), each class darker than
 // the one before it in grey as in colour, the palette's stops spread evenly over the classes.
 [[nodiscard]] QColor SlopeClassColour(std::size_t slopeClass, std::size_t count);
+// The legend's rows by class, «0–5 %: 2348,85950834395»: each range and its true area as the
+// report's «По уклонам» gives them (inside the boundary where there is one).
+[[nodiscard]] std::vector<QString> SlopeClassLegendRows(const model::TSlopeClassFigures& classes);
 inline constexpr QRgb kPlanZone = 0xFF6A3D9A;  // the zones' outlines and names, a purple
 inline constexpr int kPlanZoneWidth = 2;
 
