@@ -14,6 +14,7 @@
 #include "model/plan/plan_index.h"
 #include "model/plan/plan_view.h"
 #include "model/site/site_boundary.h"
+#include "model/site/site_zones.h"
 #include "model/text/decimal_separator.h"
 #include "model/text/slope_bounds.h"
 #include "ui/plan/plan_painter.h"
@@ -156,6 +157,27 @@ class TPlanPainterTest : public QObject {
       QCOMPARE(picture.pixel(PixelOf(view, {0.75, y})), picture.pixel(PixelOf(view, {1.75, y})));
       QVERIFY(picture.pixel(PixelOf(view, {1.75, y})) != picture.pixel(PixelOf(view, {2.75, y})));
     }
+  }
+
+  // A zone's outline is dashed in its colour on a white casing, whatever the fill beneath.
+  void zonesAreOutlined() {
+    const model::TMeasurement measurement = ClassedGrid(8, 8);
+    const model::TPlanView view = Zoomed(measurement, 1, 0);
+    const model::TPlanRing ring = {{{2, 2}, 1}, {{6, 2}, 2}, {{6, 6}, 3}, {{2, 6}, 4}};
+    const std::vector<model::TSiteZone> zones = {
+        {"Газон", model::MakeSiteBoundary(std::vector<model::TPlanRing>{ring})}};
+    ui::TPlanOverlays overlays;
+    overlays.zones = &zones;
+    const QImage picture = Paint({measurement, view, 0, overlays, nullptr});
+    int dashes = 0;
+    int casing = 0;
+    for (double y = 2.2; y < 3.8; y += 0.01) {
+      const QRgb pixel = picture.pixel(PixelOf(view, {2, y}));
+      dashes += pixel == ui::kPlanZone ? 1 : 0;
+      casing += pixel == ui::kPlanZoneCasing ? 1 : 0;
+    }
+    QVERIFY(dashes > 0);
+    QVERIFY(casing > 0);
   }
 
   void theLegendListsTheRangesAndTheirAreas() {

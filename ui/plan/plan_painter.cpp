@@ -336,14 +336,14 @@ class TPlanPainter {
     for (const QPolygonF& ring : rings) painter_.drawPolygon(ring);
   }
 
-  // Each zone's rings in its colour, thinner than the boundary so that the boundary stays on top,
+  // Each zone's rings dashed in its colour on a white casing, which keeps them clear of the dark
+  // classes' fills, thinner than the boundary so that the boundary stays on top,
   // and its name at the middle of its outer ring's box, on a backing as a point's name has.
   void PaintZones() {
     const std::vector<model::TSiteZone>* zones = picture_.overlays.zones;
     if (zones == nullptr) return;
     const QFontMetricsF metrics(painter_.font());
     for (const model::TSiteZone& zone : *zones) {
-      painter_.setPen(QPen(QColor(kPlanZone), kPlanZoneWidth, Qt::DashLine));
       painter_.setBrush(Qt::NoBrush);
       QRectF outer;
       for (const model::TPlanRing& ring : zone.region.rings) {
@@ -353,6 +353,9 @@ class TPlanPainter {
           polygon.append(Point(model::ToPixel(picture_.view, ViewSize(size_), corner.point)));
         }
         if (outer.isNull()) outer = polygon.boundingRect();
+        painter_.setPen(QPen(QColor(kPlanZoneCasing), kPlanZoneWidth + 2));
+        painter_.drawPolygon(polygon);
+        painter_.setPen(QPen(QColor(kPlanZone), kPlanZoneWidth, Qt::DashLine));
         painter_.drawPolygon(polygon);
       }
       const QString name = FromUtf8(zone.name);

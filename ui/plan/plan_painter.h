@@ -53,6 +53,7 @@ inline constexpr double kPlanMargin = 24.0;  // pixels kept clear around the fit
 [[nodiscard]] std::vector<QString> SlopeClassLegendRows(const model::TSlopeClassFigures& classes);
 inline constexpr QRgb kPlanZone = 0xFF6A3D9A;  // the zones' outlines and names, a purple
 inline constexpr int kPlanZoneWidth = 2;
+inline constexpr QRgb kPlanZoneCasing = 0xFFFFFFFF;
 
 // The survey points' names with their order by X, made once per list of names, so that a paint
 // finds the few in the window without reading them all.
