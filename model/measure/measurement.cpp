@@ -17,6 +17,7 @@
 #include "model/geometry/plan_point.h"
 #include "model/geometry/plan_ring.h"
 #include "model/numbers/exact_sum.h"
+#include "model/numbers/extended.h"
 #include "model/site/site_boundary.h"
 #include "model/site/site_zones.h"
 
@@ -153,7 +154,7 @@ void MeasureSite(std::span<const TTriangle> triangles, const TSiteBoundary& boun
 // The zones come after the site in the report; each figure pair is one zone's, and the first zone
 // beyond the range ends the report there, its name in the message.
 void MeasureZones(std::span<const TTriangle> triangles, const std::vector<TSiteZone>& zones,
-                  TMeasurement& measurement) {
+                  const std::optional<TSlopeClassFigures>& classes, TMeasurement& measurement) {
   for (const TSiteZone& zone : zones) {
     for (const TRingCorner& corner : zone.region.rings.front()) {
       measurement.box = Widened(measurement.box, corner.point);
@@ -163,8 +164,15 @@ void MeasureZones(std::span<const TTriangle> triangles, const std::vector<TSiteZ
   measurement.zones.reserve(zones.size());
   for (const TSiteZone& zone : zones) {
     try {
-      const TZoneAreas areas = ZoneAreas(triangles, zone);
-      measurement.zones.push_back({zone.name, areas.trueArea, areas.planArea});
+      const TZoneAreas areas =
+          classes ? ZoneAreas(triangles, zone, classes->classOf, classes->areas.size())
+                  : ZoneAreas(triangles, zone);
+      TZoneFigures& figures = measurement.zones.emplace_back(
+          TZoneFigures{zone.name, areas.trueArea, areas.planArea, {}});
+      figures.classes.reserve(areas.classes.size());
+      for (const TZoneAreas::TClassAreas& part : areas.classes) {
+        figures.classes.push_back({part.planArea, part.trueArea});
+      }
     } catch (const Exception&) {
       const std::size_t siteFigures = measurement.bounded ? kSiteFigures.size() : 0;
       measurement.failure = {0, std::make_exception_ptr(EOverflow::Of("Зона «" + zone.name + "»")),
@@ -174,33 +182,68 @@ void MeasureZones(std::span<const TTriangle> triangles, const std::vector<TSiteZ
   }
 }
 
-// The classes sum the very areas that the totals above them sum: the triangles' own, or their
-// parts inside the boundary.
-void MeasureSlopeClasses(const TJob& job, std::span<const TTriangle> triangles,
-                         TMeasurement& measurement) {
-  if (measurement.failure || !measurement.planTotal) return;
-  std::vector<TInsideAreas> own;
-  std::span<const TInsideAreas> areas;
-  if (measurement.site) {
-    areas = measurement.site->triangles;
-  } else {
-    own.reserve(measurement.triangles.size());
-    for (const TPlanTriangle& plan : measurement.triangles) {
-      own.push_back({plan.trueArea.value(), plan.planArea.value()});
-    }
-    areas = own;
-  }
+// 100 · |C_xy| / |C_z| for the cross product C of two edges, the edges from the first corner in
+// 80 bits.
+double SlopePercent(const TTriangle& triangle) {
+  const TVertex& a = triangle.vertices[0];
+  const TVertex& b = triangle.vertices[1];
+  const TVertex& c = triangle.vertices[2];
+  const auto delta = [](double to, double from) {
+    return static_cast<TExtended>(to) - static_cast<TExtended>(from);
+  };
+  const TExtended ux = delta(b.X, a.X), uy = delta(b.Y, a.Y), uz = delta(b.H, a.H);
+  const TExtended vx = delta(c.X, a.X), vy = delta(c.Y, a.Y), vz = delta(c.H, a.H);
+  const TExtended cx = uy * vz - uz * vy;
+  const TExtended cy = uz * vx - ux * vz;
+  const TExtended cz = ux * vy - uy * vx;
+  const TExtended horizontal = std::hypot(cx, cy);
+  if (cz == 0) return horizontal == 0 ? std::nan("") : HUGE_VAL;
+  return static_cast<double>(100 * horizontal / std::fabs(cz));
+}
+
+// The triangles' classes are taken before the zones, which sum their parts by them; the classes'
+// areas then sum the very areas that the totals above them sum: the triangles' own, and their
+// parts inside the boundary where there is one. A triangle's own areas are in the totals, so only
+// the totals' being beyond the range (and then there are no classes) takes them beyond it.
+std::optional<TSlopeClassFigures> ClassifySlopes(const TJob& job,
+                                                 std::span<const TTriangle> triangles,
+                                                 const TMeasurement& measurement) {
+  if (measurement.failure || !measurement.planTotal) return std::nullopt;
   TSlopeClassesHandle classes =
       job.slopeClasses ? job.slopeClasses
                        : TSlopeClassesHandle(TSlopeClassesHandle(), &DefaultSlopeClasses());
-  try {
-    TSlopeClassSums sums = SumByClass(TSlopeClassifier(*classes), triangles, areas);
-    measurement.slopeClasses = {std::move(classes), std::move(sums.classOf),
-                                std::move(sums.classes)};
-  } catch (const EOverflow&) {
-    // Beyond the range only where the totals are, which stand here; the section is left out.
-    measurement.slopeClasses.reset();
+  const TSlopeClassifier classifier(*classes);
+  std::vector<TSlopeClassIndex> classOf = ClassesOf(classifier, triangles);
+  std::vector<TInsideAreas> own;
+  own.reserve(measurement.triangles.size());
+  for (const TPlanTriangle& plan : measurement.triangles) {
+    own.push_back({plan.trueArea.value(), plan.planArea.value()});
   }
+  try {
+    std::vector<TSlopeClassAreas> whole = SumClasses(classOf, classifier.ClassCount(), own);
+    std::vector<double> percent;
+    percent.reserve(triangles.size());
+    for (const TTriangle& triangle : triangles) percent.push_back(SlopePercent(triangle));
+    return TSlopeClassFigures{std::move(classes), std::move(classOf), whole, whole,
+                              std::move(percent)};
+  } catch (const EOverflow&) {
+    return std::nullopt;
+  }
+}
+
+void MeasureSlopeClasses(std::optional<TSlopeClassFigures> classes, TMeasurement& measurement) {
+  if (measurement.failure || !classes) return;
+  if (measurement.site) {
+    try {
+      classes->areas =
+          SumClasses(classes->classOf, classes->wholeAreas.size(), measurement.site->triangles);
+    } catch (const EOverflow&) {
+      // Beyond the range only where the site's totals are, which stand here; the section is
+      // left out.
+      return;
+    }
+  }
+  measurement.slopeClasses = std::move(classes);
 }
 
 }  // namespace
@@ -241,8 +284,10 @@ TMeasurement Measure(const TJob& job) {
   measurement.box = BoundingBox(plans);
   totals.Close(measurement);
   if (job.boundary) MeasureSite(triangles, *job.boundary, measurement);
-  if (job.zones) MeasureZones(triangles, *job.zones, measurement);
-  if (ShowsSlopeClasses(job)) MeasureSlopeClasses(job, triangles, measurement);
+  std::optional<TSlopeClassFigures> classes;
+  if (ShowsSlopeClasses(job)) classes = ClassifySlopes(job, triangles, measurement);
+  if (job.zones) MeasureZones(triangles, *job.zones, classes, measurement);
+  MeasureSlopeClasses(std::move(classes), measurement);
   return measurement;
 }
 

@@ -40,19 +40,28 @@ inline constexpr std::array<TSiteFigure, 3> kSiteFigures = {{
     {"Участок в плане", &TSiteTotals::regionPlan},
 }};
 
-// A zone's figures in the report, as ZoneAreas gives them.
+// A zone's figures in the report, as ZoneAreas gives them, and with the slope classes each
+// class's areas inside the zone, in the classes' order (none without the classes); the report
+// gives the zone's two, the schedule of areas the classes' too.
 struct TZoneFigures {
   std::string name;
   double trueArea = 0.0;
   double planArea = 0.0;
+  std::vector<TSlopeClassAreas> classes;
 };
 
 // The slope classes' figures: the classes, each triangle's class and each class's areas, inside
-// the boundary when there is one.
+// the boundary when there is one, and over the whole surface, the boundary aside (the same as
+// areas without one).
 struct TSlopeClassFigures {
   TSlopeClassesHandle classes;
-  std::vector<TSlopeClassIndex> classOf;  // triangle n's class at index n − 1
-  std::vector<TSlopeClassAreas> areas;    // in the classes' order
+  std::vector<TSlopeClassIndex> classOf;     // triangle n's class at index n − 1
+  std::vector<TSlopeClassAreas> areas;       // in the classes' order
+  std::vector<TSlopeClassAreas> wholeAreas;  // in the classes' order
+  // Triangle n's slope 100 · |∇H| in per cent at index n − 1, for the plan's hover text: in 80-bit
+  // arithmetic from the corners, so a reading, never a class (classOf decides that exactly);
+  // +inf for a vertical triangle, NaN for one of no area.
+  std::vector<double> percent;
 };
 
 // The triangles in use, numbered as the job numbers them: triangle n at index n − 1 of each list.

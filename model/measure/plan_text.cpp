@@ -2,6 +2,7 @@
 #include "model/measure/plan_text.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <cstdint>
 #include <initializer_list>
@@ -14,6 +15,7 @@
 
 #include "model/errors.h"
 #include "model/text/number_text.h"
+#include "model/text/slope_bounds.h"
 
 namespace model {
 
@@ -21,6 +23,9 @@ namespace {
 
 constexpr std::string_view kTriangleLine = "Треугольник %1: площадь %2, в плане %3, k = %4";
 constexpr std::string_view kTriangleInside = "; в границе участка %1, в плане %2";
+constexpr std::string_view kTriangleSlope = "Уклон %1, класс %2";
+constexpr std::string_view kPercent = " %";
+constexpr std::string_view kInfinite = "∞";
 constexpr std::string_view kPlanTotal = "Площадь в плане: %1";
 constexpr std::string_view kTrueTotal = "Фактическая площадь: %1";
 constexpr std::string_view kRatio = "Отношение: %1";
@@ -106,6 +111,19 @@ std::string PlanTriangleText(const TMeasurement& measurement, int number) {
   return line;
 }
 
+std::string PlanSlopeText(const TMeasurement& measurement, int number) {
+  const std::optional<TSlopeClassFigures>& classes = measurement.slopeClasses;
+  if (!classes || number < 1 || number > static_cast<int>(measurement.triangles.size())) return {};
+  const auto index = static_cast<std::size_t>(number - 1);
+  const double percent = classes->percent.at(index);
+  const std::string slopeText = std::isnan(percent)   ? std::string(kNone)
+                                : std::isinf(percent) ? std::string(kInfinite)
+                                                      : FormatReal(percent) + std::string(kPercent);
+  const std::vector<std::string> captions =
+      SlopeClassCaptions(*classes->classes, DecimalSeparator());
+  return Filled(kTriangleSlope, {slopeText, captions.at(classes->classOf.at(index))});
+}
+
 std::string PlanSetText(const TMeasurement& measurement) {
   std::vector<std::string> parts{Filled(kPlanTotal, {AreaText(measurement.planTotal)}),
                                  Filled(kTrueTotal, {AreaText(measurement.trueTotal)}),
@@ -132,6 +150,9 @@ std::string PlanStatusText(const TMeasurement& measurement, int hovered,
                            const std::optional<std::string>& breakline) {
   std::vector<std::string> lines;
   if (std::string line = PlanTriangleText(measurement, hovered); !line.empty()) {
+    lines.push_back(std::move(line));
+  }
+  if (std::string line = PlanSlopeText(measurement, hovered); !line.empty()) {
     lines.push_back(std::move(line));
   }
   if (breakline) lines.push_back(Filled(kBreaklineLine, {*breakline}));

@@ -17,6 +17,11 @@ namespace model {
 // Empty for a number outside 1..count, 0 among them.
 [[nodiscard]] std::string PlanTriangleText(const TMeasurement& measurement, int number);
 
+// Where the job shows slope classes, the triangle's slope 100 · |∇H| in per cent and its class:
+//   "Уклон 75 %, класс 50–100 %", a vertical triangle's "Уклон ∞, класс > 100 %", one of no area
+//   "Уклон —, класс 0–5 %". Empty without the classes, and for a number outside 1..count.
+[[nodiscard]] std::string PlanSlopeText(const TMeasurement& measurement, int number);
+
 //   "Площадь в плане: 6; Фактическая площадь: 6.5; Отношение: 1.08333333333333", under a
 //   boundary followed by "; В границе участка: A; в плане: P".
 [[nodiscard]] std::string PlanSetText(const TMeasurement& measurement);
@@ -25,8 +30,8 @@ namespace model {
 // "Площадь вне диапазона: 5"; empty when every triangle can be filled.
 [[nodiscard]] std::string PlanListsText(const TMeasurement& measurement);
 
-// One line each: the hovered triangle's (none for 0), «Линия перелома «name»» for the breakline
-// under the pointer, if any, and the set's.
+// One line each: the hovered triangle's (none for 0) and its slope's where there is one, «Линия
+// перелома «name»» for the breakline under the pointer, if any, and the set's.
 [[nodiscard]] std::string PlanStatusText(const TMeasurement& measurement, int hovered,
                                          const std::optional<std::string>& breakline);
 

@@ -191,22 +191,38 @@ std::size_t TSlopeClassifier::ExactClassOf(const TTriangle& triangle) const {
   return static_cast<std::size_t>(above - bounds_.begin());
 }
 
+std::vector<TSlopeClassIndex> ClassesOf(const TSlopeClassifier& classifier,
+                                        std::span<const TTriangle> triangles) {
+  std::vector<TSlopeClassIndex> classOf;
+  classOf.reserve(triangles.size());
+  for (const TTriangle& triangle : triangles) {
+    classOf.push_back(static_cast<TSlopeClassIndex>(classifier.ClassOf(triangle)));
+  }
+  return classOf;
+}
+
+std::vector<TSlopeClassAreas> SumClasses(std::span<const TSlopeClassIndex> classOf,
+                                         std::size_t classCount,
+                                         std::span<const TInsideAreas> areas) {
+  std::vector<TExactSum> planSums(classCount);
+  std::vector<TExactSum> trueSums(classCount);
+  for (std::size_t i = 0; i < classOf.size(); ++i) {
+    planSums[classOf[i]].Add(areas[i].planArea);
+    trueSums[classOf[i]].Add(areas[i].trueArea);
+  }
+  std::vector<TSlopeClassAreas> classes;
+  classes.reserve(classCount);
+  for (std::size_t k = 0; k < classCount; ++k) {
+    classes.push_back({planSums[k].Rounded(), trueSums[k].Rounded()});
+  }
+  return classes;
+}
+
 TSlopeClassSums SumByClass(const TSlopeClassifier& classifier, std::span<const TTriangle> triangles,
                            std::span<const TInsideAreas> areas) {
   TSlopeClassSums sums;
-  sums.classOf.reserve(triangles.size());
-  std::vector<TExactSum> planSums(classifier.ClassCount());
-  std::vector<TExactSum> trueSums(classifier.ClassCount());
-  for (std::size_t i = 0; i < triangles.size(); ++i) {
-    const std::size_t slopeClass = classifier.ClassOf(triangles[i]);
-    sums.classOf.push_back(static_cast<TSlopeClassIndex>(slopeClass));
-    planSums[slopeClass].Add(areas[i].planArea);
-    trueSums[slopeClass].Add(areas[i].trueArea);
-  }
-  sums.classes.reserve(classifier.ClassCount());
-  for (std::size_t k = 0; k < classifier.ClassCount(); ++k) {
-    sums.classes.push_back({planSums[k].Rounded(), trueSums[k].Rounded()});
-  }
+  sums.classOf = ClassesOf(classifier, triangles);
+  sums.classes = SumClasses(sums.classOf, classifier.ClassCount(), areas);
   return sums;
 }
 

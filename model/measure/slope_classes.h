@@ -85,4 +85,12 @@ struct TSlopeClassSums {
                                          std::span<const TTriangle> triangles,
                                          std::span<const TInsideAreas> areas);
 
+// SumByClass in its two steps, for a caller that sums the same classes over more than one set of
+// areas: the triangles' classes, then each class's sums of areas given in the triangles' order.
+[[nodiscard]] std::vector<TSlopeClassIndex> ClassesOf(const TSlopeClassifier& classifier,
+                                                      std::span<const TTriangle> triangles);
+[[nodiscard]] std::vector<TSlopeClassAreas> SumClasses(std::span<const TSlopeClassIndex> classOf,
+                                                       std::size_t classCount,
+                                                       std::span<const TInsideAreas> areas);
+
 }  // namespace model

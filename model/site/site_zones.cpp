@@ -64,18 +64,32 @@ std::vector<TSiteZone> MakeSiteZones(std::span<const TNamedRings> zones) {
   return made;
 }
 
-TZoneAreas ZoneAreas(std::span<const TTriangle> triangles, const TSiteZone& zone) {
+TZoneAreas ZoneAreas(std::span<const TTriangle> triangles, const TSiteZone& zone,
+                     std::span<const std::uint8_t> classOf, std::size_t classCount) {
   const TBoundaryIndex index(zone.region);
   const TBox box = OuterBox(zone.region);
+  const bool byClass = !classOf.empty();
   TExactSum trueSum;
   TExactSum planSum;
-  for (const TTriangle& triangle : triangles) {
+  std::vector<TExactSum> classTrue(byClass ? classCount : 0);
+  std::vector<TExactSum> classPlan(byClass ? classCount : 0);
+  for (std::size_t i = 0; i < triangles.size(); ++i) {
+    const TTriangle& triangle = triangles[i];
     if (Misses(triangle, box)) continue;
     const TInsideAreas areas = AreasInside(triangle, index);
     trueSum.Add(areas.trueArea);
     planSum.Add(areas.planArea);
+    if (byClass) {
+      classTrue.at(classOf[i]).Add(areas.trueArea);
+      classPlan.at(classOf[i]).Add(areas.planArea);
+    }
   }
-  return {trueSum.Rounded(), planSum.Rounded()};
+  TZoneAreas sums{trueSum.Rounded(), planSum.Rounded(), {}};
+  sums.classes.reserve(classTrue.size());
+  for (std::size_t k = 0; k < classTrue.size(); ++k) {
+    sums.classes.push_back({classTrue[k].Rounded(), classPlan[k].Rounded()});
+  }
+  return sums;
 }
 
 }  // namespace model

@@ -1,6 +1,8 @@
 // The named zones of a site: each a region checked as the boundary is, and its areas measured.
 #pragma once
 
+#include <cstddef>
+#include <cstdint>
 #include <span>
 #include <string>
 #include <vector>
@@ -29,12 +31,23 @@ struct TSiteZone {
 struct TZoneAreas {
   double trueArea = 0.0;
   double planArea = 0.0;
+  // The same two sums over the triangles of each slope class, when the classes are given; the
+  // part of a triangle inside the zone counts in its triangle's class.
+  struct TClassAreas {
+    double trueArea = 0.0;
+    double planArea = 0.0;
+  };
+  std::vector<TClassAreas> classes;
 };
 
 // The zone's figures over these triangles. A triangle whose plan box misses the outer ring's box
 // has no part inside and is not clipped, so that five zones over a large surface cost little more
 // than the one pass each over the triangles' boxes. Throws EOverflow when a sum is beyond the
 // 64-bit range, as SiteSums does.
-[[nodiscard]] TZoneAreas ZoneAreas(std::span<const TTriangle> triangles, const TSiteZone& zone);
+// With classOf (triangle n's class at index n − 1, each below classCount), the classes' sums too;
+// a class's sums are beyond the range only where the zone's are.
+[[nodiscard]] TZoneAreas ZoneAreas(std::span<const TTriangle> triangles, const TSiteZone& zone,
+                                   std::span<const std::uint8_t> classOf = {},
+                                   std::size_t classCount = 0);
 
 }  // namespace model

@@ -273,14 +273,26 @@ class TPlanEditTest : public QObject {
       SendMenuRequest(plan, QContextMenuEvent::Keyboard, plan->Canvas()->rect().topLeft());
     }
     QCOMPARE(reader.Shown(), 1);
-    QCOMPARE(entries,
-             QStringList(
-                 {"Повернуть ребро 1–2  -", "Повернуть ребро 2–3  +", "Повернуть ребро 3–1  -",
-                  "  +", "Удалить треугольник Del +", "Отменить Ctrl+Z +",
-                  "Повторить Ctrl+Shift+Z -", "  +", "Удалить треугольники вне границы  -",
-                  "Удалить клинья по краю  +", "  +", "Вставить все треугольники Ctrl+Shift+V +",
-                  "Копировать все треугольники Ctrl+Shift+C +", "Копировать задание Ctrl+Shift+S +",
-                  "Убрать границу участка  -", "  +", "Классы уклонов…  +"}));
+    QCOMPARE(entries, QStringList({"Повернуть ребро 1–2  -",
+                                   "Повернуть ребро 2–3  +",
+                                   "Повернуть ребро 3–1  -",
+                                   "  +",
+                                   "Удалить треугольник Del +",
+                                   "Отменить Ctrl+Z +",
+                                   "Повторить Ctrl+Shift+Z -",
+                                   "  +",
+                                   "Удалить треугольники вне границы  -",
+                                   "Удалить клинья по краю  +",
+                                   "  +",
+                                   "Вставить все треугольники Ctrl+Shift+V +",
+                                   "Копировать все треугольники Ctrl+Shift+C +",
+                                   "Копировать задание Ctrl+Shift+S +",
+                                   "Убрать границу участка  -",
+                                   "  +",
+                                   "Классы уклонов…  +",
+                                   "Копировать ведомость площадей  +",
+                                   "  +",
+                                   "Раскраска по k  -"}));
     QCOMPARE(model::Store.TriangleCount, 2);
   }
 
@@ -298,7 +310,7 @@ class TPlanEditTest : public QObject {
     SendMenuRequest(plan, QContextMenuEvent::Mouse, At(plan, {0.5, 0.5}));
     QCOMPARE(reader.Shown(), 1);
     QCOMPARE(entries.first(), QString("Повернуть ребро -"));
-    QCOMPARE(entries.size(), 11);
+    QCOMPARE(entries.size(), 13);
   }
 
   void pasteFromThePlanMenu() {

@@ -1,6 +1,6 @@
 // The plan's picture painted apart from the window: culling drops no pixel, the colour field
 // leaves no gap, the shown triangle stands apart from the boundary, a boundary alone is drawn,
-// and the points' names appear on zoom only.
+// the points' names appear on zoom only, and the fills by slope class and their legend.
 #include <QImage>
 #include <QPainter>
 #include <QTest>
@@ -14,6 +14,9 @@
 #include "model/plan/plan_index.h"
 #include "model/plan/plan_view.h"
 #include "model/site/site_boundary.h"
+#include "model/site/site_zones.h"
+#include "model/text/decimal_separator.h"
+#include "model/text/slope_bounds.h"
 #include "ui/plan/plan_painter.h"
 
 namespace {
@@ -52,6 +55,24 @@ model::TMeasurement SlopedGrid(int columns, int rows) {
   return measurement;
 }
 
+// The grid's triangles classed by column, in seven bands of columns, one per class of the usual
+// seven, so that a field's pixel lies amid a band; each class's true area 10 + its number.
+model::TMeasurement ClassedGrid(int columns, int rows) {
+  model::TMeasurement measurement = FlatGrid(columns, rows);
+  model::TSlopeClassFigures& classes = measurement.slopeClasses.emplace();
+  classes.classes =
+      model::TSlopeClassesHandle(model::TSlopeClassesHandle(), &model::DefaultSlopeClasses());
+  for (int j = 0; j < rows; ++j) {
+    for (int i = 0; i < columns; ++i) {
+      classes.classOf.insert(classes.classOf.end(), 2,
+                             static_cast<model::TSlopeClassIndex>(i * 7 / columns));
+    }
+  }
+  for (int k = 0; k < 7; ++k) classes.areas.push_back({1.0, 10.0 + k});
+  classes.wholeAreas = classes.areas;
+  return measurement;
+}
+
 QImage Paint(const ui::TPlanPicture& picture) {
   QImage image(kSize, QImage::Format_RGB32);
   QPainter painter(&image);
@@ -85,6 +106,90 @@ class TPlanPainterTest : public QObject {
   Q_OBJECT
 
  private slots:
+  // Each class darker than the one before in grey, so that the order reads in print too, and
+  // every class its own colour, up to the most classes there may be.
+  void classColoursDarkenClassByClass() {
+    for (std::size_t count = 2; count <= model::kMostSlopeBounds + 1; ++count) {
+      for (std::size_t k = 1; k < count; ++k) {
+        const QColor before = ui::SlopeClassColour(k - 1, count);
+        const QColor colour = ui::SlopeClassColour(k, count);
+        QVERIFY2(colour.rgb() != before.rgb(), qPrintable(QString("%1 of %2").arg(k).arg(count)));
+        QVERIFY2(qGray(colour.rgb()) <= qGray(before.rgb()),
+                 qPrintable(QString("%1 of %2").arg(k).arg(count)));
+        if (count == 7) QVERIFY(qGray(colour.rgb()) < qGray(before.rgb()));
+      }
+    }
+  }
+
+  // Outlined and as a field: a triangle takes its class's colour, the same class the same one;
+  // «Раскраска по k» brings back the scale of k (flat here).
+  void trianglesTakeTheirClassesColours_data() {
+    QTest::addColumn<int>("columns");
+    QTest::addColumn<bool>("colourByK");
+    QTest::newRow("outlined") << 8 << false;
+    QTest::newRow("field") << 400 << false;
+    QTest::newRow("outlined by k") << 8 << true;
+    QTest::newRow("field by k") << 400 << true;
+  }
+
+  void trianglesTakeTheirClassesColours() {
+    QFETCH(int, columns);
+    QFETCH(bool, colourByK);
+    const model::TMeasurement measurement = ClassedGrid(columns, columns);
+    const model::TPlanIndex index(measurement.triangles);
+    const model::TPlanView view = Zoomed(measurement, 1, 0);
+    ui::TPlanOverlays overlays;
+    overlays.colourByK = colourByK;
+    const QImage picture = Paint({measurement, view, 0, overlays, &index});
+    // Row 1 of the eight bands of rows, below the legend and above the scale bar; in a cell's
+    // lower right triangle where the cells are outlined, amid eight bands of columns.
+    const double band = columns / 8.0;
+    const double y = band * 1.5 - (columns == 8 ? 0.25 : 0);
+    for (int i = 0; i < 8; ++i) {
+      const double x = band * (i + 0.5) + (columns == 8 ? 0.25 : 0);
+      const int column = static_cast<int>(x);
+      const QRgb expected = colourByK ? ui::SlopeColour(1, 1).rgb()
+                                      : ui::SlopeClassColour(column * 7 / columns, 7).rgb();
+      QCOMPARE(picture.pixel(PixelOf(view, {x, y})), expected);
+    }
+    // Columns 0 and 1 share a class and so a colour; column 2 is in the next.
+    if (!colourByK && columns == 8) {
+      QCOMPARE(picture.pixel(PixelOf(view, {0.75, y})), picture.pixel(PixelOf(view, {1.75, y})));
+      QVERIFY(picture.pixel(PixelOf(view, {1.75, y})) != picture.pixel(PixelOf(view, {2.75, y})));
+    }
+  }
+
+  // A zone's outline is dashed in its colour on a white casing, whatever the fill beneath.
+  void zonesAreOutlined() {
+    const model::TMeasurement measurement = ClassedGrid(8, 8);
+    const model::TPlanView view = Zoomed(measurement, 1, 0);
+    const model::TPlanRing ring = {{{2, 2}, 1}, {{6, 2}, 2}, {{6, 6}, 3}, {{2, 6}, 4}};
+    const std::vector<model::TSiteZone> zones = {
+        {"Газон", model::MakeSiteBoundary(std::vector<model::TPlanRing>{ring})}};
+    ui::TPlanOverlays overlays;
+    overlays.zones = &zones;
+    const QImage picture = Paint({measurement, view, 0, overlays, nullptr});
+    int dashes = 0;
+    int casing = 0;
+    for (double y = 2.2; y < 3.8; y += 0.01) {
+      const QRgb pixel = picture.pixel(PixelOf(view, {2, y}));
+      dashes += pixel == ui::kPlanZone ? 1 : 0;
+      casing += pixel == ui::kPlanZoneCasing ? 1 : 0;
+    }
+    QVERIFY(dashes > 0);
+    QVERIFY(casing > 0);
+  }
+
+  void theLegendListsTheRangesAndTheirAreas() {
+    model::SetDecimalSeparator(",");
+    const model::TMeasurement measurement = ClassedGrid(8, 8);
+    const std::vector<QString> rows = ui::SlopeClassLegendRows(*measurement.slopeClasses);
+    model::SetDecimalSeparator(".");
+    QCOMPARE(QStringList(rows.begin(), rows.end()),
+             QStringList({"0–5 %: 10", "5–10 %: 11", "10–20 %: 12", "20–33,3 %: 13",
+                          "33,3–50 %: 14", "50–100 %: 15", "> 100 %: 16"}));
+  }
+
   // Outlined and as a field, zoomed and moved so that part of the set lies off every side.
   void cullingDropsNothingVisible_data() {
     QTest::addColumn<int>("columns");

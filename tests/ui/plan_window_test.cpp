@@ -33,6 +33,16 @@ const QString kFourTriangles = QStringLiteral(
     "0\t6\t0\t2\t6\t1\t4\t6\t2\n"
     "0\t8\t0\t4\t8\t0\t0\t8\t3\n");
 
+// A 5 × 5 grid of survey points over 0..4 on a plane that rises as X: every slope is 100 %, in the
+// last of the usual seven classes, and every k √2.
+QString RisingGrid() {
+  QString table;
+  for (int y = 0; y <= 4; ++y) {
+    for (int x = 0; x <= 4; ++x) table += QString("%1\t%2\t%1\n").arg(x).arg(y);
+  }
+  return table;
+}
+
 }  // namespace
 
 Q_DECLARE_METATYPE(model::TPlanPoint)
@@ -121,6 +131,29 @@ class TPlanWindowTest : public QObject {
     QVERIFY2(warning.red() > 180 && warning.green() < 90, qPrintable(warning.name()));
     const QColor vertical = picture.pixelColor(At(plan, {2, 8}));
     QVERIFY2(vertical.red() > 180 && vertical.green() < 90, qPrintable(vertical.name()));
+  }
+
+  // Points bring the slope classes, so the plan is coloured by class until «Раскраска по k» is
+  // checked; a typed set has no classes and the entry is disabled.
+  void colourByKTogglesTheClassesColours() {
+    driver_->PasteAll(RisingGrid());
+    ui::TPlanWindow* plan = OpenPlan();
+    auto* byK = plan->findChild<QAction*>("actColourByK");
+    QVERIFY(byK != nullptr);
+    QVERIFY(byK->isEnabled());
+    QVERIFY(!byK->isChecked());
+    const model::TPlanPoint inside{1.5, 0.06};  // clear of the edges and the numbers
+    const auto fill = [&] {
+      return plan->Picture().convertToFormat(QImage::Format_RGB32).pixelColor(At(plan, inside));
+    };
+    QCOMPARE(fill(), ui::SlopeClassColour(6, 7));
+    byK->trigger();
+    QCOMPARE(fill(), ui::SlopeColour(std::sqrt(2.0), std::sqrt(2.0)));
+    byK->trigger();
+    QCOMPARE(fill(), ui::SlopeClassColour(6, 7));
+    driver_->PasteAll(kFourTriangles);
+    QCoreApplication::processEvents();
+    QVERIFY(!byK->isEnabled());
   }
 
   void clickPicksAsTheSelectorDoes() {

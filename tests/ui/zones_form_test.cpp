@@ -1,6 +1,7 @@
 // The zones on the real form: from the paste to the report's section, the boundary untouched, a
 // refusal that names the zone and changes nothing, the question before a replacement, and
-// «Удалить зоны» from the grid's menu as one step to undo.
+// «Удалить зоны» from the grid's menu as one step to undo, and the schedule of areas from the
+// report panel's menu.
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -11,6 +12,7 @@
 #include "form_driver.h"
 #include "model/site/site_zones.h"
 #include "model/triangle_store.h"
+#include "ui/controls/report_view.h"
 #include "ui/controls/triangle_grid.h"
 
 namespace {
@@ -98,6 +100,28 @@ class TZonesFormTest : public QObject {
     ui_test::PressInFocus(&driver_->Form(), Qt::Key_V, kCtrlShift);
     QCOMPARE(asked, QString("Заменить зоны (2 (Газон, Откос)) новыми (1 (Площадка))?"));
     QCOMPARE(model::Store.zones.get(), first);
+  }
+
+  // Every slope is 100 %, the class «> 100 %» (a slope on a bound is in the class above it), so
+  // that class holds each row's true area and the others 0; the areas are √2 times the plan's.
+  void theScheduleOfAreasGoesToTheClipboard() {
+    driver_->PasteAll(RisingGrid());
+    driver_->PasteAll(kBoundary);
+    driver_->PasteAll(kZones);
+    driver_->ClickCalculate();
+    QVERIFY(driver_->Form().memoOutput->actions().contains(driver_->Form().actCopyAreaSchedule));
+    QGuiApplication::clipboard()->clear();
+    driver_->Form().actCopyAreaSchedule->trigger();
+    QVERIFY(driver_->Errors().empty());
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+             QString("Зона\tВ плане\tФактическая\t0–5 %\t5–10 %\t10–20 %\t20–33.3 %\t33.3–50 %"
+                     "\t50–100 %\t> 100 %\n"
+                     "Газон\t4\t5.656854249492381\t0\t0\t0\t0\t0\t0\t5.656854249492381\n"
+                     "Откос\t8\t11.313708498984761\t0\t0\t0\t0\t0\t0\t11.313708498984761\n"
+                     "В границе участка\t1\t1.4142135623730951\t0\t0\t0\t0\t0\t0"
+                     "\t1.4142135623730951\n"
+                     "Вся поверхность\t16\t22.627416997969522\t0\t0\t0\t0\t0\t0"
+                     "\t22.627416997969522\n"));
   }
 
   void removedFromTheGridMenuAndBackByUndo() {

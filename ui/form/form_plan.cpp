@@ -33,7 +33,8 @@ void TForm1::actShowPlanExecute() {
         [this](int number) { PickTriangle(number); },
         [this](ui::TPlanEdge edge) { SwapTriangleEdge(edge.triangle, edge.edge); },
         {actDeleteTriangle, actUndo, actRedo, actPasteAllTriangles, actCopyAllTriangles, actCopyJob,
-         actDeleteOutside, actDeleteSlivers, actRemoveBoundary, actRemoveZones, actSlopeClasses},
+         actDeleteOutside, actDeleteSlivers, actRemoveBoundary, actRemoveZones, actSlopeClasses,
+         actCopyAreaSchedule},
         [this](const model::TVertex& point) { EditPoint(point); }};
     planWindow = new ui::TPlanWindow(this, model::Store, std::move(commands));
     connect(this, &TForm1::StoreChanged, planWindow, &ui::TPlanWindow::StoreChanged);

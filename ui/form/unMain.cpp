@@ -127,6 +127,7 @@ TForm1::TForm1(QWidget* parent)
   CreateSurfaceEditActions();
   CreateSiteActions();
   CreateSlopeClassesAction();
+  CreateAreaScheduleAction();
   move(kFormLayout.window.left, kFormLayout.window.top);
   resize(kFormLayout.window.width, kFormLayout.window.height);
   FormCreate();

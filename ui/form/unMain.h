@@ -33,6 +33,8 @@ class TPlanWindow;
 class TReportView;
 class TTriangleGrid;
 class TTriangleSelector;
+
+inline constexpr char kCopyAreaScheduleCaption[] = "Копировать ведомость площадей";
 }  // namespace ui
 
 class TForm1 : public QWidget {
@@ -85,6 +87,9 @@ class TForm1 : public QWidget {
   // «Классы уклонов…», in the report panel's and the plan's context menus: the bounds of the
   // report's slope classes, a step of the job's that «Отменить» takes back.
   QAction* actSlopeClasses = nullptr;
+  // «Копировать ведомость площадей», in the same two menus: each zone's, the site's and the whole
+  // surface's areas by slope class, as a table for a spreadsheet.
+  QAction* actCopyAreaSchedule = nullptr;
 
   // The edits of the set, each guarded and each a step that «Отменить» takes back. The grid is
   // stored first, as «Расчет» stores it, and afterwards the count field, the selector and the
@@ -154,6 +159,8 @@ class TForm1 : public QWidget {
   void CreateSlopeClassesAction();
   void AddSlopeClassesToReportMenu();
   void actSlopeClassesExecute();
+  void CreateAreaScheduleAction();
+  void actCopyAreaScheduleExecute();
   void UpdateSiteActions();
   // Rows of two numbers: the rings become the site boundary, after the question when one is set.
   // notes: what the reading of the table noted, each a line after the boundary's own note.

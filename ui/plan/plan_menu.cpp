@@ -86,6 +86,11 @@ void ExecPlanMenu(QWidget* parent, QPoint globalPosition, const std::vector<TSwa
     menu.addSeparator();
     menu.addAction(actions.slopeClasses);
   }
+  if (actions.areaSchedule != nullptr) menu.addAction(actions.areaSchedule);
+  if (actions.colourByK != nullptr) {
+    menu.addSeparator();
+    menu.addAction(actions.colourByK);
+  }
   menu.exec(globalPosition);
 }
 

@@ -22,6 +22,7 @@ inline constexpr char kEditPointCaption[] = "Изменить точку…";
 inline constexpr char kEditNamedPointCaption[] = "Изменить точку %1…";
 // Why «Повернуть ребро» is greyed where no edge is near the pointer, or the triangle is gone.
 inline constexpr char kNoEdgeReason[] = "Рядом с указателем нет ребра";
+inline constexpr char kColourByKCaption[] = "Раскраска по k";
 
 // One entry that swaps an edge; without an edge, or with one that has no neighbour, it is shown
 // disabled, with the reason as its tooltip and status tip.
@@ -41,7 +42,7 @@ struct TPlanSetActions {
   QAction* undo = nullptr;
   QAction* redo = nullptr;
   QAction* pasteAll = nullptr;
-  QAction* copyAll = nullptr;  // its shortcut only: the menu lists no copy of the set
+  QAction* copyAll = nullptr;
   QAction* copyJob = nullptr;
   QAction* deleteOutside = nullptr;
   QAction* deleteSlivers = nullptr;
@@ -49,9 +50,14 @@ struct TPlanSetActions {
   // In the menu only while enabled, after the boundary's entry; it has no shortcut.
   QAction* removeZones = nullptr;
   QAction* slopeClasses = nullptr;
+  // After the classes' entry: the schedule of areas by slope class.
+  QAction* areaSchedule = nullptr;
+  // The plan window's own, last: the triangles filled by the colour scale of k rather than by
+  // slope class; checkable, and left out of All(), having no shortcut.
+  QAction* colourByK = nullptr;
   [[nodiscard]] QList<QAction*> All() const {
-    return {deleteTriangle, undo,          redo,          pasteAll,       copyAll,
-            copyJob,        deleteOutside, deleteSlivers, removeBoundary, slopeClasses};
+    return {deleteTriangle, undo,          redo,           pasteAll,     copyAll,     copyJob,
+            deleteOutside,  deleteSlivers, removeBoundary, slopeClasses, areaSchedule};
   }
 };
 

@@ -17,7 +17,9 @@
 #include <utility>
 #include <vector>
 
+#include "model/text/decimal_separator.h"
 #include "model/text/number_text.h"
+#include "model/text/slope_bounds.h"
 #include "model/triangle.h"
 #include "ui/plan/plan_field.h"
 #include "ui/plan/plan_pixels.h"
@@ -31,6 +33,13 @@ constexpr char kNoTriangles[] = "Нет треугольников";
 constexpr char kSlopeCaption[] = "k";
 // Yellow (flat) over green to blue (steepest), light enough at the flat end for black numbers.
 constexpr std::array<QRgb, 3> kSlopeStops = {0xFFFFFFD9, 0xFF7FCDBB, 0xFF225EA8};
+// The classes' palette: pale yellow to dark navy, each stop darker than the one before.
+constexpr std::array<QRgb, 9> kClassStops = {0xFFFFFFD9, 0xFFEDF8B1, 0xFFC7E9B4,
+                                             0xFF7FCDBB, 0xFF41B6C4, 0xFF1D91C0,
+                                             0xFF225EA8, 0xFF253494, 0xFF081D58};
+constexpr char kClassLegendRow[] = "%1: %2";
+constexpr char kLegendMore[] = "…";
+constexpr double kSwatch = 12.0;
 constexpr QRgb kEdge = 0xFF505050;
 constexpr QRgb kText = 0xFF000000;
 constexpr QRgb kTextOnDark = 0xFFFFFFFF;
@@ -114,6 +123,7 @@ class TPlanPainter {
       PaintTriangles();
     }
     PaintBreaklines();
+    PaintZones();
     PaintBoundary();
     if (!field_) PaintNumbers();
     PaintPointNames();
@@ -130,6 +140,20 @@ class TPlanPainter {
  private:
   [[nodiscard]] const model::TPlanTriangle& Triangle(int number) const {
     return picture_.measurement.triangles[static_cast<std::size_t>(number - 1)];
+  }
+
+  // By class where the measurement has the classes and k is not asked for.
+  [[nodiscard]] bool ByClass() const {
+    return !picture_.overlays.colourByK && picture_.measurement.slopeClasses.has_value();
+  }
+
+  [[nodiscard]] QColor Fill(int number) const {
+    if (ByClass()) {
+      const model::TSlopeClassFigures& classes = *picture_.measurement.slopeClasses;
+      return SlopeClassColour(classes.classOf[static_cast<std::size_t>(number - 1)],
+                              classes.areas.size());
+    }
+    return SlopeColour(Triangle(number).slope, picture_.measurement.largestSlope);
   }
 
   [[nodiscard]] QPolygonF Polygon(const model::TPlanTriangle& plan) const {
@@ -219,7 +243,7 @@ class TPlanPainter {
       if (polygon.isEmpty()) return;
       if (plan.shape == model::TPlanShape::Filled) {
         painter.setPen(edge);
-        painter.setBrush(SlopeColour(plan.slope, picture_.measurement.largestSlope));
+        painter.setBrush(Fill(number));
       } else {
         painter.setPen(warning);
         painter.setBrush(Qt::NoBrush);
@@ -237,6 +261,14 @@ class TPlanPainter {
       const double share = (static_cast<double>(i) + 0.5) / static_cast<double>(shades.size());
       shades[i] = SlopeColour(1.0 + share * (largest - 1.0), largest).rgb();
     }
+    // The same colours as the outlined triangles', one per class.
+    const std::optional<model::TSlopeClassFigures>& classes = picture_.measurement.slopeClasses;
+    std::vector<QRgb> classColours;
+    if (ByClass()) {
+      for (std::size_t k = 0; k < classes->areas.size(); ++k) {
+        classColours.push_back(SlopeClassColour(k, classes->areas.size()).rgb());
+      }
+    }
     const auto centreX = static_cast<double>(picture_.view.centreX);
     const auto centreY = static_cast<double>(picture_.view.centreY);
     const double scale = static_cast<double>(picture_.view.scale) * ratio;
@@ -245,7 +277,9 @@ class TPlanPainter {
     ForEachDrawn([&](int number) {
       const model::TPlanTriangle& plan = Triangle(number);
       QRgb colour = kPlanWarning;
-      if (plan.shape == model::TPlanShape::Filled) {
+      if (plan.shape == model::TPlanShape::Filled && !classColours.empty()) {
+        colour = classColours[classes->classOf[static_cast<std::size_t>(number - 1)]];
+      } else if (plan.shape == model::TPlanShape::Filled) {
         const double share =
             largest > 1.0 ? std::clamp((plan.slope - 1.0) / (largest - 1.0), 0.0, 1.0) : 0.0;
         const auto shade = static_cast<std::size_t>(share * static_cast<double>(shades.size()));
@@ -303,6 +337,39 @@ class TPlanPainter {
     for (const QPolygonF& ring : rings) painter_.drawPolygon(ring);
   }
 
+  // Each zone's rings dashed in its colour on a white casing, which keeps them clear of the dark
+  // classes' fills, thinner than the boundary so that the boundary stays on top,
+  // and its name at the middle of its outer ring's box, on a backing as a point's name has.
+  void PaintZones() {
+    const std::vector<model::TSiteZone>* zones = picture_.overlays.zones;
+    if (zones == nullptr) return;
+    const QFontMetricsF metrics(painter_.font());
+    for (const model::TSiteZone& zone : *zones) {
+      painter_.setBrush(Qt::NoBrush);
+      QRectF outer;
+      for (const model::TPlanRing& ring : zone.region.rings) {
+        QPolygonF polygon;
+        polygon.reserve(static_cast<qsizetype>(ring.size()));
+        for (const model::TRingCorner& corner : ring) {
+          polygon.append(Point(model::ToPixel(picture_.view, ViewSize(size_), corner.point)));
+        }
+        if (outer.isNull()) outer = polygon.boundingRect();
+        painter_.setPen(QPen(QColor(kPlanZoneCasing), kPlanZoneWidth + 2));
+        painter_.drawPolygon(polygon);
+        painter_.setPen(QPen(QColor(kPlanZone), kPlanZoneWidth, Qt::DashLine));
+        painter_.drawPolygon(polygon);
+      }
+      const QString name = FromUtf8(zone.name);
+      const QSizeF textSize(metrics.horizontalAdvance(name), metrics.height());
+      const QRectF box = LabelBox(outer.center(), textSize);
+      if (!box.intersects(QRectF({0, 0}, size_))) continue;
+      painter_.fillRect(box, QColor::fromRgba(kNameBacking));
+      painter_.setPen(QColor(kPlanZone));
+      painter_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), name);
+      written_.push_back(box);
+    }
+  }
+
   // A number is written at the centroid, else at the incentre, only where its whole box lies
   // inside its triangle, and clear of the legend and the scale bar. Digits share one width in the
   // usual fonts, so the box is measured once per number of digits.
@@ -328,7 +395,7 @@ class TPlanPainter {
       if (!fits(box)) box = LabelBox(Incentre(corners), textSize);
       if (!fits(box)) continue;
       written_.push_back(box);
-      const QColor fill = SlopeColour(plan.slope, picture_.measurement.largestSlope);
+      const QColor fill = Fill(number);
       painter_.setPen(QColor(fill.lightness() < kDarkFill ? kTextOnDark : kText));
       painter_.drawText(QPointF(box.left(), box.top() + metrics.ascent()), IntegerText(number));
     }
@@ -432,10 +499,55 @@ class TPlanPainter {
             kLegendHeight};
   }
 
-  // Where the legend and its ends' numbers may be written, on one line or two.
+  // Where the legend and its ends' numbers may be written, on one line or two; by class, its rows.
   [[nodiscard]] QRectF LegendBox(const QFontMetricsF& metrics) const {
+    if (ByClass()) return ClassLegendBox(metrics, ClassLegendRows(metrics));
     const QRectF bar = LegendBar();
     return bar.adjusted(-kLegendHeight * 2, 0, 0, 2 * metrics.height());
+  }
+
+  // As many rows as fit above the scale bar, the last then «…».
+  [[nodiscard]] std::vector<QString> ClassLegendRows(const QFontMetricsF& metrics) const {
+    std::vector<QString> rows = SlopeClassLegendRows(*picture_.measurement.slopeClasses);
+    const double room = size_.height() - kPlanMargin * 2 - metrics.height() * 2;
+    const auto fit = static_cast<std::size_t>(std::max(1.0, room / metrics.height()));
+    if (rows.size() > fit) {
+      rows.resize(fit);
+      rows.back() = QString::fromUtf8(kLegendMore);
+    }
+    return rows;
+  }
+
+  [[nodiscard]] QRectF ClassLegendBox(const QFontMetricsF& metrics,
+                                      const std::vector<QString>& rows) const {
+    double width = 0;
+    for (const QString& row : rows) width = std::max(width, metrics.horizontalAdvance(row));
+    width += kSwatch + kTick * 3;
+    const double height = metrics.height() * static_cast<double>(rows.size()) + kTick * 2;
+    return {size_.width() - width - kPlanMargin / 2, kPlanMargin / 2, width, height};
+  }
+
+  // Top right, on a white backing: a swatch of each class's colour and its row.
+  void PaintClassLegend() {
+    const QFontMetricsF metrics(painter_.font());
+    const std::vector<QString> rows = ClassLegendRows(metrics);
+    const QRectF box = ClassLegendBox(metrics, rows);
+    painter_.fillRect(box, QColor::fromRgba(kNameBacking));
+    const std::size_t count = picture_.measurement.slopeClasses->areas.size();
+    for (std::size_t k = 0; k < rows.size(); ++k) {
+      const double top = box.top() + kTick + metrics.height() * static_cast<double>(k);
+      const bool more = k + 1 == rows.size() && rows.size() < count;
+      if (!more) {
+        const QRectF swatch(box.left() + kTick, top + (metrics.height() - kSwatch) / 2, kSwatch,
+                            kSwatch);
+        painter_.fillRect(swatch, SlopeClassColour(k, count));
+        painter_.setPen(QColor(kEdge));
+        painter_.setBrush(Qt::NoBrush);
+        painter_.drawRect(swatch);
+      }
+      painter_.setPen(QColor(kText));
+      painter_.drawText(QPointF(box.left() + kTick * 2 + kSwatch, top + metrics.ascent()), rows[k]);
+    }
   }
 
   // Where the scale bar and its length may be written.
@@ -447,6 +559,10 @@ class TPlanPainter {
 
   // Top right: the colour bar from k = 1 to the largest k, named on its left, its ends below.
   void PaintLegend() {
+    if (ByClass()) {
+      PaintClassLegend();
+      return;
+    }
     const QFontMetricsF metrics(painter_.font());
     const QRectF bar = LegendBar();
     QLinearGradient gradient(bar.topLeft(), bar.topRight());
@@ -521,6 +637,28 @@ QColor SlopeColour(double slope, double largest) {
   const double scaled = t * (kSlopeStops.size() - 1);
   const auto stop = std::min(static_cast<std::size_t>(scaled), kSlopeStops.size() - 2);
   return Blend(kSlopeStops[stop], kSlopeStops[stop + 1], scaled - static_cast<double>(stop));
+}
+
+std::vector<QString> SlopeClassLegendRows(const model::TSlopeClassFigures& classes) {
+  const std::vector<std::string> captions =
+      model::SlopeClassCaptions(*classes.classes, model::DecimalSeparator());
+  std::vector<QString> rows;
+  rows.reserve(captions.size());
+  for (std::size_t k = 0; k < captions.size(); ++k) {
+    rows.push_back(QString::fromUtf8(kClassLegendRow)
+                       .arg(FromUtf8(captions[k]), RealText(classes.areas.at(k).trueArea)));
+  }
+  return rows;
+}
+
+// Between the two stops about the class's share of the palette, blended in RGB: the stops'
+// lightness falls at each, so it falls along every blend between them too.
+QColor SlopeClassColour(std::size_t slopeClass, std::size_t count) {
+  const double t =
+      count > 1 ? static_cast<double>(slopeClass) / static_cast<double>(count - 1) : 0.0;
+  const double scaled = std::clamp(t, 0.0, 1.0) * (kClassStops.size() - 1);
+  const auto stop = std::min(static_cast<std::size_t>(scaled), kClassStops.size() - 2);
+  return Blend(kClassStops[stop], kClassStops[stop + 1], scaled - static_cast<double>(stop));
 }
 
 void PaintPlan(QPainter& painter, QSizeF size, const TPlanPicture& picture) {

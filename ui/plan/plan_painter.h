@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QSizeF>
+#include <QString>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -13,6 +14,7 @@
 #include "model/plan/plan_index.h"
 #include "model/plan/plan_view.h"
 #include "model/site/site_boundary.h"
+#include "model/site/site_zones.h"
 #include "model/surface/delaunay.h"
 
 class QPainter;
@@ -42,6 +44,17 @@ inline constexpr double kPlanMargin = 24.0;  // pixels kept clear around the fit
 // The fill for slope factor k on the scale from 1 (flat) to `largest`.
 [[nodiscard]] QColor SlopeColour(double slope, double largest);
 
+// The fill of slope class 0..count − 1 of `count` (1..kMostSlopeBounds + 1): a sequential palette
+// from pale yellow (flat) over green and blue to a dark navy (steepest), each class darker than
+// the one before it in grey as in colour, the palette's stops spread evenly over the classes.
+[[nodiscard]] QColor SlopeClassColour(std::size_t slopeClass, std::size_t count);
+// The legend's rows by class, «0–5 %: 2348,85950834395»: each range and its true area as the
+// report's «По уклонам» gives them (inside the boundary where there is one).
+[[nodiscard]] std::vector<QString> SlopeClassLegendRows(const model::TSlopeClassFigures& classes);
+inline constexpr QRgb kPlanZone = 0xFF6A3D9A;  // the zones' outlines and names, a purple
+inline constexpr int kPlanZoneWidth = 2;
+inline constexpr QRgb kPlanZoneCasing = 0xFFFFFFFF;
+
 // The survey points' names with their order by X, made once per list of names, so that a paint
 // finds the few in the window without reading them all.
 struct TPlanPointNames {
@@ -51,11 +64,16 @@ struct TPlanPointNames {
 [[nodiscard]] TPlanPointNames OrderedPointNames(model::TPointNamesHandle names);
 
 // What the set holds beside its triangles, drawn over them: the site boundary, if any, the
-// breakline marks whose edges are edges of the set, and the survey points' names.
+// breakline marks whose edges are edges of the set, the survey points' names and the zones, each
+// outlined with its name; and how the triangles are filled: by slope class where the measurement
+// has the classes, unless `colourByK` asks for the colour scale of k, which a set without the
+// classes always has.
 struct TPlanOverlays {
   const model::TSiteBoundary* boundary = nullptr;
   std::span<const model::TBreaklineEdge> lineMarks;
   const TPlanPointNames* pointNames = nullptr;
+  const std::vector<model::TSiteZone>* zones = nullptr;
+  bool colourByK = false;
 };
 
 // What one picture shows: the measurement of the set, the view, the triangle the grid shows (0

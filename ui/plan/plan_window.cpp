@@ -67,6 +67,12 @@ TPlanWindow::TPlanWindow(QWidget* owner, const model::TJob& job, TPlanCommands c
   copy->setShortcut(QKeySequence::Copy);
   connect(copy, &QAction::triggered, this, &TPlanWindow::CopyPicture);
   addActions({close, copy});
+  colourByK_ = new QAction(Text(kColourByKCaption), this);
+  colourByK_->setObjectName("actColourByK");
+  colourByK_->setCheckable(true);
+  connect(colourByK_, &QAction::toggled, this,
+          [this] { canvas_->SetMeasurement(&measurement_, job_.CurrentTriangle, Overlays()); });
+  commands_.actions.colourByK = colourByK_;
   addActions(commands_.actions.All());
 
   connect(canvas_, &TPlanCanvas::Picked, this, [this](int number) { commands_.pick(number); });
@@ -88,6 +94,8 @@ void TPlanWindow::ReadJob() {
   readPending_ = false;
   measurement_ = model::Measure(job_);
   boundary_ = job_.boundary;
+  zones_ = job_.zones;
+  colourByK_->setEnabled(measurement_.slopeClasses.has_value());
   lineMarks_ = model::LiveLineMarks(job_);
   if (job_.pointNames != pointNames_.names) pointNames_ = OrderedPointNames(job_.pointNames);
   canvas_->SetMeasurement(&measurement_, job_.CurrentTriangle, Overlays());

@@ -70,7 +70,7 @@ class TPlanWindow : public QWidget {
   [[nodiscard]] const model::TPlanNeighbours& Neighbours();
   void ShowPointer(QPointF position);
   [[nodiscard]] TPlanOverlays Overlays() const {
-    return {boundary_.get(), lineMarks_, &pointNames_};
+    return {boundary_.get(), lineMarks_, &pointNames_, zones_.get(), colourByK_->isChecked()};
   }
   void ShowSummary();
   // «Изменить точку…» for the point within a few pixels of a point of the canvas.
@@ -85,6 +85,9 @@ class TPlanWindow : public QWidget {
   // live breakline marks, and its points' names, ordered anew only when they change.
   model::TMeasurement measurement_;
   model::TBoundaryHandle boundary_;
+  model::TZonesHandle zones_;
+  // «Раскраска по k»: the window's own, checkable; enabled where the set has slope classes.
+  QAction* colourByK_ = nullptr;
   std::vector<model::TBreaklineEdge> lineMarks_;
   TPlanPointNames pointNames_;
   // Built on the first step across an edge after the set's triangles change.
