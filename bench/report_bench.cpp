@@ -9,6 +9,7 @@
 #include <functional>
 #include <memory>
 #include <numbers>
+#include <random>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -22,6 +23,7 @@
 #include "model/numbers/extended.h"
 #include "model/plan/plan_area.h"
 #include "model/site/site_zones.h"
+#include "model/surface/breaklines.h"
 #include "model/text/number_text.h"
 #include "model/text/slope_bounds.h"
 #include "random_triangles.h"
@@ -176,6 +178,38 @@ void BM_ReportWithZones1000(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations() * job.TriangleCount);
 }
 BENCHMARK(BM_ReportWithZones1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
+
+// A surveyed surface of some 1000 triangles, as a take-off measures it: the report alone, and with
+// the five zones, whose edges cut only the triangles along them.
+void SurveySurface(model::TJob& job) {
+  std::mt19937_64 random(3);
+  std::vector<model::TSurveyPoint> points;
+  for (std::size_t row = 1; row <= 505; ++row) points.push_back({bench::SurveyPoint(random), row});
+  model::ReplaceTriangles(job, model::TriangulateSurvey(points).triangles);
+  model::SetFromPoints(job, true);
+}
+
+void RunSurfaceReport(benchmark::State& state, bool zoned) {
+  model::TJob job;
+  SurveySurface(job);
+  if (zoned) model::SetSiteZones(job, FiveZones(job));
+  std::string sink;
+  for (auto _ : state) {
+    sink.clear();
+    Report(job, [&sink](std::string_view line) {
+      sink += line;
+      sink += "\r\n";
+    });
+    benchmark::DoNotOptimize(sink.data());
+  }
+  state.counters["triangles"] = job.TriangleCount;
+}
+
+void BM_SurfaceReport1000(benchmark::State& state) { RunSurfaceReport(state, false); }
+BENCHMARK(BM_SurfaceReport1000)->Unit(benchmark::kMicrosecond);
+
+void BM_SurfaceReportWithZones1000(benchmark::State& state) { RunSurfaceReport(state, true); }
+BENCHMARK(BM_SurfaceReportWithZones1000)->Unit(benchmark::kMicrosecond);
 
 // The share of triangles whose area the fast path leaves to the exact path, and the cost of
 // the exact path alone.
