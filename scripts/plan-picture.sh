@@ -4,8 +4,9 @@
 # docs/plan.png: a generated surface of 300 triangles; with --points, docs/surface.png: the surface
 # that the tool builds from 150 generated survey points; with --site, docs/site.png: that surface
 # under a parcel's boundary with a building in it; with --breaklines, docs/breaklines.png: a hill
-# beside a road, in CSV with a line column, the road's edge a breakline.
-# Usage: scripts/plan-picture.sh [--points | --site | --breaklines] [PROGRAM]
+# beside a road, in CSV with a line column, the road's edge a breakline; with --takeoff,
+# docs/takeoff.png: that hill and road with three zones of a take-off, coloured by slope class.
+# Usage: scripts/plan-picture.sh [--points | --site | --breaklines | --takeoff] [PROGRAM]
 # (default build/app/triangle-area; needs the X packages of scripts/setup.sh).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -25,6 +26,11 @@ case ${1:-} in
   --breaklines)
     tables=(road_survey)
     output=$root/docs/breaklines.png
+    shift
+    ;;
+  --takeoff)
+    tables=(road_survey takeoff_zones)
+    output=$root/docs/takeoff.png
     shift
     ;;
 esac
@@ -90,6 +96,17 @@ road_survey() {
   }
   function next_fraction() { seed = (seed * 16807) % 2147483647; return seed / 2147483647 }
   function h(x, y) { return sprintf("%.2f", 100 + 12 * exp(-((x - 80)^2 + (y - 45)^2) / 1800) + 0.05 * y) }'
+}
+
+# The zones of a take-off over the road survey: the bank cut above the road's edge, a lawn on the
+# hill's flank, and a level pad with a planted bed left out of it as a hole.
+takeoff_zones() {
+  printf 'Зона\tX\tY\n'
+  printf 'Откос\t%s\t%s\n' 0 25 150 55 150 67 0 37
+  printf 'Газон\t%s\t%s\n' 15 50 58 58 60 92 20 94
+  printf 'Площадка\t%s\t%s\n' 72 62 112 70 110 90 72 90
+  printf '\n'
+  printf 'Площадка\t%s\t%s\n' 86 72 98 72 98 82 86 82
 }
 
 clipboard_has_image() { xclip -o -selection clipboard -t TARGETS 2>/dev/null | grep -qx image/png; }
