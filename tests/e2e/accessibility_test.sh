@@ -9,27 +9,6 @@ source "$(dirname "$0")/x_session.sh"
 program=$1
 # pyatspi belongs to the system's Python, whatever python3 comes first on the PATH.
 readonly PROBE=(/usr/bin/python3 "$(dirname "$0")/atspi_probe.py")
-readonly BUS_LAUNCHER=/usr/libexec/at-spi-bus-launcher
-
-# A private session bus, and the accessibility bus launched on it; the registry daemon starts
-# on demand.
-start_accessibility_bus() {
-  dbus-daemon --session --nofork --nopidfile --print-address=4 4>"$X_TMP/bus" \
-    2>"$X_TMP/dbus.log" &
-  X_PIDS+=($!)
-  wait_until test -s "$X_TMP/bus" || fail "no session bus: $(cat "$X_TMP/dbus.log")"
-  export DBUS_SESSION_BUS_ADDRESS
-  DBUS_SESSION_BUS_ADDRESS=$(head -n1 "$X_TMP/bus")
-  "$BUS_LAUNCHER" --launch-immediately 2>"$X_TMP/at-spi.log" &
-  X_PIDS+=($!)
-  wait_until accessibility_bus_answers ||
-    fail "the accessibility bus did not start: $(cat "$X_TMP/at-spi.log")"
-}
-
-accessibility_bus_answers() {
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
-    org.a11y.Bus.GetAddress >/dev/null 2>&1
-}
 
 expect_cell() {
   "${PROBE[@]}" "$PROGRAM_PID" cell "$1" "$2" || fail "cell $1: see above"
