@@ -1,9 +1,11 @@
 // The slope classes' dialog: its field, its help, its refusal line and its buttons.
 #include "ui/controls/slope_classes_dialog.h"
 
+#include <QColor>
 #include <QDialogButtonBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -29,6 +31,8 @@ constexpr char kHelp[] =
     "задавайте в % или как 1:n.";
 constexpr char kDefaultCaption[] = "По умолчанию";
 constexpr int kFieldCharacters = 48;
+// The refusal in red, dark enough to read on the dialog's light grey.
+constexpr QColor kRefusalColour(0xb0, 0x00, 0x20);
 
 }  // namespace
 
@@ -48,7 +52,10 @@ TSlopeClassesDialog::TSlopeClassesDialog(const model::TSlopeClasses& classes, QW
   lblRefusal = new QLabel(this);
   lblRefusal->setObjectName("lblRefusal");
   lblRefusal->setWordWrap(true);
-  lblRefusal->setStyleSheet("color: #b00020");
+  // By the palette: the program's Windows build carries no style sheets.
+  QPalette refusal = lblRefusal->palette();
+  refusal.setColor(QPalette::WindowText, kRefusalColour);
+  lblRefusal->setPalette(refusal);
   lblRefusal->hide();
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, this);
   btnDefault = buttons->addButton(QString::fromUtf8(kDefaultCaption), QDialogButtonBox::ResetRole);
