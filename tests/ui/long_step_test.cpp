@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <atomic>
+#include <cmath>
 #include <stdexcept>
 #include <thread>
 
@@ -48,6 +49,16 @@ class TLongStepTest : public QObject {
     QCOMPARE(answer, 42);
     QVERIFY(window.findChild<QLabel*>("longStepStatus") == nullptr);
     QVERIFY(!QApplication::overrideCursor());
+  }
+
+  // The work keeps the 80-bit significand of the run, which Windows does not give a new thread.
+  void TheWorkRunsInTheRunsFloatingPointMode() {
+    QWidget window;
+    volatile long double one = 1.0L;
+    volatile long double tiny = std::ldexp(1.0L, -60);
+    const long double kept =
+        ui::RunLongStep(&window, QString("step"), [&one, &tiny] { return (one + tiny) - one; });
+    QCOMPARE(static_cast<double>(kept), std::ldexp(1.0, -60));
   }
 
   void TheWorksErrorReachesTheCaller() {

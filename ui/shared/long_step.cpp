@@ -14,6 +14,8 @@
 #include <exception>
 #include <memory>
 
+#include "model/numbers/extended.h"
+
 namespace ui {
 
 namespace {
@@ -68,6 +70,9 @@ void RunLongStep(QWidget* window, const QString& status, const std::function<voi
   const TBusyCursor busy;
   std::exception_ptr failure;
   const std::unique_ptr<QThread> worker(QThread::create([&work, &failure] {
+    // A thread starts in the system's floating-point mode, which on Windows rounds the 80-bit
+    // reals to 53 bits; the work's error bounds hold only in the run's own mode.
+    model::EnterExtendedMode();
     try {
       work();
     } catch (...) {
