@@ -157,6 +157,26 @@ TExactSquaredCross ExactSquaredCross(const TTriangle& triangle) {
           unit};
 }
 
+TExactSquaredNormal ExactSquaredNormal(const TTriangle& triangle) {
+  const int unit = TriangleUnitExponent(triangle);
+  TExactSquaredNormal normal;
+  if (unit == std::numeric_limits<int>::max()) return normal;  // every coordinate 0
+  const TPoint p1 = ScaledVertex(triangle.Vertex(1), unit);
+  const TPoint u = Edge(p1, ScaledVertex(triangle.Vertex(2), unit));
+  const TPoint v = Edge(p1, ScaledVertex(triangle.Vertex(3), unit));
+  std::size_t axis = 0;
+  ForEachCrossComponent(u, v, [&](const TSignedNatural& left, const TSignedNatural& right) {
+    const TSignedNatural component = Minus(left, right);
+    const TBigNatural square = component.magnitude * component.magnitude;
+    if (AxisIndex(TCoordinate::H) == axis++) {
+      normal.vertical = square;
+    } else {
+      normal.horizontal.Add(square);
+    }
+  });
+  return normal;
+}
+
 double ExactTriangleArea(const TTriangle& triangle) {
   // S = √(n · 2^4e) / 2, n = |C|² in units of 2^4e: in machine words where they hold it.
   const int unit = TriangleUnitExponent(triangle);

@@ -27,4 +27,13 @@ struct TExactSquaredCross {
 };
 [[nodiscard]] TExactSquaredCross ExactSquaredCross(const TTriangle& triangle);
 
+// The same |C|² in its two parts, both in those units: Cx² + Cy², the part across the plan, and
+// Cz², the plan's own; both 0 when every coordinate is 0. For the slope of the triangle's plane,
+// whose tangent squared is their ratio.
+struct TExactSquaredNormal {
+  TBigNatural horizontal;
+  TBigNatural vertical;
+};
+[[nodiscard]] TExactSquaredNormal ExactSquaredNormal(const TTriangle& triangle);
+
 }  // namespace model

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/area/cross_product.h"
+#include "model/area/exact_area.h"
 #include "model/errors.h"
 #include "model/numbers/error_bounds.h"
 #include "model/numbers/exact_sum.h"
@@ -25,60 +26,6 @@ namespace model {
 namespace {
 
 constexpr std::uint32_t kPercentPerUnit = 100;
-
-using TPoint = std::array<TSignedNatural, kCoordinatesPerVertex>;
-
-TPoint ScaledVertex(const TVertex& vertex, int unitExponent) {
-  TPoint point;
-  for (const TCoordinate axis : kAllCoordinates) {
-    point.at(AxisIndex(axis)) = Scaled(vertex[axis], unitExponent);
-  }
-  return point;
-}
-
-TPoint Edge(const TPoint& from, const TPoint& to) {
-  TPoint edge;
-  for (std::size_t axis = 0; axis < edge.size(); ++axis) {
-    edge.at(axis) = Minus(to.at(axis), from.at(axis));
-  }
-  return edge;
-}
-
-// The squares of the cross product's parts: Cx² + Cy² and Cz², in units of 2^4e.
-struct TSquaredNormal {
-  TBigNatural horizontal;
-  TBigNatural vertical;
-};
-
-// The unit of all nine coordinates: std::numeric_limits<int>::max() when every one is 0.
-int TriangleUnitExponent(const TTriangle& triangle) {
-  std::array<double, kCoordinatesPerTriangle> coordinates{};
-  std::size_t next = 0;
-  for (const TVertex& vertex : triangle.vertices) {
-    for (const TCoordinate axis : kAllCoordinates) coordinates.at(next++) = vertex[axis];
-  }
-  return LowestUnitExponent(coordinates);
-}
-
-TSquaredNormal SquaredNormal(const TTriangle& triangle) {
-  const int unit = TriangleUnitExponent(triangle);
-  TSquaredNormal normal;
-  if (unit == std::numeric_limits<int>::max()) return normal;  // every coordinate 0
-  const TPoint first = ScaledVertex(triangle.Vertex(1), unit);
-  const TPoint u = Edge(first, ScaledVertex(triangle.Vertex(2), unit));
-  const TPoint v = Edge(first, ScaledVertex(triangle.Vertex(3), unit));
-  std::size_t axis = 0;
-  ForEachCrossComponent(u, v, [&](const TSignedNatural& left, const TSignedNatural& right) {
-    const TSignedNatural component = Minus(left, right);
-    const TBigNatural square = component.magnitude * component.magnitude;
-    if (AxisIndex(TCoordinate::H) == axis++) {
-      normal.vertical = square;
-    } else {
-      normal.horizontal.Add(square);
-    }
-  });
-  return normal;
-}
 
 bool IsZero(const TBigNatural& number) { return number.BitWidth() == 0; }
 
@@ -181,7 +128,7 @@ std::size_t TSlopeClassifier::ClassOf(const TTriangle& triangle) const {
 }
 
 std::size_t TSlopeClassifier::ExactClassOf(const TTriangle& triangle) const {
-  const TSquaredNormal normal = SquaredNormal(triangle);
+  const TExactSquaredNormal normal = ExactSquaredNormal(triangle);
   if (IsZero(normal.vertical)) return IsZero(normal.horizontal) ? 0 : bounds_.size();
   // The bounds rise, so those at or below the slope come first.
   const auto above =
