@@ -101,10 +101,9 @@ int NonzeroAreas(const model::TJob& job) {
   return nonzero;
 }
 
-void RunReport(benchmark::State& state, void (*report)(const model::TJob&, const TAppendLineFn&)) {
-  model::TJob job;
-  Fill(job, state);
-  state.SetLabel(kDataSetNames[state.range(0)]);
+// Times the report of the job as the memo takes it, a line at a time with the line ends.
+void TimeReport(benchmark::State& state, const model::TJob& job,
+                void (*report)(const model::TJob&, const TAppendLineFn&) = Report) {
   std::string sink;
   for (auto _ : state) {
     sink.clear();
@@ -114,6 +113,13 @@ void RunReport(benchmark::State& state, void (*report)(const model::TJob&, const
     });
     benchmark::DoNotOptimize(sink.data());
   }
+}
+
+void RunReport(benchmark::State& state, void (*report)(const model::TJob&, const TAppendLineFn&)) {
+  model::TJob job;
+  Fill(job, state);
+  state.SetLabel(kDataSetNames[state.range(0)]);
+  TimeReport(state, job, report);
   state.SetItemsProcessed(state.iterations() * job.TriangleCount);
   // What was timed: the triangles reported, and how many of them have an area other than 0.
   state.counters["triangles"] = job.TriangleCount;
@@ -166,15 +172,7 @@ void BM_ReportWithZones1000(benchmark::State& state) {
   Fill(job, state);
   model::SetSiteZones(job, FiveZones(job));
   state.SetLabel(kDataSetNames[state.range(0)]);
-  std::string sink;
-  for (auto _ : state) {
-    sink.clear();
-    Report(job, [&sink](std::string_view line) {
-      sink += line;
-      sink += "\r\n";
-    });
-    benchmark::DoNotOptimize(sink.data());
-  }
+  TimeReport(state, job);
   state.SetItemsProcessed(state.iterations() * job.TriangleCount);
 }
 BENCHMARK(BM_ReportWithZones1000)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
@@ -193,15 +191,7 @@ void RunSurfaceReport(benchmark::State& state, bool zoned) {
   model::TJob job;
   SurveySurface(job);
   if (zoned) model::SetSiteZones(job, FiveZones(job));
-  std::string sink;
-  for (auto _ : state) {
-    sink.clear();
-    Report(job, [&sink](std::string_view line) {
-      sink += line;
-      sink += "\r\n";
-    });
-    benchmark::DoNotOptimize(sink.data());
-  }
+  TimeReport(state, job);
   state.counters["triangles"] = job.TriangleCount;
 }
 
